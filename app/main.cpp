@@ -1,0 +1,49 @@
+// quenlor: the desktop program, or with --script the same logic headless.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "script/script_runner.h"
+
+#ifdef QUENLOR_HAVE_QT
+#include "qt/qt_main.h"
+#endif
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "Usage: quenlor [VOCABULARY.voc]\n"
+           "       quenlor --script FILE   run a script headless (FILE - reads standard input)\n"
+           "       quenlor --help | --version\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) {
+        if (argc != 3) {
+            usage(std::cerr);
+            return 2;
+        }
+        return quenlor::script::runScriptFile(argv[2], std::cout, std::cerr);
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
+        usage(std::cout);
+        return 0;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "quenlor " << QUENLOR_VERSION << '\n';
+        return 0;
+    }
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        usage(std::cerr);
+        return 2;
+    }
+#ifdef QUENLOR_HAVE_QT
+    return quenlor::qt::runWindow(argc, argv);
+#else
+    std::cerr << "quenlor: this build has no desktop window; use --script\n";
+    return 2;
+#endif
+}

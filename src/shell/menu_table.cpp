@@ -1,0 +1,111 @@
+#include "shell/menu_table.h"
+
+namespace quenlor::shell {
+namespace {
+
+using Q = Quenlor;
+constexpr bool on = true, off = false;
+#define SEP(name, parent) {name, "-", parent, off, on, nullptr}
+
+const MenuEntry kMenus[] = {
+    {"indice", "  File", "", off, on, nullptr},
+    {"aprifile", "apri vocabolario", "indice", off, on, &Q::aprifile_Click},
+    {"impoststamp", "imposta stampante", "indice", off, on, &Q::impoststamp_Click},
+    {"prefstamp", "font dei caratteri", "indice", off, on, &Q::prefstamp_Click},
+    {"verstrad", "verso traduzione", "indice", off, off, &Q::verstrad_Click},
+    {"esci", "esci", "indice", off, on, &Q::esci_Click},
+
+    {"Vocabolario", "Vocabolario", "", off, off, nullptr},
+    {"elencVoc", "elenco vocabolario", "Vocabolario", off, on, &Q::elencVoc_Click},
+    {"aggVoc", "aggiunta vocaboli", "Vocabolario", off, on, &Q::aggVoc_Click},
+    {"CanModVoc", "canc/mod vocaboli", "Vocabolario", off, on, &Q::CanModVoc_Click},
+    {"riorVoc", "riordino e scrittura su disco", "Vocabolario", off, on, &Q::riorVoc_Click},
+    SEP("sep4", "Vocabolario"),
+    {"BlocOrd", "blocca ordinamento in memoria", "Vocabolario", off, on, &Q::BlocOrd_Click},
+    {"EsegOrd", "esegui ordinamento in memoria", "Vocabolario", off, on, &Q::EsegOrd_Click},
+
+    {"Pronuncia", "Pronuncia", "", off, off, nullptr},
+    {"insFram", "inserimento frammenti", "Pronuncia", off, on, &Q::insFram_Click},
+    {"elFram", "elenco frammenti", "Pronuncia", off, on, &Q::elFram_Click},
+    {"cancFram", "canc/mod frammenti", "Pronuncia", off, on, &Q::cancFram_Click},
+    SEP("sep2", "Pronuncia"),
+    {"rioPron", "riordino pronuncia", "Pronuncia", off, on, &Q::rioPron_Click},
+    {"cercaFramm", "cerca frammenti", "Pronuncia", off, on, &Q::cercaFramm_Click},
+
+    {"traduz", "Traduzione", "", off, off, nullptr},
+    {"tradFil", "traduzione file", "traduz", off, on, &Q::tradFil_Click},
+    {"tradTest", "traduzione testo", "traduz", off, on, &Q::tradTest_Click},
+    {"tradImm", "traduzione immediata", "traduz", off, on, &Q::tradImm_Click},
+    {"tradVoc", "traduzione vocaboli", "traduz", off, on, &Q::tradVoc_Click},
+    {"RicerPar", "ricerca parole", "traduz", off, on, &Q::RicerPar_Click},
+    SEP("sep", "traduz"),
+    {"inserPron", "inserimento pronuncia", "traduz", off, on, &Q::inserPron_Click},
+    SEP("sep5", "traduz"),
+    {"FilTest", "filtro:  frasi / testo", "traduz", on, on, &Q::FilTest_Click},
+    {"fileFor", "file testo formattato", "traduz", on, on, &Q::fileFor_Click},
+    SEP("sep6", "traduz"),
+    {"applSom", "applica somiglianze", "traduz", off, on, &Q::applSom_Click},
+    {"ApplPerm", "applica permutazioni", "traduz", off, on, &Q::ApplPerm_Click},
+    SEP("sep7", "traduz"),
+    {"TradLett", "traduzione letterale", "traduz", off, on, &Q::TradLett_Click},
+    SEP("sep8", "traduz"),
+    {"ImpApp", "impostazioni", "traduz", off, on, &Q::ImpApp_Click},
+
+    {"utilita", "Utilità", "", off, off, nullptr},
+    {"formFrasi", "formatta frasi", "utilita", off, on, &Q::formFrasi_Click},
+    {"RicDopCom", "elimina doppioni", "utilita", off, on, &Q::RicDopCom_Click},
+    {"copiaVoc", "copia vocabolario", "utilita", off, on, &Q::copiaVoc_Click},
+    {"cercSin", "cerca sinonimi", "utilita", off, on, &Q::cercSin_Click},
+    {"RicOm", " termini simili", "utilita", off, on, &Q::RicOm_Click},
+    {"moTra", "modo traduzione", "utilita", off, on, nullptr},
+    {"ConTest", "con testo da tradurre", "moTra", off, on, &Q::ConTest_Click},
+    {"SenTest", "senza testo da tradurre", "moTra", on, on, &Q::SenTest_Click},
+    {"NotGram", "vocaboli con notazioni", "moTra", off, on, &Q::NotGram_Click},
+    {"SezTest", "seziona testo tradotto", "moTra", off, on, &Q::SezTest_Click},
+    {"EvidTest", "evidenzia testo tradotto", "moTra", off, on, &Q::EvidTest_Click},
+    {"ricGram", "ricerche grammaticali", "utilita", off, on, &Q::ricGram_Click},
+    {"GestAv", "gestione avanzata", "utilita", off, on, &Q::GestAv_Click},
+    {"unFram", "unione frammenti", "GestAv", off, on, &Q::unFram_Click},
+    {"sostFram", "sostituz/aggiunta  framm", "GestAv", off, on, nullptr},
+    {"CorLin", "corrispondenze in linea", "sostFram", off, on, &Q::CorLin_Click},
+    {"CorSov", "corrispondenze sovrapposte", "sostFram", off, on, &Q::CorSov_Click},
+    {"canFram", "cancella frammenti", "GestAv", off, on, &Q::canFram_Click},
+    SEP("sep3", "GestAv"),
+    {"formFram2", "formatta frammenti", "GestAv", off, off, nullptr},
+    {"avMa", "avviso manca corrisp.", "formFram2", on, on, &Q::avMa_Click},
+    {"fraEs", "avviso fram. esistente", "formFram2", on, on, &Q::fraEs_Click},
+    {"aCapoPu", "a capo > .", "formFram2", on, on, &Q::aCapoPu_Click},
+    {"aCapoPuV", "a capo > ;", "formFram2", on, on, &Q::aCapoPuV_Click},
+    {"aCapoVir", "a capo > ,", "formFram2", on, on, &Q::aCapoVir_Click},
+    {"aCapoduep", "elimina > :", "formFram2", on, on, &Q::aCapoduep_Click},
+    {"aCapoIns", "a capo > inserisci car.", "formFram2", off, on, &Q::aCapoIns_Click},
+    {"elimPar", "imposta > sostituzioni", "formFram2", off, on, &Q::elimPar_Click},
+    {"UnDiv", "unione dividi sovrapposti", "GestAv", off, off, &Q::UnDiv_Click},
+
+    {"NuovoV", "Nuovo Vocabolario", "", off, off, nullptr},
+    {"NuovoVoc", "crea vocabolario", "NuovoV", off, on, &Q::NuovoVoc_Click},
+    {"NuovoVocFil", "crea vocabolario da file", "NuovoV", off, on, nullptr},
+    {"VocCorrLin", "corrispondenze in linea", "NuovoVocFil", off, on, &Q::VocCorrLin_Click},
+    {"VocCorrSov", "corrispondenze sovrapposte", "NuovoVocFil", off, on, &Q::VocCorrSov_Click},
+    {"FormFramVoc", "formatta fram.voc.", "NuovoV", off, on, nullptr},
+    {"aCapoPu2", "a capo > .", "FormFramVoc", on, on, &Q::aCapoPu2_Click},
+    {"aCapoPuV2", "a capo > ;", "FormFramVoc", on, on, &Q::aCapoPuV2_Click},
+    {"aCapoVir2", "a capo > ,", "FormFramVoc", on, on, &Q::aCapoVir2_Click},
+    {"aCapoIns2", "a capo > inserisci car.", "FormFramVoc", off, on, &Q::aCapoIns2_Click},
+    {"elimPar2", "imposta > sostituzioni", "FormFramVoc", off, on, &Q::elimPar2_Click},
+
+    {"NascOgg", "Nascondi Oggetto", "", off, off, &Q::NascOgg_Click},
+    {"notepad", "Blocco Note", "", off, on, &Q::notepad_Click},
+
+    {"inf", " ?", "", off, on, nullptr},
+    {"note", "guida", "inf", off, on, &Q::note_Click},
+    {"limiti", "limiti", "inf", off, on, &Q::limiti_Click},
+    {"versione", "versione", "inf", off, on, &Q::versione_Click},
+};
+#undef SEP
+
+}  // namespace
+
+std::span<const MenuEntry> menuTable() { return kMenus; }
+
+}  // namespace quenlor::shell

@@ -1,0 +1,206 @@
+#pragma once
+// The main window's logic: owns the state of the open vocabulary and runs the
+// command routines against the control model and the platform.
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "shell/control_model.h"
+#include "shell/platform.h"
+
+namespace quenlor::shell {
+
+// Ends the program from inside a routine (`esci`).
+struct ProgramExit {};
+
+class Quenlor {
+public:
+    static constexpr int32_t kSlots = 1000001;  // Vocaboli(0) .. Vocaboli(1000000)
+    static constexpr int32_t kLastSlot = 1000000;
+    static constexpr int kScrollMax = 500;
+
+    explicit Quenlor(Platform& platform);
+    Quenlor(const Quenlor&) = delete;
+    Quenlor& operator=(const Quenlor&) = delete;
+
+    ControlModel& controls() { return ui_; }
+    const ControlModel& controls() const { return ui_; }
+    Control& c(const std::string& name) { return ui_[name]; }
+    Platform& platform() { return platform_; }
+    bool ended() const { return ended_; }
+
+    // ---- Events, as a view or the script driver delivers them. Each returns
+    // false when the control has no such event (unknown or unreachable
+    // controls do nothing).
+    bool click(const std::string& name);
+    bool listClick(const std::string& name, int row);
+    bool mouseDown(const std::string& name, int button, int row);
+    bool hasKeyEvent(const std::string& name) const;
+    // KeyPress (`keyAscii` may be changed or zeroed by the routine) or, for
+    // TradTesto, KeyDown.
+    bool keyEvent(const std::string& name, int& keyAscii);
+    bool hasChangeEvent(const std::string& name) const;
+    bool change(const std::string& name);
+    void scrollTo(int position);
+    void timerTick();
+    // The routine behind a menu entry, button or check box.
+    using Routine = void (Quenlor::*)();
+    Routine clickRoutine(const std::string& name) const;
+
+    // ---- Vocabulary store
+    std::vector<std::string> Vocaboli;
+    int32_t TotVoc = 0;
+    int DimPagina = 1000;
+    int InizioPag[1001] = {};
+    int FinePag[1001] = {};
+    std::string FileVoc, PercorsoVoc;
+    int VocModificato = 0, DaOrdinare = 0, InvertiVoc = 0;
+    // The last load stopped at the limit: the file holds lines that are not
+    // in memory, so it must not be written over.
+    bool VocTroncato = false;
+
+    // ---- Look-up record, shared with the engine
+    std::string ParolaRic, LemmaCorr, TradCorr;
+    int NonTrovato = 0;
+    int32_t IndVoc = 0;
+
+    // ---- Working strings of one line
+    std::string frase, fraseOrig, fraseTrad, frasePron, separatoreSez;
+
+    // ---- Window state
+    std::string ComandoAttivo;
+    int VistaEspansa = 0;
+
+    // ---- Vocabulary store routines
+    void Form_Load();
+    void Quicksort(std::vector<std::string>& list, int32_t min, int32_t max);
+    void OrdinMem();
+    void refreshPage();  // the page of VScroll1 into ListaVocaboli
+    void emptyTable();
+    // Appends at TotVoc + 1; refuses with a message past the last slot.
+    bool appendEntry(std::string entry);
+    std::string pronunciationPath(bool inverted) const;
+
+    void aprifile_Click();
+    void EsegOrd_Click();
+    void BlocOrd_Click();
+    void elencVoc_Click();
+    void aggVoc_Click();
+    void CanModVoc_Click();
+    void riorVoc_Click();
+    void esci_Click();
+    void copiaVoc_Click();
+    void RicDopCom_Click();
+    void verstrad_Click();
+    void ListaVocaboli_KeyPress(int& keyAscii);
+    void ListaVocaboli_Click();
+    void ListaVocaboli_MouseDown(int button, int shift, double x, double y);
+    void VScroll1_Change();
+    void VScroll1_Scroll();
+
+    // ---- Translation front-ends and options
+    void tradFil_Click();
+    void tradTest_Click();
+    void tradImm_Click();
+    void tradVoc_Click();
+    void RicerPar_Click();
+    void TestoIn_KeyPress(int& keyAscii);
+    void TestoIn_Click();
+    void TradTesto_KeyDown(int keyCode, int shift);
+    void ComAnalisi_Click();
+    void RicOm_Click();
+    void ricGram_Click();
+    void cercSin_Click();
+    void Text4_KeyPress(int& keyAscii);
+    void Text4_Click();
+    void formFrasi_Click();
+    void inserPron_Click();
+    void FilTest_Click();
+    void fileFor_Click();
+    void applSom_Click();
+    void ApplPerm_Click();
+    void TradLett_Click();
+    void ConTest_Click();
+    void SenTest_Click();
+    void NotGram_Click();
+    void SezTest_Click();
+    void EvidTest_Click();
+    void Text2_Change();
+    void Text3_Change();
+    void Text5_Change();
+
+    // ---- Vocabulary creation
+    void NuovoVoc_Click();
+    void Command1_Click();
+    void VocCorrLin_Click();
+    void VocCorrSov_Click();
+
+    // ---- Pronunciation and fragments
+    void insFram_Click();
+    void elFram_Click();
+    void cancFram_Click();
+    void rioPron_Click();
+    void cercaFramm_Click();
+    void ListPron_Click();
+    void unFram_Click();
+    void CorLin_Click();
+    void CorSov_Click();
+    void canFram_Click();
+    void UnDiv_Click();
+    void ComGest_Click();
+    void TestoGest1_MouseDown(int button, int shift, double x, double y);
+    void TestoGest2_MouseDown(int button, int shift, double x, double y);
+    void avMa_Click();
+    void fraEs_Click();
+    void aCapoPu_Click();
+    void aCapoPuV_Click();
+    void aCapoVir_Click();
+    void aCapoduep_Click();
+    void aCapoIns_Click();
+    void elimPar_Click();
+    void aCapoPu2_Click();
+    void aCapoPuV2_Click();
+    void aCapoVir2_Click();
+    void aCapoIns2_Click();
+    void elimPar2_Click();
+
+    // ---- Application shell
+    void Azzera();
+    void Reset();
+    void Cancella_Click();
+    void Espandi_Click();
+    void NascOgg_Click();
+    void GestAv_Click();
+    void ImpApp_Click();
+    void limiti_Click();
+    void versione_Click();
+    void Timer1_Timer();
+    void impoststamp_Click();
+    void prefstamp_Click();
+    void Stampa_Click();
+    void note_Click();
+    void notepad_Click();
+
+    // Shared helpers of the routines.
+    void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
+    void applyColumnLayout(bool expanded);
+    void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5
+    void restoreGestText();
+    MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                  const std::string& title = {});
+    // Error-trap message: prefix + the system's description, stop icon, OK.
+    void errorBox(const std::string& prefix, const std::string& description);
+    // Steps 1 to 3 of the protocol of a mode command; true when now checked.
+    bool modeCommand(const std::string& name);
+
+private:
+    void buildControls();
+
+    Platform& platform_;
+    ControlModel ui_;
+    std::mt19937 rng_{20061};
+    bool ended_ = false;
+};
+
+}  // namespace quenlor::shell

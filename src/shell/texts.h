@@ -1,0 +1,12 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace quenlor::shell {
+
+constexpr uint32_t kGestBackColor = 0xC0E0FF;  // blue-green-red
+
+// The limits sheet of "limiti", lines joined by CR LF (Windows-1252).
+std::string limitsSheet();
+
+}  // namespace quenlor::shell

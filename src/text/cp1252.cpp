@@ -1,0 +1,170 @@
+#include "text/cp1252.h"
+
+#include <array>
+#include <cstring>
+
+namespace quenlor::text {
+namespace {
+
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+struct Tables {
+    std::array<uint8_t, 256> lower{}, upper{}, rank{};
+    Tables() {
+        for (int c = 0; c < 256; ++c) lower[c] = upper[c] = static_cast<uint8_t>(c);
+        auto pair = [this](int up, int low) {
+            lower[up] = static_cast<uint8_t>(low);
+            upper[low] = static_cast<uint8_t>(up);
+        };
+        for (int c = 'A'; c <= 'Z'; ++c) pair(c, c + 32);
+        for (int c = 0xC0; c <= 0xDE; ++c)
+            if (c != 0xD7) pair(c, c + 32);  // U+00D7 is the multiplication sign
+        pair(0x8A, 0x9A);                    // S caron
+        pair(0x8C, 0x9C);                    // OE
+        pair(0x8E, 0x9E);                    // Z caron
+        pair(0x9F, 0xFF);                    // Y diaeresis
+        // Rank by code value: sort the 256 bytes by their Unicode values.
+        std::array<int, 256> order{};
+        for (int c = 0; c < 256; ++c) order[c] = c;
+        for (int i = 1; i < 256; ++i)  // insertion sort, runs once
+            for (int j = i; j > 0 && toUnicode(order[j - 1]) > toUnicode(order[j]); --j)
+                std::swap(order[j - 1], order[j]);
+        for (int r = 0; r < 256; ++r) rank[order[r]] = static_cast<uint8_t>(r);
+    }
+};
+
+const Tables& tables() {
+    static const Tables t;
+    return t;
+}
+
+}  // namespace
+
+char32_t toUnicode(unsigned char c) {
+    if (c >= 0x80 && c < 0xA0) return kHigh[c - 0x80];
+    return c;
+}
+
+char fromUnicode(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
+    return '?';
+}
+
+std::string toUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (unsigned char b : s) {
+        char32_t cp = toUnicode(b);
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string fromUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        if (len == 0 || i + len > s.size()) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        char32_t cp = len == 1 ? b : b & (0x7F >> len);
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            unsigned char cont = static_cast<unsigned char>(s[i + k]);
+            if ((cont & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (cont & 0x3F);
+        }
+        if (!ok) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        out.push_back(fromUnicode(cp));
+        i += len;
+    }
+    return out;
+}
+
+char lowerChar(char c) { return static_cast<char>(tables().lower[static_cast<unsigned char>(c)]); }
+char upperChar(char c) { return static_cast<char>(tables().upper[static_cast<unsigned char>(c)]); }
+
+void lowerInPlace(std::string& s) {
+    const auto& t = tables().lower;
+    for (char& c : s) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+}
+void upperInPlace(std::string& s) {
+    const auto& t = tables().upper;
+    for (char& c : s) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+}
+std::string toLower(std::string_view s) {
+    std::string r(s);
+    lowerInPlace(r);
+    return r;
+}
+std::string toUpper(std::string_view s) {
+    std::string r(s);
+    upperInPlace(r);
+    return r;
+}
+
+uint8_t orderRank(unsigned char c) { return tables().rank[c]; }
+
+int compareEntries(std::string_view a, std::string_view b) {
+    size_t n = a.size() < b.size() ? a.size() : b.size();
+    const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
+    // Find the first differing byte quickly, then compare the two characters.
+    size_t i = 0;
+    while (i + 8 <= n) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + i, 8);
+        std::memcpy(&y, pb + i, 8);
+        if (x != y) break;
+        i += 8;
+    }
+    for (; i < n; ++i) {
+        if (pa[i] != pb[i]) {
+            const auto& r = tables().rank;
+            return r[pa[i]] < r[pb[i]] ? -1 : 1;
+        }
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+std::string_view trimLeftBlanks(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    return s.substr(i);
+}
+std::string_view trimRightBlanks(std::string_view s) {
+    size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+std::string_view trimBlanks(std::string_view s) { return trimRightBlanks(trimLeftBlanks(s)); }
+
+}  // namespace quenlor::text

@@ -1,0 +1,43 @@
+#pragma once
+// Windows-1252 text layer: text is held as bytes, one byte a character, as on
+// disk. Conversions to UTF-8 happen only at the edges (Qt view, script driver).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quenlor::text {
+
+// Unicode code value of a Windows-1252 byte. The five codes that the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the
+// same value, as the Windows conversion does, so every byte round-trips.
+char32_t toUnicode(unsigned char c);
+
+// Windows-1252 byte of a code point, or '?' when the code page has none.
+char fromUnicode(char32_t cp);
+
+std::string toUtf8(std::string_view cp1252);
+// Invalid UTF-8 sequences and characters without a code become '?'.
+std::string fromUtf8(std::string_view utf8);
+
+char lowerChar(char c);
+char upperChar(char c);
+std::string toLower(std::string_view s);
+std::string toUpper(std::string_view s);
+void lowerInPlace(std::string& s);
+void upperInPlace(std::string& s);
+
+// Position in the vocabulary ordering of one byte: bytes compare as the Unicode
+// code values of their characters.
+uint8_t orderRank(unsigned char c);
+
+// Vocabulary ordering: character by character by Unicode code value, a prefix
+// first. Returns <0, 0, >0.
+int compareEntries(std::string_view a, std::string_view b);
+inline bool entryLess(std::string_view a, std::string_view b) { return compareEntries(a, b) < 0; }
+
+// Blanks are code 32 only.
+std::string_view trimBlanks(std::string_view s);
+std::string_view trimLeftBlanks(std::string_view s);
+std::string_view trimRightBlanks(std::string_view s);
+
+}  // namespace quenlor::text

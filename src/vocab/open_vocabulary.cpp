@@ -1,0 +1,125 @@
+// "apri vocabolario": loads a vocabulary file, its first page and its
+// pronunciation fragments.
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "vocab/vocabulary_file.h"
+
+namespace quenlor::shell {
+namespace {
+
+constexpr const char* kVocFilter = " File dati vocabolario (*.voc) |*.voc";
+
+std::string fileTitle(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string Quenlor::pronunciationPath(bool inverted) const {
+    std::string base = FileVoc.size() >= 4 ? FileVoc.substr(0, FileVoc.size() - 4) : std::string();
+    return base + (inverted ? ".PRA" : ".PRC");
+}
+
+void Quenlor::emptyTable() {
+    for (auto& s : Vocaboli)
+        if (!s.empty()) std::string().swap(s);
+    TotVoc = 0;
+}
+
+bool Quenlor::appendEntry(std::string entry) {
+    if (TotVoc >= kLastSlot) {
+        msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
+                           "vocaboli oltre il numero 1000000"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    Vocaboli[++TotVoc] = std::move(entry);
+    return true;
+}
+
+void Quenlor::aprifile_Click() {
+    Reset();
+    auto& dialog = c("CommonDialog1");
+    const int32_t limit = kScrollMax * DimPagina;
+    for (;;) {
+        auto chosen = platform_.fileDialog(FileDialogKind::Open, kVocFilter, dialog.fileName);
+        if (!chosen || chosen->empty()) return;
+        dialog.fileName = *chosen;
+        const std::string path = *chosen;
+        const std::string title = fileTitle(path);
+
+        auto fail = [&](const std::string& description) {
+            dialog.fileName.clear();
+            errorBox("Errore!! manca file ", description);
+        };
+        if (title.size() < 4) {
+            fail(text::fromUtf8("Nome di file non valido: ") + title);
+            return;
+        }
+        const std::string name = title.substr(0, title.size() - 4);
+        if (name.size() > 8) {
+            msg("Attenzione!!... il nome del vocabolario deve essere inferiore o pari a: 8 (otto) "
+                "caratteri!",
+                MsgButtons::Ok, MsgIcon::Exclamation, "lunghezza nome: " + name);
+            continue;
+        }
+
+        // The file is read into a table of its own: until it has been read
+        // whole, the vocabulary in memory and FileVoc stay as they were, so
+        // that no later save can write a wrong table over any file.
+        std::vector<std::string> fresh(kSlots);
+        auto loaded = vocab::loadVocabulary(path, fresh, limit);
+        using Status = vocab::LoadResult::Status;
+        if (loaded.status == Status::CannotOpen || loaded.status == Status::ReadError) {
+            fail(loaded.error);
+            return;
+        }
+        if (loaded.status != Status::Ok) {
+            dialog.fileName.clear();
+            msg(text::fromUtf8(loaded.status == Status::NotText
+                                   ? "Attenzione!!... il file non è un vocabolario: contiene "
+                                     "caratteri che non sono testo. "
+                                   : "Attenzione!!... il file non è un vocabolario: una riga "
+                                     "supera 65536 caratteri. ") +
+                    path,
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
+        if (loaded.limitReached)
+            msg("Attenzione !!  Vocabolario>  " + std::to_string(limit) + " vocaboli",
+                MsgButtons::Ok, MsgIcon::Exclamation);
+
+        c("ListaVocaboli").show();
+        c("VScroll1").show();
+        c("elencVoc").setChecked(true);
+        Vocaboli.swap(fresh);
+        TotVoc = loaded.count;
+        VocTroncato = loaded.linesLeft;
+        FileVoc = path;
+        PercorsoVoc = path.substr(0, path.size() - title.size());
+        c("Quenlor").setCaption(FileVoc);
+        for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);
+        c("verstrad").setCaption("Verso:Italiano - " + name);
+        c("Vocab").setCaption(c("verstrad").caption());
+        refreshPage();
+
+        std::vector<std::string> fragments;
+        std::string error;
+        auto& pron = c("ListPron");
+        pron.clear();
+        if (!vocab::loadLines(pronunciationPath(false), fragments, error)) {
+            errorBox("Errore!! manca file pronuncia - ", error);
+            c("ListaVocaboli").clear();
+            continue;
+        }
+        pron.setItems(std::move(fragments));
+        c("NumVoc").setCaption(std::to_string(TotVoc));
+        c("Label8").setCaption(std::to_string(limit));
+        for (const char* m : {"Vocabolario", "traduz", "utilita", "Pronuncia", "NuovoV", "NascOgg"})
+            c(m).setEnabled(true);
+        return;
+    }
+}
+
+}  // namespace quenlor::shell

@@ -1,0 +1,58 @@
+#include "vocab/vocabulary_file.h"
+
+#include <cstring>
+
+#include "text/lines.h"
+
+namespace quenlor::vocab {
+
+LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit) {
+    LoadResult r;
+    text::LineReader reader;
+    if (!reader.open(path)) {
+        r.status = LoadResult::Status::CannotOpen;
+        r.error = reader.error();
+        return r;
+    }
+    while (!reader.atEnd()) {
+        std::string& slot = slots[r.count + 1];
+        reader.next(slot);
+        ++r.count;
+        if (slot.size() > kMaxEntryLength) {
+            r.status = LoadResult::Status::LineTooLong;
+            return r;
+        }
+        if (std::memchr(slot.data(), '\0', slot.size())) {
+            r.status = LoadResult::Status::NotText;
+            return r;
+        }
+        if (r.count >= limit) {
+            r.limitReached = true;
+            r.linesLeft = !reader.atEnd();
+            break;
+        }
+    }
+    if (!reader.error().empty()) {
+        r.status = LoadResult::Status::ReadError;
+        r.error = reader.error();
+    }
+    return r;
+}
+
+bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    lines.clear();
+    text::LineReader reader;
+    if (!reader.open(path)) {
+        error = reader.error();
+        return false;
+    }
+    std::string line;
+    while (reader.next(line)) lines.push_back(line);
+    if (!reader.error().empty()) {
+        error = reader.error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quenlor::vocab

@@ -1,0 +1,30 @@
+#pragma once
+// Reading a vocabulary file into a table of entry slots.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quenlor::vocab {
+
+struct LoadResult {
+    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong };
+    Status status = Status::Ok;
+    std::string error;         // the system's description, for CannotOpen/ReadError
+    int32_t count = 0;         // entries read into slots 1..count
+    bool limitReached = false; // reading stopped at `limit` entries
+    bool linesLeft = false;    // ... and the file holds more lines than were read
+};
+
+// Longest line a vocabulary may hold; longer lines mean the file is not one.
+constexpr size_t kMaxEntryLength = 65536;
+
+// Reads the lines of `path` into slots[1], slots[2], ... (slots must be large
+// enough for `limit` + 1 slots); stops after `limit` lines. Lines are kept
+// exactly as read. A file with NUL bytes or with a line longer than
+// kMaxEntryLength is refused.
+LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
+
+// Every line of a text file, as read (fragment files).
+bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+}  // namespace quenlor::vocab

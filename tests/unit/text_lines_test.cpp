@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "text/lines.h"
+
+using namespace quenlor::text;
+
+namespace {
+
+struct LineCase {
+    std::string data;
+    std::vector<std::string> lines;
+};
+
+const LineCase kCases[] = {
+    {"", {}},
+    {"a", {"a"}},
+    {"a\r\n", {"a"}},
+    {"a\r\nb", {"a", "b"}},
+    {"a\r\nb\r\n", {"a", "b"}},
+    {"a\rb\r", {"a", "b"}},                    // a lone CR ends a line
+    {"a\nb\n", {"a\nb\n"}},                    // a lone LF belongs to the line
+    {"a\r\n\r\nb", {"a", "", "b"}},           // an empty line
+    {"\r\n", {""}},
+    {"a\r\r\nb", {"a", "", "b"}},
+    {"a\n\r\nb", {"a\n", "b"}},
+    {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+};
+
+std::filesystem::path scratch(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("quenlor_lines_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+}  // namespace
+
+TEST(Lines, SplitInMemoryAndFromFileAgree) {
+    std::string error;
+    for (const auto& c : kCases) {
+        EXPECT_EQ(splitLines(c.data), c.lines);
+        auto path = scratch("case.txt").string();
+        ASSERT_TRUE(writeWholeFile(path, c.data, error));
+        LineReader reader;
+        ASSERT_TRUE(reader.open(path));
+        std::vector<std::string> got;
+        std::string line;
+        while (reader.next(line)) got.push_back(line);
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+TEST(Lines, ReaderHandlesLinesAndLineEndsAcrossItsBuffer) {
+    // A line end split between two buffer fills, and a line longer than the buffer.
+    const size_t buf = 1 << 20;
+    std::string data(buf - 1, 'a');
+    data += "\r\n";
+    data += std::string(3 * buf, 'b');
+    data += "\r\nc";
+    std::string error;
+    auto path = scratch("big.txt").string();
+    ASSERT_TRUE(writeWholeFile(path, data, error));
+    LineReader reader;
+    ASSERT_TRUE(reader.open(path));
+    std::string line;
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line.size(), buf - 1);
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, std::string(3 * buf, 'b'));
+    EXPECT_FALSE(reader.atEnd());
+    ASSERT_TRUE(reader.next(line));
+    EXPECT_EQ(line, "c");
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(reader.next(line));
+}
+
+TEST(Lines, WriterEndsEveryLineWithCrLf) {
+    auto path = scratch("out.txt").string();
+    LineWriter w;
+    ASSERT_TRUE(w.open(path));
+    EXPECT_TRUE(w.write("casa=house"));
+    EXPECT_TRUE(w.write(""));
+    EXPECT_TRUE(w.close(true));
+    std::string data, error;
+    ASSERT_TRUE(readWholeFile(path, data, error));
+    EXPECT_EQ(data, "casa=house\r\n\r\n");
+}
+
+TEST(Lines, MissingFileIsReported) {
+    LineReader reader;
+    EXPECT_FALSE(reader.open(scratch("does-not-exist").string()));
+    EXPECT_FALSE(reader.error().empty());
+    LineWriter w;
+    EXPECT_FALSE(w.open("/nonexistent-folder/x.voc"));
+    EXPECT_FALSE(w.error().empty());
+}
