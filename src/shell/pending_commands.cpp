@@ -81,5 +81,20 @@ void Quenlor::prefstamp_Click() {}
 void Quenlor::Stampa_Click() {}
 void Quenlor::note_Click() {}
 void Quenlor::notepad_Click() {}
+void Quenlor::FormattaTesto() {}
+void Quenlor::Filtro() {}
+void Quenlor::FormString() {}
+void Quenlor::FormOut() {}
+void Quenlor::ElabFinale() {}
+void Quenlor::FormNot() {}
+void Quenlor::RicercaVoc() {}
+void Quenlor::RicerRandom() {}
+void Quenlor::InserimentoPronuncia() {}
+void Quenlor::formFram() {}
+void Quenlor::ScriviPronuncia() {}
+void Quenlor::OrdinamentoVocab() {}
+void Quenlor::aggiuntaVoc() {}
+void Quenlor::SelScrol() {}
+void Quenlor::InvTrad() {}
 
 }  // namespace quenlor::shell

@@ -182,6 +182,32 @@ public:
     void note_Click();
     void notepad_Click();
 
+    // ---- Engine: normalisation and output shaping (src/engine)
+    void FormattaTesto();
+    void Filtro();
+    void FormString();
+    void FormOut();
+    void ElabFinale();
+    void FormNot();
+
+    // ---- Engine: look-up (src/engine; RicercaVoc and the edit distance live
+    // in the module Random, src/engine/random.*)
+    void RicercaVoc();
+    void RicerRandom();
+
+    // ---- Pronunciation (src/pronunciation)
+    void InserimentoPronuncia();
+    void formFram();
+    // Sorts ListPron, writes it to the fragment file of the direction and
+    // reloads it (the fragment block of the save).
+    void ScriviPronuncia();
+
+    // ---- Vocabulary store: saving, browsing, direction (src/vocab)
+    void OrdinamentoVocab();
+    void aggiuntaVoc();
+    void SelScrol();
+    void InvTrad();
+
     // Shared helpers of the routines.
     void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
     void applyColumnLayout(bool expanded);
