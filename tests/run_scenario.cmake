@@ -6,9 +6,17 @@ file(COPY ${SAMPLES}/ DESTINATION ${WORKDIR}/samples)
 if(EXISTS ${DATA})
   file(COPY ${DATA}/ DESTINATION ${WORKDIR}/data)
 endif()
+# A scenario may generate large fixtures with NAME.setup.cmake (run in WORKDIR).
+get_filename_component(setup_dir ${SCRIPT} DIRECTORY)
+get_filename_component(setup_name ${SCRIPT} NAME_WE)
+if(EXISTS ${setup_dir}/${setup_name}.setup.cmake)
+  include(${setup_dir}/${setup_name}.setup.cmake)
+endif()
 execute_process(COMMAND ${QUENLOR} --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORKDIR}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# The scratch folder differs from run to run: it is shown as ${PWD}.
+string(REPLACE "${WORKDIR}" "\${PWD}" out "${out}")
 file(WRITE ${WORKDIR}/actual.out "${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}\n${err}\n--- output ---\n${out}")

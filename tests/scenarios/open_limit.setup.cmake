@@ -1,0 +1,10 @@
+# exactly500k.voc holds 500,000 lines; over500k.voc one line more.
+set(block "")
+foreach(i RANGE 0 999)
+  string(APPEND block "voce${i}=word\r\n")
+endforeach()
+string(REPEAT "${block}" 500 lines)
+file(WRITE ${WORKDIR}/exactly.voc "${lines}")
+file(WRITE ${WORKDIR}/exactly.PRC "")
+file(WRITE ${WORKDIR}/over.voc "${lines}zzz=ultima\r\n")
+file(WRITE ${WORKDIR}/over.PRC "")
