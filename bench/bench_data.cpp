@@ -39,11 +39,17 @@ std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed) {
     while (static_cast<int32_t>(entries.size()) < count) {
         int n = words(rng) + 1;
         std::string lemma;
-        for (int i = 0; i < n; ++i) lemma += (i ? " " : "") + word(rng, 1, n == 1 ? 4 : 2);
+        for (int i = 0; i < n; ++i) {
+            if (i) lemma += ' ';
+            lemma += word(rng, 1, n == 1 ? 4 : 2);
+        }
         if (lemma.size() > 30 || !lemmas.insert(lemma).second) continue;
         std::string translation;
         int m = std::max(1, n + (pct(rng) % 3) - 1);
-        for (int i = 0; i < m; ++i) translation += (i ? " " : "") + word(rng, 1, 2);
+        for (int i = 0; i < m; ++i) {
+            if (i) translation += ' ';
+            translation += word(rng, 1, 2);
+        }
         std::string entry = lemma + (pct(rng) < 25 ? kNotations[note(rng)] : "") + "=" + translation;
         if (entry.size() < 10 || entry.size() > 60) {
             lemmas.erase(lemma);
@@ -72,7 +78,8 @@ std::vector<std::string> generateText(const std::vector<std::string>& vocabulary
         for (int n = len(rng), i = 0; i < n; ++i) {
             int r = pct(rng);
             std::string w = r < 45 ? single[pickS(rng)] : r < 55 ? phrases[pickP(rng)] : word(rng, 2, 4) + "x";
-            line += (line.empty() ? "" : " ") + w;
+            if (!line.empty()) line += ' ';
+            line += w;
         }
         line[0] = text::upperChar(line[0]);
         text.push_back(line + ".");

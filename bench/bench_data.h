@@ -26,3 +26,35 @@ std::string scratchFolder();
 long peakResidentBytes();
 
 }  // namespace quenlor::bench
+
+#include <optional>
+
+#include "shell/platform.h"
+
+namespace quenlor::bench {
+
+// Answers every file dialog with `nextFile`, every message box with its first
+// button (Yes or OK), every input box with an empty text; prints nothing.
+class QuietPlatform : public shell::Platform {
+public:
+    std::string nextFile;
+    shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons b, shell::MsgIcon,
+                                const std::string&) override {
+        return b == shell::MsgButtons::Ok ? shell::MsgAnswer::Ok : shell::MsgAnswer::Yes;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&,
+                         std::optional<shell::ScreenPos>) override {
+        return {};
+    }
+    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&,
+                                          const std::string&) override {
+        return nextFile;
+    }
+    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& s) override { return s; }
+    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec& f) override { return f; }
+    void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
+                  const std::vector<std::string>&) override {}
+    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override { return true; }
+};
+
+}  // namespace quenlor::bench

@@ -37,6 +37,11 @@ void quicksort(std::vector<std::string>& list, int32_t min, int32_t max, std::mt
     if (min < 0) min = 0;
     if (max >= static_cast<int32_t>(list.size())) max = static_cast<int32_t>(list.size()) - 1;
     if (min >= max) return;
+    // Deleted entries are empty strings, the smallest of all: gather them at
+    // the front in one pass and sort only the rest.
+    auto firstFull = std::partition(list.begin() + min, list.begin() + max + 1,
+                                    [](const std::string& s) { return s.empty(); });
+    min = static_cast<int32_t>(firstFull - list.begin());
 
     std::vector<std::pair<int32_t, int32_t>> pending;
     int32_t lo = min, hi = max;

@@ -1,0 +1,121 @@
+// Opening and sorting the vocabulary, each against its plain baseline.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+
+#include "bench_data.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "text/lines.h"
+#include "vocab/quicksort.h"
+
+using namespace quenlor;
+
+namespace {
+
+const std::vector<std::string>& entries500k() {
+    static const auto v = bench::generateVocabulary(500000);
+    return v;
+}
+
+const std::string& vocabularyFile() {
+    static const std::string path = [] {
+        std::vector<std::string> fragments;
+        for (int i = 0; i < 60; ++i) fragments.push_back("fr" + std::to_string(i) + "=x" + std::to_string(i));
+        bench::writeScratchFile("bench.PRC", fragments);
+        return bench::writeScratchFile("bench.voc", entries500k());
+    }();
+    return path;
+}
+
+void OpenBaseline(benchmark::State& state) {
+    const std::string& path = vocabularyFile();
+    for (auto _ : state) {
+        std::string data, error;
+        text::readWholeFile(path, data, error);
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t p; (p = data.find("\r\n", start)) != std::string::npos; start = p + 2)
+            lines.emplace_back(data, start, p - start);
+        if (start < data.size()) lines.emplace_back(data, start);
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(OpenBaseline)->Unit(benchmark::kMillisecond);
+
+void OpenAprifile(benchmark::State& state) {
+    bench::QuietPlatform platform;
+    platform.nextFile = vocabularyFile();
+    shell::Quenlor q(platform);
+    for (auto _ : state) {
+        q.click("aprifile");
+        if (q.TotVoc != 500000 || q.c("ListPron").count() != 60) state.SkipWithError("open failed");
+    }
+}
+BENCHMARK(OpenAprifile)->Unit(benchmark::kMillisecond);
+
+// Four shapes of a table of 1,000,000 slots.
+std::vector<std::string> shape(int which) {
+    static const auto million = bench::generateVocabulary(1000000, 9);
+    std::mt19937 rng(11);
+    std::vector<std::string> v(1000001);
+    std::copy(million.begin(), million.end(), v.begin() + 1);
+    switch (which) {
+        case 0:  // shuffled
+            std::shuffle(v.begin() + 1, v.end(), rng);
+            break;
+        case 1:  // sorted
+            break;
+        case 2: {  // sorted, with 1,000 new entries appended at the end
+            std::vector<std::string> extra = bench::generateVocabulary(1000, 77);
+            for (auto& e : extra) e = "n" + e;
+            std::copy(extra.begin(), extra.end(), v.end() - 1000);
+            break;
+        }
+        case 3:  // 200,000 empty slots among shuffled entries
+            for (int i = 1; i <= 200000; ++i) v[i].clear();
+            std::shuffle(v.begin() + 1, v.end(), rng);
+            break;
+    }
+    return v;
+}
+
+const char* const kShapes[] = {"shuffled", "sorted", "sorted+1000", "200k-empty"};
+
+void SortStd(benchmark::State& state) {
+    const auto input = shape(static_cast<int>(state.range(0)));
+    state.SetLabel(kShapes[state.range(0)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = input;
+        state.ResumeTiming();
+        std::sort(v.begin() + 1, v.end(), text::entryLess);
+        benchmark::DoNotOptimize(v.data());
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SortStd)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void SortQuicksort(benchmark::State& state) {
+    const auto input = shape(static_cast<int>(state.range(0)));
+    state.SetLabel(kShapes[state.range(0)]);
+    std::mt19937 rng(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto v = input;
+        state.ResumeTiming();
+        vocab::quicksort(v, 1, 1000000, rng);
+        benchmark::DoNotOptimize(v.data());
+        state.PauseTiming();
+        v = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SortQuicksort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
