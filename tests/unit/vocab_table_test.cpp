@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "script/headless_platform.h"
+#include "shell/quenlor.h"
+
+using quenlor::script::HeadlessPlatform;
+using quenlor::shell::Quenlor;
+
+namespace {
+
+class Table : public ::testing::Test {
+protected:
+    void fill(std::initializer_list<const char*> entries) {
+        q.TotVoc = 0;
+        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
+    }
+    std::vector<std::string> slots() const {
+        return {q.Vocaboli.begin() + 1, q.Vocaboli.begin() + 1 + q.TotVoc};
+    }
+    std::ostringstream out;
+    HeadlessPlatform platform{out};
+    Quenlor q{platform};
+};
+
+}  // namespace
+
+TEST_F(Table, PagingTablesAtStartUp) {
+    EXPECT_EQ(q.InizioPag[1], 1);
+    EXPECT_EQ(q.FinePag[1], 1001);
+    EXPECT_EQ(q.InizioPag[2], 1001);
+    EXPECT_EQ(q.InizioPag[500], 499001);
+    EXPECT_EQ(q.FinePag[500], 500001);
+    EXPECT_EQ(q.InizioPag[0], 0);
+    EXPECT_EQ(q.InizioPag[501], 0);
+    EXPECT_EQ(q.Vocaboli.size(), 1000001u);
+    EXPECT_EQ(q.TotVoc, 0);
+}
+
+TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
+    fill({"b=2", "a=1", ""});
+    q.c("BlocOrd").setChecked(true);
+    q.OrdinMem();
+    EXPECT_EQ(slots(), (std::vector<std::string>{"b=2", "a=1", ""}));
+    EXPECT_EQ(q.c("NumVoc").caption(), "3");
+
+    q.c("BlocOrd").setChecked(false);
+    q.OrdinMem();
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "a=1", "b=2"}));
+    EXPECT_EQ(q.c("ListaVocaboli").count(), 1001);
+    EXPECT_EQ(q.c("ListaVocaboli").items()[1], "a=1");  // row k is entry 1 + k
+
+    fill({"casa=house", "alfa=beta=gamma", "solo", ""});
+    q.c("BlocOrd").setChecked(true);
+    q.c("NumVoc").setCaption("x");
+    q.InvertiVoc = 1;
+    q.OrdinMem();
+    EXPECT_EQ(slots(), (std::vector<std::string>{"", "beta=gamma=alfa", "house=casa", "solo"}));
+    EXPECT_EQ(q.InvertiVoc, 0);
+    EXPECT_EQ(q.c("NumVoc").caption(), "x");  // the swapping mode leaves the count alone
+}
+
+TEST_F(Table, AppendingStopsAtTheLastSlot) {
+    q.TotVoc = Quenlor::kLastSlot - 1;
+    EXPECT_TRUE(q.appendEntry("ultimo=last"));
+    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "ultimo=last");
+    EXPECT_FALSE(q.appendEntry("troppo=too many"));
+    EXPECT_EQ(q.TotVoc, Quenlor::kLastSlot);
+    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "ultimo=last");
+    EXPECT_NE(out.str().find("msgbox icon=exclamation"), std::string::npos);
+}
