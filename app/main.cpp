@@ -33,7 +33,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+#ifdef QUENLOR_HAVE_QT
         std::cout << "quenlor " << QUENLOR_VERSION << '\n';
+#else
+        std::cout << "quenlor " << QUENLOR_VERSION << " (headless only)\n";
+#endif
         return 0;
     }
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {

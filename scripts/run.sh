@@ -11,4 +11,8 @@ mkdir -p "$work"
 for f in "$root"/samples/itaing.*; do
   [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
 done
+if "$root/build/app/quenlor" --version | grep -q "headless"; then
+  # Built without the desktop window: show a headless session instead.
+  cd "$work/.." && exec "$root/build/app/quenlor" --script "$root/samples/demo.qscript"
+fi
 exec "$root/build/app/quenlor" "$work/itaing.voc"

@@ -46,6 +46,13 @@ void Control::setGeometry(double top, double left, double width, double height) 
     notify(Prop::Geometry);
 }
 
+void Control::setSelection(int start, int length) {
+    const int size = static_cast<int>(text_.size());
+    selStart_ = std::clamp(start, 0, size);
+    selLength_ = std::clamp(length, 0, size - selStart_);
+    notify(Prop::Selection);
+}
+
 void Control::setPosition(int v) {
     v = std::clamp(v, 1, std::max(1, max_));
     if (position_ == v) return;

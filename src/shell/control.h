@@ -17,6 +17,8 @@ enum class Prop {
     ItemChanged,  // index = row
     ItemRemoved,  // index = row
     Selected, ListIndex, Max, Position, Interval, Geometry, BackColor, Font,
+    Focus,      // the routine gives the control the keyboard focus
+    Selection,  // text boxes: selStart/selLength set by a routine
 };
 
 struct FontSpec {
@@ -42,6 +44,13 @@ public:
     void setCaption(std::string v);
     const std::string& text() const { return text_; }
     void setText(std::string v);
+    // Text boxes: the selected part of the text (start 0-based, in characters);
+    // length 0 puts the caret at `start`. A view shows it; nothing reads it back.
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelection(int start, int length);
+    // Moves the keyboard focus to the control (a view does it; headless, nothing).
+    void setFocus() { notify(Prop::Focus); }
     bool visible() const { return visible_; }
     void setVisible(bool v);
     void show() { setVisible(true); }
@@ -115,6 +124,7 @@ private:
     Kind kind_;
     std::string parent_;
     std::string caption_, text_;
+    int selStart_ = 0, selLength_ = 0;
     bool visible_ = true, enabled_ = true, checked_ = false;
     int value_ = 0;
     std::vector<std::string> items_;

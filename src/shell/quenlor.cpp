@@ -132,6 +132,8 @@ bool Quenlor::mouseDown(const std::string& name, int button, int row) {
     return true;
 }
 
+bool Quenlor::hasMouseDownEvent(const std::string& name) const { return kMouseDown.count(name) > 0; }
+
 bool Quenlor::hasKeyEvent(const std::string& name) const {
     return name == "TradTesto" || kKeyPress.count(name) > 0;
 }

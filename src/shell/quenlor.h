@@ -36,6 +36,7 @@ public:
     bool click(const std::string& name);
     bool listClick(const std::string& name, int row);
     bool mouseDown(const std::string& name, int button, int row);
+    bool hasMouseDownEvent(const std::string& name) const;
     bool hasKeyEvent(const std::string& name) const;
     // KeyPress (`keyAscii` may be changed or zeroed by the routine) or, for
     // TradTesto, KeyDown.
