@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "bench_data.h"
@@ -30,15 +32,25 @@ const std::string& vocabularyFile() {
 }
 
 void OpenBaseline(benchmark::State& state) {
+    // The plain way: the whole file in one read, split at CR LF.
     const std::string& path = vocabularyFile();
     for (auto _ : state) {
-        std::string data, error;
-        text::readWholeFile(path, data, error);
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        std::fseek(f, 0, SEEK_END);
+        std::string data(static_cast<size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        size_t got = std::fread(data.data(), 1, data.size(), f);
+        std::fclose(f);
+        data.resize(got);
         std::vector<std::string> lines;
-        size_t start = 0;
-        for (size_t p; (p = data.find("\r\n", start)) != std::string::npos; start = p + 2)
-            lines.emplace_back(data, start, p - start);
-        if (start < data.size()) lines.emplace_back(data, start);
+        const char* p = data.data();
+        const char* end = p + data.size();
+        while (p < end) {
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
+            if (!cr) cr = end;
+            lines.emplace_back(p, cr);
+            p = cr + (cr + 1 < end && cr[1] == '\n' ? 2 : 1);
+        }
         benchmark::DoNotOptimize(lines.data());
     }
 }
