@@ -76,11 +76,6 @@ void Quenlor::aCapoPuV2_Click() {}
 void Quenlor::aCapoVir2_Click() {}
 void Quenlor::aCapoIns2_Click() {}
 void Quenlor::elimPar2_Click() {}
-void Quenlor::impoststamp_Click() {}
-void Quenlor::prefstamp_Click() {}
-void Quenlor::Stampa_Click() {}
-void Quenlor::note_Click() {}
-void Quenlor::notepad_Click() {}
 void Quenlor::FormattaTesto() {}
 void Quenlor::Filtro() {}
 void Quenlor::FormString() {}
