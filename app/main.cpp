@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
 #endif
         return 0;
     }
+#ifdef QUENLOR_HAVE_QT
+    // Hidden: the window takes a picture of itself (docs/screenshot.png).
+    if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0)
+        return quenlor::qt::runWindow(argc, argv);
+#endif
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
         usage(std::cerr);
         return 2;

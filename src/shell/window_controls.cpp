@@ -38,7 +38,7 @@ const ControlDef kControls[] = {
     {"ComAnalisi", Kind::Button, "GestCont", "Crea Frammenti", shown, 6120, 3120, 2000, 400},
     {"LabelSx", Kind::Label, "GestCont", "", shown, 6120, 5400, 1500, 300},
     {"LabelDx", Kind::Label, "GestCont", "", shown, 6120, 7000, 1500, 300},
-    {"CarIns", Kind::Frame, "", "", hidden, 28.5, 6, 50, 2.5},
+    {"CarIns", Kind::Frame, "", "", hidden, 28.5, 78, 42, 2.5},
     {"Label5", Kind::Label, "CarIns", "scrivi o incolla il carattere:", shown, 200, 120, 3000, 300},
     {"Car", Kind::TextBox, "CarIns", "", shown, 150, 3300, 600, 330},
     {"Frame1", Kind::Frame, "", " Impostazione applicazioni ", hidden, 4, 6, 40, 10},

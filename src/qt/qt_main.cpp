@@ -1,0 +1,69 @@
+#include "qt/qt_main.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <memory>
+
+#include "qt/main_window.h"
+#include "qt/qt_platform.h"
+#include "shell/quenlor.h"
+
+namespace quenlor::qt {
+
+int runWindow(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs(
+            "quenlor: no display to open the window on; quenlor --script FILE runs without one\n",
+            stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quenlor"));
+    QApplication::setApplicationVersion(QStringLiteral(QUENLOR_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("quenlor"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quenlor/quenlor.png")));
+    // The program speaks Italian: so do the dialogs that Qt draws itself.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    QStringList args = QApplication::arguments().mid(1);
+    QString screenshot;
+    if (!args.isEmpty() && args.first() == QLatin1String("--screenshot")) {
+        if (args.size() < 2) {
+            std::fputs("quenlor: --screenshot needs a file name\n", stderr);
+            return 2;
+        }
+        screenshot = args.at(1);
+        args = args.mid(2);
+    }
+    const QString vocabulary = args.isEmpty() ? QString() : args.first();
+
+    QtPlatform platform;
+    auto logic = std::make_unique<shell::Quenlor>(platform);
+    MainWindow window(*logic, platform);
+    window.show();
+    if (!vocabulary.isEmpty())
+        QTimer::singleShot(0, &window,
+                           [&window, vocabulary] { window.openVocabulary(vocabulary); });
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(800, &window, [&window, screenshot] {
+            const bool saved = window.grab().save(screenshot, "PNG");
+            if (!saved)
+                std::fprintf(stderr, "quenlor: cannot write %s\n",
+                             screenshot.toLocal8Bit().constData());
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace quenlor::qt

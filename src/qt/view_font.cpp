@@ -1,0 +1,44 @@
+#include "qt/view_font.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+
+#include "qt/qt_text.h"
+
+namespace quenlor::qt {
+namespace {
+
+QString family(const shell::FontSpec& spec, bool fixedPitch) {
+    const QString wanted = toQt(spec.name);
+    if (!wanted.isEmpty() && QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
+        return wanted;
+    if (fixedPitch || wanted.contains(QLatin1String("courier"), Qt::CaseInsensitive))
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    return QApplication::font().family();
+}
+
+QFont base(const shell::FontSpec& spec, bool fixedPitch) {
+    QFont f(family(spec, fixedPitch));
+    f.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    return f;
+}
+
+}  // namespace
+
+QFont pointFont(const shell::FontSpec& spec, bool fixedPitch) {
+    QFont f = base(spec, fixedPitch);
+    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
+    return f;
+}
+
+QFont screenFont(const shell::FontSpec& spec, bool fixedPitch, double scale) {
+    QFont f = base(spec, fixedPitch);
+    const double points = spec.size > 0 ? spec.size : 10;
+    // The window was laid out for 96 dots per inch.
+    f.setPixelSize(std::max(8, static_cast<int>(points * 96.0 / 72.0 * scale + 0.5)));
+    return f;
+}
+
+}  // namespace quenlor::qt
