@@ -141,9 +141,10 @@ private:
 
     // Runs one line; false when the script ends here.
     bool execute(const std::string& line) {
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') return true;
         std::string problem;
         if (!splitWords(line, pwd_, words_, problem)) error(problem);
-        if (words_.empty() || (!words_[0].quoted && w(0)[0] == '#')) return true;
         const std::string& cmd = w(0);
         if (cmd == "click") return click();
         if (cmd == "mousedown") {

@@ -184,6 +184,9 @@ public:
     void notepad_Click();
 
     // ---- Engine: normalisation and output shaping (src/engine)
+    // The lemma as the look-up searches it in the line, and the notation that
+    // FormOut cut from it (with what followed it, e.g. "(sm) ").
+    std::string vocTesto, notaVoc;
     void FormattaTesto();
     void Filtro();
     void FormString();
@@ -193,21 +196,53 @@ public:
 
     // ---- Engine: look-up (src/engine; RicercaVoc and the edit distance live
     // in the module Random, src/engine/random.*)
+    // MarcaSom: "¹ " after a similarity match; marcaPerm: "² " after a
+    // reordering found by permutaEl, whose last find permVoc/permTrad hold
+    // until it hands them over.
+    std::string MarcaSom, marcaPerm, permVoc, permTrad;
+    // The words of the last line (slots 1..1000, each with its trailing
+    // blank), its runs of words (1..10000) and the words of the last run
+    // permuted (1..10).
+    std::vector<std::string> parole = std::vector<std::string>(1001);
+    std::vector<std::string> gruppi = std::vector<std::string>(10001);
+    std::vector<std::string> parolePerm = std::vector<std::string>(11);
     void RicercaVoc();
     void RicerRandom();
+    void permutaEl();
+    // The line commands tradImm, tradVoc and RicerPar: steps 1 to 6 of their
+    // protocol for the menu item `name`.
+    void lineModeCommand(const std::string& name);
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
     void formFram();
     // Sorts ListPron, writes it to the fragment file of the direction and
-    // reloads it (the fragment block of the save).
-    void ScriviPronuncia();
+    // reloads it (the fragment block of the save). On failure returns false
+    // with the system's description of it in ErrPronuncia; the file on disk
+    // is then untouched (the new content goes to a scratch file in the same
+    // folder that replaces the old one only once it is complete) and ListPron
+    // holds the sorted items, nothing dropped.
+    bool ScriviPronuncia();
+    std::string ErrPronuncia;
 
     // ---- Vocabulary store: saving, browsing, direction (src/vocab)
     void OrdinamentoVocab();
     void aggiuntaVoc();
     void SelScrol();
     void InvTrad();
+    // Entries changed since they were last written: VocModificato counts
+    // fragment changes too, and the fragments-only save clears it, so leaving
+    // the program also asks when this is set. Every routine that changes
+    // entries sets it together with VocModificato = 1.
+    bool VociModificate = false;
+    // The last OrdinamentoVocab was asked to write the vocabulary and did not.
+    bool SalvataggioFallito = false;
+    // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
+    void returnToNormalDirection();
+    // The file title of FileVoc without its last four characters.
+    std::string vocabularyName() const;
+    // The fragment block of the save; reports its own failure.
+    bool writeFragments();
 
     // Shared helpers of the routines.
     void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged

@@ -39,6 +39,9 @@ bool Quenlor::appendEntry(std::string entry) {
 }
 
 void Quenlor::aprifile_Click() {
+    // Reset unchecks verstrad without swapping the entries back: return to
+    // the normal direction first, so that mark and entries stay in step.
+    returnToNormalDirection();
     Reset();
     auto& dialog = c("CommonDialog1");
     const int32_t limit = kScrollMax * DimPagina;
@@ -118,6 +121,7 @@ void Quenlor::aprifile_Click() {
         c("Label8").setCaption(std::to_string(limit));
         for (const char* m : {"Vocabolario", "traduz", "utilita", "Pronuncia", "NuovoV", "NascOgg"})
             c(m).setEnabled(true);
+        c("ListaVocaboli").setFocus();
         return;
     }
 }

@@ -59,7 +59,7 @@ TEST_F(ScriptRunner, ExitStatusAndDiagnostics) {
         int rc;
         const char* err;  // beginning of standard error
     } cases[] = {
-        {"# comment\r\n\r\nshow Selezion caption\r\n", 0, ""},
+        {"# comment with \"quotes\r\n  \t# indented\r\n\r\nshow Selezion caption\r\n", 0, ""},
         {"expect Selezion caption Selezione\n", 0, ""},
         {"expect Selezion caption Altro\n", 1, "FAIL line 1: expected"},
         {"\nbogus\n", 2, "ERROR line 2: unknown command"},

@@ -1,0 +1,197 @@
+// The phrase look-up and the edit distance against their plain baselines:
+//   RicerRandom over 2,000 lines (main mode) against one std::lower_bound over
+//   a sorted std::vector<std::string> for every run of 1 to 20 words of each
+//   line; RicerRandom with "applica somiglianze" (Text2 = 2) and with
+//   "applica permutazioni" (Text3 = 5) against the main mode; DistanzaEdit
+//   against a textbook full-matrix Levenshtein on std::string.
+// The ratios are printed at the end, one line each.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "bench_data.h"
+#include "engine/random.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+
+using namespace quenlor;
+
+namespace {
+
+const std::vector<std::string>& vocabulary() {
+    static const auto v = bench::generateVocabulary(500000);
+    return v;
+}
+
+// The window with the vocabulary in memory, default options.
+shell::Quenlor& window() {
+    static bench::QuietPlatform platform;
+    static shell::Quenlor q(platform);
+    return q;
+}
+
+// The text in its canonical form, as the front-ends hand it to RicerRandom.
+struct Line {
+    std::string original, canonical;
+};
+
+const std::vector<Line>& text() {
+    static const std::vector<Line> lines = [] {
+        auto& q = window();
+        std::vector<Line> out;
+        for (const auto& l : bench::generateText(vocabulary(), 2000)) {
+            q.frase = l;
+            q.FormString();
+            out.push_back({l, q.frase});
+        }
+        return out;
+    }();
+    return lines;
+}
+
+void loadWindow() {
+    static bool done = false;
+    if (done) return;
+    auto& q = window();
+    const auto& v = vocabulary();
+    for (size_t i = 0; i < v.size(); ++i) q.Vocaboli[i + 1] = v[i];
+    q.TotVoc = static_cast<int32_t>(v.size());
+    done = true;
+}
+
+void Baseline(benchmark::State& state) {
+    std::vector<std::string> sorted = vocabulary();
+    std::sort(sorted.begin(), sorted.end());
+    const auto& lines = text();
+    size_t searches = 0;
+    for (auto _ : state) {
+        searches = 0;
+        for (const auto& l : lines) {
+            const std::string& s = l.canonical;
+            std::vector<size_t> starts;  // word starts; one past the end closes the last word
+            for (size_t i = 0; i < s.size();) {
+                starts.push_back(i);
+                size_t sp = s.find(' ', i);
+                i = sp == std::string::npos ? s.size() + 1 : sp + 1;
+            }
+            starts.push_back(s.size() + 1);
+            const size_t words = starts.size() - 1;
+            for (size_t n = 1; n <= 20 && n <= words; ++n)
+                for (size_t j = 0; j + n <= words; ++j) {
+                    std::string_view run(s.data() + starts[j], starts[j + n] - 1 - starts[j]);
+                    auto it = std::lower_bound(sorted.begin(), sorted.end(), run,
+                                               [](const std::string& e, std::string_view k) { return e < k; });
+                    benchmark::DoNotOptimize(it);
+                    ++searches;
+                }
+        }
+    }
+    state.counters["searches"] = double(searches);
+}
+BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 0: main mode; 1: applica somiglianze, Text2 = 2; 2: applica permutazioni, Text3 = 5.
+void RicerRandom(benchmark::State& state) {
+    loadWindow();
+    auto& q = window();
+    const auto& lines = text();
+    q.c("applSom").setChecked(state.range(0) == 1);
+    q.c("Text2").setText("2");
+    q.c("ApplPerm").setChecked(state.range(0) == 2);
+    q.c("Text3").setText("5");
+    size_t translated = 0;
+    for (auto _ : state) {
+        translated = 0;
+        for (const auto& l : lines) {
+            q.fraseOrig = l.original;
+            q.fraseTrad = l.canonical;
+            q.RicerRandom();
+            translated += q.fraseTrad.size();
+        }
+    }
+    q.c("applSom").setChecked(false);
+    q.c("ApplPerm").setChecked(false);
+    benchmark::DoNotOptimize(translated);
+}
+BENCHMARK(RicerRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Word pairs of 3 to 20 characters from the vocabulary's lemmas.
+const std::vector<std::pair<std::string, std::string>>& pairs() {
+    static const auto p = [] {
+        std::vector<std::string> words;
+        for (const auto& e : vocabulary()) {
+            std::string_view lemma = engine::Random::similarityLemma(e);
+            if (lemma.size() >= 3 && lemma.size() <= 20) words.emplace_back(lemma);
+        }
+        std::mt19937 rng(3);
+        std::uniform_int_distribution<size_t> pick(0, words.size() - 1);
+        std::vector<std::pair<std::string, std::string>> out;
+        for (int i = 0; i < 20000; ++i) out.emplace_back(words[pick(rng)], words[pick(rng)]);
+        return out;
+    }();
+    return p;
+}
+
+int textbookLevenshtein(const std::string& a, const std::string& b) {
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j)
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+    return d[a.size()][b.size()];
+}
+
+void LevenshteinTextbook(benchmark::State& state) {
+    const auto& p = pairs();
+    long sum = 0;
+    for (auto _ : state)
+        for (const auto& [a, b] : p) sum += textbookLevenshtein(a, b);
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(LevenshteinTextbook)->Unit(benchmark::kMillisecond);
+
+void DistanzaEdit(benchmark::State& state) {
+    const auto& p = pairs();
+    long sum = 0;
+    for (auto _ : state)
+        for (const auto& [a, b] : p) sum += engine::Random::DistanzaEdit(a, b);
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(DistanzaEdit)->Unit(benchmark::kMillisecond);
+
+// Keeps the mean real time of every run, by name, for the summary.
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> seconds;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs)
+            if (!r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    auto ratio = [&](const char* what, const std::string& a, const std::string& b, const char* goal) {
+        auto ia = collector.seconds.find(a), ib = collector.seconds.find(b);
+        if (ia == collector.seconds.end() || ib == collector.seconds.end()) return;
+        std::printf("ratio %-62s %6.2f  (goal %s)\n", what, ia->second / ib->second, goal);
+    };
+    ratio("RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:5",
+          "Baseline/iterations:5", "<= 1.5");
+    ratio("RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:5", "RicerRandom/0/iterations:5",
+          "<= 3");
+    ratio("RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:5", "RicerRandom/0/iterations:5",
+          "as low as possible");
+    ratio("DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit", "LevenshteinTextbook", "<= 0.5");
+    benchmark::Shutdown();
+    return 0;
+}

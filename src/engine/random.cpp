@@ -1,0 +1,393 @@
+#include "engine/random.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "frontends/options.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "vocab/entry.h"
+
+namespace quenlor::engine::Random {
+namespace {
+
+// Largest distance the scan can accept, as a whole number: d is accepted when
+// 1 <= d <= limit. Saturated distances (32767) make anything from 32767 on
+// accept every lemma that differs from the key.
+int64_t wholeLimit(double limit) {
+    if (!(limit >= 1)) return 0;  // also NaN
+    if (limit >= 32767) return 32767;
+    return static_cast<int64_t>(std::floor(limit));
+}
+
+// Myers' bit-parallel edit distance, pattern of 1 to 64 characters.
+int myers(std::string_view pattern, std::string_view textSide) {
+    thread_local std::array<uint64_t, 256> peq{};
+    const size_t m = pattern.size();
+    for (size_t i = 0; i < m; ++i) peq[static_cast<unsigned char>(pattern[i])] |= uint64_t(1) << i;
+    uint64_t pv = m == 64 ? ~uint64_t(0) : (uint64_t(1) << m) - 1;
+    uint64_t mv = 0;
+    const uint64_t top = uint64_t(1) << (m - 1);
+    int score = static_cast<int>(m);
+    for (char ch : textSide) {
+        const uint64_t eq = peq[static_cast<unsigned char>(ch)];
+        const uint64_t xv = eq | mv;
+        const uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
+        uint64_t ph = mv | ~(xh | pv);
+        uint64_t mh = pv & xh;
+        if (ph & top) ++score;
+        else if (mh & top) --score;
+        ph = (ph << 1) | 1;
+        mh <<= 1;
+        pv = mh | ~(xv | ph);
+        mv = ph & xv;
+    }
+    for (size_t i = 0; i < m; ++i) peq[static_cast<unsigned char>(pattern[i])] = 0;
+    return score;
+}
+
+// Two rows of the distance matrix; `cutoff` >= 0 stops as soon as every cell
+// of a row exceeds it (the row minimum never decreases) and returns cutoff+1.
+int rowsDistance(std::string_view a, std::string_view b, int cutoff) {
+    std::vector<int> prev(b.size() + 1), cur(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) prev[j] = static_cast<int>(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = static_cast<int>(i);
+        int rowMin = cur[0];
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
+            rowMin = std::min(rowMin, cur[j]);
+        }
+        if (cutoff >= 0 && rowMin > cutoff) return cutoff + 1;
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+
+int distance(std::string_view a, std::string_view b, int cutoff) {
+    if (a.empty()) return static_cast<int>(std::min<size_t>(b.size(), INT_MAX));
+    if (b.empty()) return static_cast<int>(std::min<size_t>(a.size(), INT_MAX));
+    if (a.size() > b.size()) std::swap(a, b);
+    if (a.size() <= 64) return myers(a, b);
+    return rowsDistance(a, b, cutoff);
+}
+
+}  // namespace
+
+int16_t MinimoTre(int16_t x, int16_t y, int16_t z) {
+    int16_t m = x;
+    if (y < m) m = y;
+    if (z < m) m = z;
+    return m;
+}
+
+int16_t DistanzaEdit(std::string_view a, std::string_view b) {
+    if (a.empty()) return static_cast<int16_t>(std::min<size_t>(b.size(), 32767));
+    if (b.empty()) return static_cast<int16_t>(std::min<size_t>(a.size(), 32767));
+    if (std::min(a.size(), b.size()) <= 64 || std::max(a.size(), b.size()) > 32767)
+        return static_cast<int16_t>(std::min(distance(a, b, -1), 32767));
+    // Long strings: the rows of the matrix on 16 bits (no cell can pass the
+    // longer length, so nothing overflows).
+    std::vector<int16_t> prev(b.size() + 1), cur(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) prev[j] = static_cast<int16_t>(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = static_cast<int16_t>(i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int16_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            cur[j] = MinimoTre(static_cast<int16_t>(prev[j] + 1), static_cast<int16_t>(cur[j - 1] + 1),
+                               static_cast<int16_t>(prev[j - 1] + cost));
+        }
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+
+std::string comparableForm(std::string_view entry) {
+    std::string out;
+    out.reserve(entry.size());
+    size_t pos = 0;
+    for (;;) {
+        size_t open = entry.find('(', pos);
+        size_t close = open == std::string_view::npos ? open : entry.find(')', open + 1);
+        if (close == std::string_view::npos) {
+            out.append(entry.substr(pos));
+            return out;
+        }
+        out.append(entry.substr(pos, open - pos));
+        pos = close + 1;
+    }
+}
+
+std::string_view similarityLemma(std::string_view entry) {
+    // Up to the first "=" or "(", whichever comes first.
+    size_t i = 0;
+    while (i < entry.size() && entry[i] != '=' && entry[i] != '(') ++i;
+    return entry.substr(0, i);
+}
+
+namespace {
+
+// The vocabulary ordering of single characters, as a table.
+const std::array<uint8_t, 256>& ranks() {
+    static const std::array<uint8_t, 256> r = [] {
+        std::array<uint8_t, 256> t{};
+        for (int c = 0; c < 256; ++c) t[c] = text::orderRank(static_cast<unsigned char>(c));
+        return t;
+    }();
+    return r;
+}
+
+int orderOf(unsigned char a, unsigned char b) { return ranks()[a] < ranks()[b] ? -1 : 1; }
+
+// Length of the common beginning of a and b.
+size_t mismatch(const char* a, size_t na, const char* b, size_t nb) {
+    const size_t n = std::min(na, nb);
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= n; i += 8) {
+            uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) return i + static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+        }
+    }
+    while (i < n && a[i] == b[i]) ++i;
+    return i;
+}
+
+}  // namespace
+
+EntryComparer::Walk EntryComparer::walk(std::string_view e, std::string_view pattern) const {
+    size_t i = 0, t = 0;
+    for (;;) {
+        const size_t k = mismatch(e.data() + i, e.size() - i, pattern.data() + t, pattern.size() - t);
+        i += k;
+        t += k;
+        if (!strip_ || t == pattern.size() || i == e.size() || e[i] != '(') return {t, i};
+        // The pattern holds no parenthesis here: a notation of the entry
+        // stands where they differ, and is skipped when it is closed.
+        const size_t close = e.find(')', i + 1);
+        if (close == std::string_view::npos) return {t, i};
+        i = close + 1;
+    }
+}
+
+int EntryComparer::next(std::string_view e, size_t pos) const {
+    while (pos < e.size()) {
+        if (strip_ && e[pos] == '(') {
+            const size_t close = e.find(')', pos + 1);
+            if (close != std::string_view::npos) {
+                pos = close + 1;
+                continue;
+            }
+        }
+        return static_cast<unsigned char>(e[pos]);
+    }
+    return -1;
+}
+
+int EntryComparer::compare(int32_t i, std::string_view target) const {
+    if (!inTable(i)) return -1;
+    std::string_view e = table_[i];
+    const Walk w = walk(e, target);
+    if (w.matched == target.size()) return 0;
+    const int c = next(e, w.pos);
+    if (c < 0) return -1;
+    return orderOf(static_cast<unsigned char>(c), static_cast<unsigned char>(target[w.matched]));
+}
+
+EntryComparer::NodeOrder EntryComparer::compareNode(int32_t i, std::string_view prefix) const {
+    if (!inTable(i)) return {Order::Less, Order::Less};
+    std::string_view e = table_[i];
+    const Walk w = walk(e, prefix);
+    const int c = next(e, w.pos);
+    if (w.matched < prefix.size()) {
+        Order o = c < 0 || orderOf(static_cast<unsigned char>(c), static_cast<unsigned char>(prefix[w.matched])) < 0
+                      ? Order::Less
+                      : Order::Greater;
+        return {o, o};
+    }
+    if (c < 0) return {Order::Less, Order::Less};
+    NodeOrder r;
+    r.self = c == '=' ? Order::Match : orderOf(static_cast<unsigned char>(c), '=') < 0 ? Order::Less : Order::Greater;
+    r.below = c == ' ' ? Order::Open : orderOf(static_cast<unsigned char>(c), ' ') < 0 ? Order::Less : Order::Greater;
+    return r;
+}
+
+Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix) {
+    count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+    thread_local std::string target;
+    target.assign(key);
+    if (!prefix) target += '=';
+    const EntryComparer cmp(table, count, !hasParenthesis(key));
+    auto matches = [&](int32_t i) { return cmp.compare(i, target) == 0; };
+    int32_t low = 1, mid = 0, high = count;
+    for (;;) {
+        if (high == mid || high == 0) return {0, mid};
+        if (high - low <= 1) {
+            if (matches(low)) return {low, mid};
+            if (matches(high)) return {high, mid};
+        }
+        mid = (low + high) / 2;
+        const int r = cmp.compare(mid, target);
+        if (r == 0) return {mid, mid};
+        if (r > 0) high = mid - 1;
+        else low = mid + 1;
+    }
+}
+
+namespace {
+
+constexpr size_t kLemmaCache = 4096;  // a power of two
+
+uint64_t letterMask(std::string_view s) {
+    uint64_t m = 0;
+    for (char c : s) m |= uint64_t(1) << (static_cast<unsigned char>(c) & 63);
+    return m;
+}
+
+}  // namespace
+
+SimilarityScan::SimilarityScan(Table table, int32_t count, double limit)
+    : table_(table),
+      count_(std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1)),
+      limit_(wholeLimit(limit)) {}
+
+const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
+    if (cache_.empty()) cache_.resize(kLemmaCache);
+    Lemma& l = cache_[static_cast<size_t>(i) & (kLemmaCache - 1)];
+    if (l.index != i) {
+        std::string_view b = similarityLemma(table_[i]);
+        l.index = i;
+        l.size = static_cast<uint32_t>(b.size());
+        l.letters = letterMask(b);
+    }
+    return l;
+}
+
+int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
+    const int64_t t = limit_;
+    if (t < 1 || mid < 1) return 0;
+    const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
+    const uint64_t keyLetters = letterMask(key);
+    for (int64_t i = mid; i <= last; ++i) {
+        if (t >= 32767) {
+            // Every distance, saturated, is within the limit: any lemma that differs.
+            if (similarityLemma(table_[i]) != key) return static_cast<int32_t>(i);
+            continue;
+        }
+        const Lemma& l = lemma(static_cast<int32_t>(i));
+        // Lower bounds of the distance: the length gap, and the letters
+        // that one string has and the other lacks (each needs an edit).
+        const int64_t gap = int64_t(l.size) - int64_t(key.size());
+        if (gap > t || -gap > t) continue;
+        if (std::popcount(keyLetters & ~l.letters) > t || std::popcount(l.letters & ~keyLetters) > t) continue;
+        std::string_view b = similarityLemma(table_[i]);
+        if (b == key) continue;  // distance 0 is never accepted
+        if (distance(key, b, static_cast<int>(t)) <= t) return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
+    return SimilarityScan(table, count, limit).find(key, mid);
+}
+
+int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index, bool inverted) {
+    count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+    if (index < 0 || index > count) return index;
+    std::string_view found = table[index];
+    const int32_t lo = std::max(0, index - 10), hi = std::min(count, index + 10);
+    for (int32_t i = lo; i <= hi; ++i) {
+        std::string_view e = table[i];
+        const size_t open = e.find('(');
+        if (open == std::string_view::npos || e.find(')') == std::string_view::npos) continue;
+        // Normal direction: the lemma before its notation; inverted: the whole
+        // lemma side (an entry without "=" is all lemma).
+        size_t cut = open;
+        if (inverted) cut = std::min(e.find('='), e.size());
+        if (cut != key.size() || found.size() < cut) continue;
+        if (e.substr(0, cut) == found.substr(0, cut)) return i;
+    }
+    return index;
+}
+
+SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
+                          const SearchOptions& options, SimilarityScan* scan) {
+    SearchResult r;
+    int32_t index = where.found;
+    if (index == 0) {
+        if (options.similarity && where.lastMid > 1)
+            index = scan ? scan->find(key, where.lastMid)
+                         : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
+        if (index == 0) return r;
+        r.similar = true;
+    }
+    r.found = true;
+    r.index = index;
+    const int32_t chosen = hasParenthesis(key) ? index : ScegliNotato(table, count, key, index, options.inverted);
+    // An entry without "=" is all lemma, with an empty translation.
+    auto sides = vocab::splitEntry(table[chosen]);
+    r.lemma.assign(sides.lemma);
+    r.translation.assign(text::trimRightBlanks(sides.translation));
+    return r;
+}
+
+SearchResult RicercaVoc(Table table, int32_t count, std::string_view key, const SearchOptions& options) {
+    if (table.empty()) return {};
+    return finishSearch(table, count, key, bisect(table, count, key, options.prefix), options);
+}
+
+void applyResult(LookupRecord& record, const SearchResult& result) {
+    if (!result.found) {
+        record.NonTrovato = 1;
+        record.LemmaCorr.clear();
+        record.TradCorr.clear();
+        return;
+    }
+    record.IndVoc = result.index;
+    if (result.similar) {
+        record.NonTrovato = 0;
+        record.MarcaSom = kMarcaSom;
+    }
+    record.LemmaCorr = result.lemma;
+    record.TradCorr = result.translation;
+}
+
+}  // namespace quenlor::engine::Random
+
+namespace quenlor::engine::Random {
+
+SearchOptions windowOptions(const shell::Quenlor& window) {
+    const auto& ui = window.controls();
+    SearchOptions o;
+    o.prefix = ui["RicerPar"].checked();
+    o.similarity = ui["applSom"].checked();
+    o.similarityLimit = frontends::numericValue(ui["Text2"].text());
+    o.inverted = ui["verstrad"].checked();
+    return o;
+}
+
+}  // namespace quenlor::engine::Random
+
+namespace quenlor::shell {
+
+void Quenlor::RicercaVoc() {
+    engine::Random::LookupRecord r{ParolaRic, LemmaCorr, TradCorr, MarcaSom, NonTrovato, IndVoc};
+    engine::Random::applyResult(
+        r, engine::Random::RicercaVoc(Vocaboli, TotVoc, ParolaRic, engine::Random::windowOptions(*this)));
+    LemmaCorr = std::move(r.LemmaCorr);
+    TradCorr = std::move(r.TradCorr);
+    MarcaSom = std::move(r.MarcaSom);
+    NonTrovato = r.NonTrovato;
+    IndVoc = r.IndVoc;
+}
+
+}  // namespace quenlor::shell

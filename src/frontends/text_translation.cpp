@@ -1,0 +1,56 @@
+// "traduzione testo": a pasted text is translated line by line into TestoTot.
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+
+#include "frontends/translation_rows.h"
+#include "text/lines.h"
+
+namespace quenlor::shell {
+
+void Quenlor::tradTest_Click() {
+    const bool on = modeCommand("tradTest");
+    // Switched off, the caption stays "Selezione": it names no mode.
+    if (on) c("Selezion").setCaption(c("tradTest").caption());
+    auto& box = c("TradTesto");
+    box.setVisible(on);
+    box.setText("");
+}
+
+void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
+    if (keyCode != 13) return;
+    c("TradTesto").hide();
+    auto& out = c("TestoTot");
+    out.show();
+    // TestoTot keeps what earlier Enter presses appended; the rows are
+    // gathered here and shown once, also when a failure ends the loop.
+    std::string tot = out.text();
+    try {
+        if (c("fileFor").checked()) {
+            frase = c("TradTesto").text();
+            FormattaTesto();
+            c("TradTesto").setText(frase);
+        }
+        // Only CR LF separates lines; the text always ends with one.
+        const std::string rest = c("TradTesto").text() + "\r\n";
+        size_t start = 0;
+        for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
+            frase = rest.substr(start, p - start);
+            if (c("FilTest").checked()) Filtro();
+            FormString();
+            fraseTrad = frase;
+            frontends::translateIntoRows(*this, tot);
+        }
+    } catch (const std::bad_alloc&) {
+        out.setText(std::move(tot));
+        errorBox("Errore!! ", text::describeError(ENOMEM));
+        return;
+    } catch (const std::exception& e) {
+        out.setText(std::move(tot));
+        errorBox("Errore!! ", e.what());
+        return;
+    }
+    out.setText(std::move(tot));
+}
+
+}  // namespace quenlor::shell

@@ -1,0 +1,97 @@
+// Adding entries by dialog and changing or deleting them from the list.
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+
+namespace quenlor::shell {
+namespace {
+
+constexpr ScreenPos kDialogPos{5000, 6000};
+
+}  // namespace
+
+void Quenlor::aggVoc_Click() {
+    if (modeCommand("aggVoc")) c("Selezion").setCaption(c("aggVoc").caption());
+    aggiuntaVoc();
+}
+
+void Quenlor::aggiuntaVoc() {
+    // Entries are added in the normal direction, lemma in the mother tongue.
+    returnToNormalDirection();
+    for (;;) {
+        fraseTrad = platform_.inputBox("Vocabolo o Frase da inserire:",
+                                       "INSERIMENTO... solo dalla Lingua Madre", "", std::nullopt);
+        if (fraseTrad.empty()) break;
+        frase = fraseTrad;
+        Filtro();
+        fraseTrad = frase;
+        frase = std::string(text::trimBlanks(fraseTrad));
+        FormString();
+        fraseTrad = frase;
+
+        RicerRandom();
+        if (NonTrovato == 1) {
+            NonTrovato = 0;
+        } else if (msg("< " + LemmaCorr + text::fromUtf8(" > già esiste:") + TradCorr +
+                           "....inserisco?",
+                       MsgButtons::YesNo, MsgIcon::Exclamation,
+                       TradCorr + "   Attenzione !!") == MsgAnswer::No) {
+            c("TestoIn").setText("");
+            c("TestoOut").setText("");
+            continue;
+        }
+
+        std::string answer = platform_.inputBox("traduzione di: " + fraseTrad,
+                                                "traduzione vocabolo o frase", "", kDialogPos);
+        if (answer.empty()) continue;
+        frase = answer;
+        Filtro();
+        answer = frase;
+        frase = answer;
+        FormString();
+        answer = frase;
+        if (!appendEntry(fraseTrad + "=" + answer)) break;  // the table is full
+        VociModificate = true;
+    }
+    c("aggVoc").setChecked(false);
+    VocModificato = 1;
+    OrdinMem();
+}
+
+void Quenlor::CanModVoc_Click() {
+    if (modeCommand("CanModVoc")) c("Selezion").setCaption(c("CanModVoc").caption());
+}
+
+void Quenlor::ListaVocaboli_Click() {
+    if (!c("CanModVoc").checked()) return;
+    auto& list = c("ListaVocaboli");
+    const int row = list.listIndex();
+    if (row < 0) return;
+    std::string answer;
+    for (;;) {
+        const std::string current = list.items()[row];
+        answer = platform_.inputBox(current + " modificato in:", "Modifica vocaboli", current,
+                                    kDialogPos);
+        if (answer.empty() || answer.find('=') != std::string::npos) break;
+        msg("attenzione manca corrispondenza vocabolo !!", MsgButtons::Ok, MsgIcon::Critical);
+    }
+    frase = answer;
+    Filtro();
+    answer = frase;
+    frase = answer;
+    FormString();
+    answer = frase;
+
+    const int32_t slot = InizioPag[c("VScroll1").position()] + row;
+    if (slot < 1 || slot > kLastSlot) return;
+    Vocaboli[slot] = answer;
+    // A row past the last entry stands for a slot past TotVoc: the entries
+    // in between become empty (deleted) slots, so the new one is kept,
+    // sorted and saved like the others.
+    if (slot > TotVoc && !answer.empty()) TotVoc = slot;
+    VocModificato = 1;
+    VociModificate = true;
+    DaOrdinare = 1;
+    list.setItem(row, answer);
+}
+
+}  // namespace quenlor::shell

@@ -1,0 +1,84 @@
+// The vocabulary list: paging with the scroll bar, type-ahead, highlighting
+// of rows that share their lemma, and the duplicate-mode deletion.
+#include <algorithm>
+
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+
+namespace quenlor::shell {
+
+void Quenlor::VScroll1_Change() {
+    refreshPage();
+    if (c("RicDopCom").checked()) SelScrol();
+}
+
+void Quenlor::VScroll1_Scroll() {
+    VScroll1_Change();
+}
+
+void Quenlor::elencVoc_Click() {
+    bool on = modeCommand("elencVoc");
+    if (on) c("Selezion").setCaption(c("elencVoc").caption());
+    c("ListaVocaboli").setVisible(on);
+    c("VScroll1").setVisible(on);
+}
+
+void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
+    ParolaRic += static_cast<char>(keyAscii);
+    if (keyAscii != 13) return;
+    ParolaRic.pop_back();
+    ParolaRic = std::string(text::trimBlanks(text::toLower(ParolaRic)));
+    RicercaVoc();
+
+    // The page where the entry stands, kept on the scroll bar's range.
+    auto& bar = c("VScroll1");
+    int page = static_cast<int>(std::clamp<int64_t>(int64_t(IndVoc) / DimPagina + 1, 1, bar.max()));
+    if (bar.position() != page) {
+        bar.setPosition(page);
+        VScroll1_Change();
+    }
+    VScroll1_Scroll();
+
+    auto& list = c("ListaVocaboli");
+    const int last = std::min(DimPagina, list.count() - 1);
+    for (int i = 1; i <= last; ++i) {
+        const std::string& row = list.items()[i];
+        if (row.compare(0, ParolaRic.size(), ParolaRic) == 0) list.setSelected(i, true);
+    }
+    ParolaRic.clear();
+}
+
+void Quenlor::SelScrol() {
+    auto& list = c("ListaVocaboli");
+    std::string prev;
+    const int last = std::min(DimPagina, list.count() - 1);
+    for (int i = 1; i <= last; ++i) {
+        const std::string& row = list.items()[i];
+        size_t eq = row.find('=');
+        if (eq == std::string::npos) continue;
+        std::string lemma = row.substr(0, eq);
+        if (lemma == prev) {
+            list.setSelected(i - 1, true);
+            list.setSelected(i, true);
+        }
+        prev = std::move(lemma);
+    }
+}
+
+void Quenlor::ListaVocaboli_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double y) {
+    if (!c("RicDopCom").checked()) return;
+    auto& list = c("ListaVocaboli");
+    // The row under the pointer, which the press has also selected.
+    int row = y >= 0 && y < list.count() ? static_cast<int>(y) : list.listIndex();
+    if (row < 0 || row >= list.count()) return;
+    list.setItem(row, "");
+    int32_t slot = InizioPag[c("VScroll1").position()] + row;
+    if (slot >= 1 && slot <= kLastSlot && !Vocaboli[slot].empty()) {
+        Vocaboli[slot].clear();
+        // Not in VocModificato (the list's deletions are saved explicitly),
+        // but leaving the program must not forget them.
+        VociModificate = true;
+    }
+}
+
+}  // namespace quenlor::shell

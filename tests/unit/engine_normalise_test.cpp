@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/normalise.h"
+#include "script/headless_platform.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+
+using namespace quenlor;
+using engine::FormContext;
+
+namespace {
+
+// Test texts are written in UTF-8 and held as Windows-1252, as the program does.
+std::string w(const char* utf8) { return text::fromUtf8(utf8); }
+
+struct Case {
+    std::string in, out;
+};
+
+}  // namespace
+
+TEST(FormatText, SentencesAccentsAndLineBreaks) {
+    const Case cases[] = {
+        {"Era bello. Poi", "Era bello\r\n Poi"},
+        {"uno\r\ndue.", "uno due\r\n"},
+        {"solo\nLF e solo\rCR", "solo\nLF e solo\rCR"},  // only CR LF is a line break
+        {"perche' no", w("perchè no")},
+        {"la' su' e gia' qui'", w("là sù e già quì")},
+        {"E' vero, PERCHE'", "E' vero, PERCHE'"},  // capitals keep their apostrophe
+        {"it's the boy'll", "it's the boy'll"},
+        {"citta' it's", "citta' it's"},   // "'s" anywhere marks an English text
+        {"va' we'll", "va' we'll"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::formatText(c.in), c.out) << c.in;
+}
+
+TEST(FormatText, LongTextWarningOnlyWithoutFullStops) {
+    EXPECT_TRUE(engine::longTextWarning(std::string(2001, 'a')));
+    EXPECT_FALSE(engine::longTextWarning(std::string(2000, 'a')));
+    EXPECT_FALSE(engine::longTextWarning(std::string(3000, 'a') + "."));
+    EXPECT_FALSE(engine::longTextWarning(""));
+}
+
+TEST(FilterText, ReplacementsDependOnTheEditingContext) {
+    struct FilterCase {
+        std::string in;
+        bool editing;
+        std::string out;
+    };
+    const FilterCase cases[] = {
+        {"uno,due-tre (x)", false, "uno due tre ( x )"},
+        {"a/b_c>d<e+f", false, "a b c d e f"},
+        {w("l’uomo"), false, "l'uomo"},
+        {"fine.", false, "fine."},
+        {"fine.", true, "fine "},
+        {"x;y:z", false, "x;y:z"},
+        {"x;y:z", true, "x y z"},
+        {"a*b", false, "a b"},
+        {"a*b", true, "a*b"},
+        {w("perché «sì»"), false, w("perché «sì»")},  // everything else is kept
+        {"", false, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::filterText(c.in, c.editing), c.out) << c.in;
+}
+
+TEST(FormString, CanonicalLineOutsideEditing) {
+    const Case cases[] = {
+        {"Ciao,   Mondo!", "ciao , mondo !"},
+        {"L'Uomo", "l' uomo"},
+        {w("L’Uomo"), "l' uomo"},
+        {"  casa  =  house ", "casa=house"},
+        {"a = b = c", "a=b = c"},  // only the first "=" is joined
+        {"casa ( sm ) bella", "casa ( sm ) bella"},
+        {w("Perché?"), w("perchè ?")},
+        {w("«Sì» “no”"), w("« sì » “ no ”")},
+        {"\"x\"[y]\\z", "\" x \" [ y ] \\ z"},
+        {"a-b;c:d/e_f>g<h+i", "a - b ; c : d / e _ f > g < h + i"},
+        {"Uno. Due", "uno . due"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::formString(c.in, FormContext{}), c.out) << c.in;
+}
+
+TEST(FormString, EditingContextKeepsNotationsOnTheLemma) {
+    EXPECT_EQ(engine::collapseSpaces("casa ( sm ) bella", true), "casa( sm )bella");
+    EXPECT_EQ(engine::collapseSpaces("x  (  a  )  y", true), "x( a )y");
+    EXPECT_EQ(engine::collapseSpaces("  (a)  ", true), "(a)");
+    EXPECT_EQ(engine::collapseSpaces("  (a)  ", false), " (a) ");
+
+    const FormContext normal{true, false}, inverted{true, true};
+    const Case normalCases[] = {
+        {"casa ( sm ) bella", "casa(sm)bella"},
+        {"Casa (SM) rossa = House", "casa(sm)=house"},
+        {"casa(SM)=house", "casa(sm)=house"},
+        {"house = casa (SM)", "house=casa(sm)"},  // a notation right of "=" stays there
+        {"casa (verbo)", "casa(v)"},
+        {"", ""},
+    };
+    for (const auto& c : normalCases) EXPECT_EQ(engine::formString(c.in, normal), c.out) << c.in;
+    EXPECT_EQ(engine::formString("house = Casa (SM) rossa", inverted), "house=casa(sm)rossa");
+}
+
+TEST(Normalise, AnyBytesAnyLength) {
+    // Every pass ends and keeps its promises on arbitrary bytes.
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 255), len(0, 60);
+    const char* biased = " ().=,'-";
+    for (int round = 0; round < 20000; ++round) {
+        std::string s;
+        for (int n = len(rng); n > 0; --n)
+            s += (rng() % 3 == 0) ? biased[rng() % 8] : static_cast<char>(byte(rng));
+        const bool editing = rng() % 2;
+        std::string f = engine::formString(s, FormContext{editing, bool(rng() % 2)});
+        EXPECT_EQ(f, text::toLower(f));
+        EXPECT_EQ(text::trimBlanks(f), f);
+        EXPECT_EQ(f.find("  "), std::string::npos) << s;
+        engine::formatText(s);
+        engine::filterText(s, editing);
+    }
+    std::string all;
+    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    std::string huge;
+    while (huge.size() < 100000) huge += all;
+    EXPECT_FALSE(engine::formString(huge, FormContext{true, false}).empty());
+    EXPECT_FALSE(engine::formatText(huge).empty());
+    EXPECT_FALSE(engine::filterText(huge, false).empty());
+    EXPECT_EQ(engine::formString(std::string(100000, ' '), FormContext{}), "");
+}
+
+TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
+    std::ostringstream out;
+    script::HeadlessPlatform platform{out};
+    shell::Quenlor q{platform};
+    struct Context {
+        const char* menu;  // checked menu, or a shown frame
+        bool filterEditing, formEditing;
+    };
+    const Context contexts[] = {
+        {"", false, false},          {"aggVoc", true, true},  {"CanModVoc", true, true},
+        {"formFrasi", false, true},  {"GestCont", false, true},
+    };
+    for (const auto& ctx : contexts) {
+        q.c("GestCont").hide();
+        for (const char* m : {"aggVoc", "CanModVoc", "formFrasi"}) q.c(m).setChecked(false);
+        std::string menu = ctx.menu;
+        if (menu == "GestCont") q.c(menu).show();
+        else if (!menu.empty()) q.c(menu).setChecked(true);
+
+        q.frase = "Fine. a*b";
+        q.Filtro();
+        EXPECT_EQ(q.frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
+        q.frase = "Casa ( SM ) rossa = House";
+        q.FormString();
+        EXPECT_EQ(q.fraseOrig, "Casa ( SM ) rossa = House");
+        EXPECT_EQ(q.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house") << menu;
+    }
+    // The notation is read against the direction of the moment.
+    q.c("verstrad").setChecked(true);
+    q.frase = "house = Casa (SM) rossa";
+    q.FormString();
+    EXPECT_EQ(q.frase, "house=casa(sm)rossa");
+}
+
+TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
+    std::ostringstream out;
+    script::HeadlessPlatform platform{out};
+    shell::Quenlor q{platform};
+    q.frase = std::string(2001, 'a') + "\r\nb";
+    q.FormattaTesto();
+    EXPECT_EQ(out.str(),
+              "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza punti: '.' \" -> ok\n");
+    EXPECT_EQ(q.frase, std::string(2001, 'a') + " b");
+    out.str("");
+    q.frase = std::string(2000, 'a');
+    q.FormattaTesto();
+    EXPECT_EQ(out.str(), "");
+}

@@ -1,0 +1,322 @@
+// The engine against the literal implementation of engine_reference.*, on
+// random small vocabularies and lines, over every combination of the options
+// that change the result. QUENLOR_LONG_RANDOM=1 runs it for much longer
+// (QUENLOR_LONG_RANDOM=N: N times the usual number of vocabularies).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <random>
+
+#include <unistd.h>
+
+#include "engine/random.h"
+#include "engine_reference.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+
+using quenlor::reference::ReferenceLookup;
+using quenlor::shell::Quenlor;
+namespace shell = quenlor::shell;
+namespace text = quenlor::text;
+
+namespace {
+
+// Message boxes take queued answers (No when none is left); nothing else is
+// asked by the look-up.
+class AnswerPlatform : public shell::Platform {
+public:
+    std::deque<shell::MsgAnswer> answers;
+    shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons, shell::MsgIcon, const std::string&) override {
+        if (answers.empty()) return shell::MsgAnswer::No;
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string inputBox(const std::string&, const std::string&, const std::string&,
+                         std::optional<shell::ScreenPos>) override {
+        return {};
+    }
+    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup&) override { return std::nullopt; }
+    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec&) override { return std::nullopt; }
+    void printJob(const shell::PrinterSetup&, const shell::FontSpec&, const std::vector<std::string>&) override {}
+    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override { return false; }
+};
+
+int scale() {
+    const char* v = std::getenv("QUENLOR_LONG_RANDOM");
+    if (!v || !*v) return 1;
+    int n = std::atoi(v);
+    return n > 1 ? n : 50;
+}
+
+// Pieces of words that collide often: prefixes of each other, accents,
+// capitals, punctuation and parentheses.
+const std::vector<std::string> kWords = {"a",  "b",  "ab", "ba", "casa", "cas", "cosa", "case", "\xE8", "\xE0",
+                                         "ca", "la", "A",  "Casa", ",",   "?",   "1",    "x",    "bb",  "\xE8" "a"};
+const std::vector<std::string> kNotes = {"(sm)", "(v)", "(n)", "(*)", "(x", "x)", ")y(", "(sf) ", " (ag)"};
+
+class Generator {
+public:
+    explicit Generator(uint32_t seed) : rng(seed) {}
+    std::mt19937 rng;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool chance(int percent) { return pick(100) < percent; }
+    const std::string& word() { return kWords[pick(int(kWords.size()))]; }
+
+    std::string phrase(int maxWords) {
+        std::string s;
+        for (int i = 0, n = 1 + pick(maxWords); i < n; ++i) s += (i ? " " : "") + word();
+        return s;
+    }
+
+    std::vector<std::string> vocabulary() {
+        std::vector<std::string> v;
+        const int n = pick(5) == 0 ? pick(4) : pick(36);
+        for (int i = 0; i < n; ++i) {
+            if (chance(4)) {
+                v.push_back("");  // a deleted entry
+                continue;
+            }
+            if (!v.empty() && chance(8)) {
+                v.push_back(v[pick(int(v.size()))]);  // a duplicate
+                continue;
+            }
+            std::string e = phrase(3);
+            if (chance(30)) e += kNotes[pick(int(kNotes.size()))];
+            if (chance(88)) {
+                e += "=";
+                if (!chance(8)) e += text::toUpper(phrase(2)).substr(0, chance(50) ? 100 : 1) + phrase(2);
+                if (chance(10)) e += kNotes[pick(int(kNotes.size()))];
+                if (chance(5)) e += "  ";
+            }
+            v.push_back(e);
+        }
+        switch (pick(4)) {
+            case 0: std::shuffle(v.begin(), v.end(), rng); break;  // unsorted
+            case 1:                                                // sorted, a few entries out of place
+                std::sort(v.begin(), v.end(), text::entryLess);
+                for (int k = 0; k < 2 && v.size() > 1; ++k) std::swap(v[pick(int(v.size()))], v[pick(int(v.size()))]);
+                break;
+            default: std::sort(v.begin(), v.end(), text::entryLess); break;
+        }
+        return v;
+    }
+
+    // At most `maxWords` words in all (a lemma may bring several).
+    std::string line(const std::vector<std::string>& voc, int maxWords) {
+        std::string s = chance(5) ? " " : "";
+        const int n = pick(maxWords + 1);
+        for (int i = 0, words = 0; words < n; ++i) {
+            std::string w;
+            if (!voc.empty() && chance(45)) {
+                const std::string& e = voc[pick(int(voc.size()))];
+                w = e.substr(0, e.find('='));  // a lemma, notation and all
+                if (chance(60)) w = w.substr(0, w.find('('));
+            } else {
+                w = word();
+            }
+            const int inW = 1 + static_cast<int>(std::count(w.begin(), w.end(), ' '));
+            if (words + inW > n) w = word();
+            words += words + inW > n ? 1 : inW;
+            if (!w.empty() && chance(15)) w[0] = text::upperChar(w[0]);
+            if (i) s += chance(5) ? "  " : " ";
+            s += w;
+        }
+        if (chance(5)) s += " ";
+        return s;
+    }
+};
+
+class Pair {
+public:
+    Pair() {
+        dir = std::filesystem::temp_directory_path() / ("quenlor-compare-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        auto write = [&](const char* name, const char* content) {
+            FILE* f = std::fopen((dir / name).c_str(), "wb");
+            std::fputs(content, f);
+            std::fclose(f);
+        };
+        write("t.PRC", "ai=a\r\nk=c\r\nx=ou\r\n\r\nz=(\r\n");
+        write("t.PRA", "a=e\r\nsa=za\r\n");
+        for (Quenlor* q : {&engine, &literal}) q->FileVoc = (dir / "t.voc").string();
+    }
+    ~Pair() { std::filesystem::remove_all(dir); }
+
+    void setTable(const std::vector<std::string>& v) {
+        for (Quenlor* q : {&engine, &literal}) {
+            for (int32_t i = 0; i <= q->TotVoc + 1; ++i) q->Vocaboli[i].clear();
+            for (size_t i = 0; i < v.size(); ++i) q->Vocaboli[i + 1] = v[i];
+            q->TotVoc = static_cast<int32_t>(v.size());
+        }
+    }
+
+    template <class F>
+    void both(F f) {
+        f(engine);
+        f(literal);
+    }
+
+    // Everything the look-up reads or leaves, as one text for the messages.
+    static std::string state(Quenlor& q) {
+        std::string s;
+        auto add = [&](const char* name, const std::string& v) { s += std::string(name) + "=[" + text::toUtf8(v) + "] "; };
+        add("fraseTrad", q.fraseTrad);
+        add("frasePron", q.frasePron);
+        add("TestoIn", q.c("TestoIn").text());
+        add("TestoOut", q.c("TestoOut").text());
+        add("TestoPron", q.c("TestoPron").text());
+        add("ParolaRic", q.ParolaRic);
+        add("LemmaCorr", q.LemmaCorr);
+        add("TradCorr", q.TradCorr);
+        add("NonTrovato", std::to_string(q.NonTrovato));
+        add("IndVoc", std::to_string(q.IndVoc));
+        add("MarcaSom", q.MarcaSom);
+        add("marcaPerm", q.marcaPerm);
+        add("vocTesto", q.vocTesto);
+        add("notaVoc", q.notaVoc);
+        for (size_t i = 1; i < q.parolePerm.size(); ++i) add("parolePerm", q.parolePerm[i]);
+        return s;
+    }
+    bool tablesEqual() const {
+        // The lines here yield far fewer than 1000 runs; the slots past them stay empty.
+        const bool runsEqual = std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
+        return engine.parole == literal.parole && runsEqual &&
+               engine.parolePerm == literal.parolePerm && engine.permVoc == literal.permVoc &&
+               engine.permTrad == literal.permTrad;
+    }
+
+    std::filesystem::path dir;
+    AnswerPlatform p1, p2;
+    Quenlor engine{p1}, literal{p2};
+    ReferenceLookup reference{literal};
+};
+
+// The switches that change the result; "ricerca parole" is one of the modes
+// below, "inserimento pronuncia" is checked at random (the transcription
+// reads its file on every line).
+const char* const kSwitches[] = {"applSom", "ApplPerm", "TradLett", "NotGram", "SezTest", "EvidTest", "verstrad"};
+const char* const kText2[] = {"", "0", "1", "2", "2.5", "4", "abc", "3"};
+const char* const kText3[] = {"", "2", "3", "4", "5", "2", "3", "8"};
+const char* const kText5[] = {"1", "2", "3", "3.5", "abc", "20", "", "5"};
+
+}  // namespace
+
+// Eight shards, so that the test runner can run them side by side; each
+// takes every eighth combination of the switches.
+class EngineCompareShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
+    Pair pair;
+    Generator gen(20240601 + GetParam());
+    const int vocabularies = 1600 * scale();
+    for (int round = GetParam(); round < vocabularies; round += 8) {
+        const auto voc = gen.vocabulary();
+        pair.setTable(voc);
+        // Every combination of the switches in turn, the numbers at random.
+        const int combo = round % 128;
+        const std::string t2 = kText2[gen.pick(8)], t3 = kText3[gen.pick(8)], t5 = kText5[gen.pick(8)];
+        const bool pron = gen.chance(15);
+        pair.both([&](Quenlor& q) {
+            for (int b = 0; b < 7; ++b) q.c(kSwitches[b]).setChecked(combo & (1 << b));
+            q.c("inserPron").setChecked(pron);
+            q.c("Text2").setText(t2);
+            q.c("Text3").setText(t3);
+            q.c("Text5").setText(t5);
+            q.separatoreSez = q.c("SezTest").checked() ? "| " : "";
+        });
+        const bool permuting = combo & 2;
+        for (int l = 0; l < 4; ++l) {
+            // Permutations cost the literal algorithm n! searches a run.
+            const bool similar = combo & 1;
+            const std::string line = gen.line(voc, !permuting ? 10 : t3 == "8" || similar ? 4 : 6);
+            const int mode = gen.pick(10);  // 0 adding, 1 vocabulary, 2 word search, else the line
+            const int yes = gen.pick(4);
+            const int stale = gen.pick(2);
+            pair.both([&](Quenlor& q) {
+                for (const char* m : {"aggVoc", "tradVoc", "RicerPar", "tradImm"}) q.c(m).setChecked(false);
+                q.c(mode == 0 ? "aggVoc" : mode == 1 ? "tradVoc" : mode == 2 ? "RicerPar" : "tradImm")
+                    .setChecked(mode != 9);
+                q.c("TestoIn").setText(mode == 0 || mode == 9 ? "" : line);
+                q.fraseTrad = line;
+                q.fraseOrig = line;
+                if (stale) q.NonTrovato = 1;
+                auto& p = &q == &pair.engine ? pair.p1 : pair.p2;
+                p.answers.assign(yes, shell::MsgAnswer::Yes);
+            });
+            pair.engine.RicerRandom();
+            pair.reference.RicerRandom();
+            const std::string a = Pair::state(pair.engine), b = Pair::state(pair.literal);
+            if (a != b || !pair.tablesEqual()) {
+                std::string table;
+                for (const auto& e : voc) table += "[" + text::toUtf8(e) + "] ";
+                FAIL() << "round " << round << " combo " << combo << " mode " << mode << " Text2=" << t2
+                       << " Text3=" << t3 << " Text5=" << t5 << "\nline [" << text::toUtf8(line) << "]\ntable "
+                       << table << "\nengine  " << a << "\nliteral " << b
+                       << "\ntables equal: " << pair.tablesEqual();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, EngineCompareShard, ::testing::Range(0, 8));
+
+TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
+    Pair pair;
+    Generator gen(77);
+    const int vocabularies = 1000 * scale();
+    for (int round = 0; round < vocabularies; ++round) {
+        const auto voc = gen.vocabulary();
+        pair.setTable(voc);
+        const int combo = round % 16;
+        const std::string t2 = kText2[gen.pick(8)], t3 = kText3[gen.pick(5)];
+        pair.both([&](Quenlor& q) {
+            q.c("RicerPar").setChecked(combo & 1);
+            q.c("applSom").setChecked(combo & 2);
+            q.c("verstrad").setChecked(combo & 4);
+            q.c("Text2").setText(t2);
+            q.c("Text3").setText(t3);
+        });
+        for (int k = 0; k < 6; ++k) {
+            std::string key = gen.pick(3) == 0 ? gen.phrase(3) : text::toLower(gen.line(voc, 3));
+            const bool permute = (combo & 8) && !(combo & 1);
+            pair.both([&](Quenlor& q) {
+                q.ParolaRic = key;
+                q.MarcaSom.clear();
+            });
+            if (permute) {
+                pair.engine.permutaEl();
+                pair.reference.permutaEl();
+            } else {
+                pair.engine.RicercaVoc();
+                pair.reference.RicercaVoc();
+            }
+            const std::string a = Pair::state(pair.engine), b = Pair::state(pair.literal);
+            if (a != b || !pair.tablesEqual()) {
+                std::string table;
+                for (const auto& e : voc) table += "[" + text::toUtf8(e) + "] ";
+                FAIL() << "round " << round << " combo " << combo << " key [" << text::toUtf8(key) << "]\ntable "
+                       << table << "\nengine  " << a << "\nliteral " << b;
+            }
+        }
+    }
+}
+
+TEST(EngineCompare, DistanzaEditEqualsTheFullMatrix) {
+    Generator gen(5);
+    for (int i = 0; i < 6000 * scale(); ++i) {
+        std::string a, b;
+        const int la = gen.pick(i % 10 ? 24 : 90), lb = gen.pick(i % 10 ? 24 : 90);
+        for (int k = 0; k < la; ++k) a += "abc\xE8"[gen.pick(4)];
+        for (int k = 0; k < lb; ++k) b += "abc\xE8"[gen.pick(4)];
+        ASSERT_EQ(quenlor::engine::Random::DistanzaEdit(a, b), ReferenceLookup::DistanzaEdit(a, b))
+            << a << " / " << b;
+    }
+}

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "script/headless_platform.h"
+#include "shell/quenlor.h"
+
+using quenlor::script::HeadlessPlatform;
+using quenlor::script::InputAnswer;
+using quenlor::shell::MsgAnswer;
+using quenlor::shell::Quenlor;
+
+namespace {
+
+class Browse : public ::testing::Test {
+protected:
+    // Page 1 shows slot 1 + k in row k.
+    void page(std::initializer_list<const char*> rows) {
+        q.emptyTable();
+        for (const char* r : rows) q.Vocaboli[++q.TotVoc] = r;
+        q.c("VScroll1").setPosition(1);
+        q.refreshPage();
+    }
+    std::ostringstream out;
+    HeadlessPlatform platform{out};
+    Quenlor q{platform};
+};
+
+}  // namespace
+
+TEST_F(Browse, SelScrolHighlightsRowsThatShareTheLemmaOfTheRowBefore) {
+    struct Case {
+        std::initializer_list<const char*> rows;
+        std::vector<int> selected;
+    } cases[] = {
+        {{"x=0", "a=1", "a=2", "b=3"}, {1, 2}},
+        {{"a=1", "a=2", "b=3"}, {}},              // row 0 is never examined
+        {{"x=0", "=vuoto", "b=1"}, {0, 1}},       // an empty lemma matches the empty start
+        {{"x=0", "a=1", "solo", "a=2"}, {2, 3}},  // rows without = leave the last lemma
+        {{"x=0", "a=1", "", "a=2", "a=3"}, {2, 3, 4}},
+        {{"x=0", "casa=1", "casa(sm)=2"}, {}},
+    };
+    for (const auto& c : cases) {
+        page(c.rows);
+        q.SelScrol();
+        EXPECT_EQ(q.c("ListaVocaboli").selectedRows(), c.selected) << *c.rows.begin() << " ...";
+    }
+}
+
+TEST_F(Browse, ScrollingInDuplicateModeHighlightsAgain) {
+    page({"x=0", "a=1", "a=2"});
+    q.c("RicDopCom").setChecked(true);
+    q.scrollTo(1);
+    EXPECT_EQ(q.c("ListaVocaboli").selectedRows(), (std::vector<int>{1, 2}));
+    q.c("RicDopCom").setChecked(false);
+    q.scrollTo(1);
+    EXPECT_TRUE(q.c("ListaVocaboli").selectedRows().empty());
+}
+
+TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
+    page({"a=1", "b=2", "c=3"});
+    q.mouseDown("ListaVocaboli", 1, 1);
+    EXPECT_EQ(q.Vocaboli[2], "b=2");
+
+    q.c("RicDopCom").setChecked(true);
+    q.mouseDown("ListaVocaboli", 1, 2);
+    EXPECT_EQ(q.Vocaboli[3], "");
+    EXPECT_EQ(q.c("ListaVocaboli").items()[2], "");
+    EXPECT_EQ(q.Vocaboli[2], "b=2");
+    EXPECT_EQ(q.VocModificato, 0);
+    EXPECT_EQ(q.DaOrdinare, 0);
+    EXPECT_TRUE(q.VociModificate);
+
+    // Page 2: row k is slot 1001 + k.
+    q.Vocaboli[1004] = "d=4";
+    q.TotVoc = 1004;
+    q.scrollTo(2);
+    q.mouseDown("ListaVocaboli", 2, 3);
+    EXPECT_EQ(q.Vocaboli[1004], "");
+
+    // Leaving after such deletions asks to save.
+    out.str("");
+    platform.queue(MsgAnswer::No);
+    q.click("esci");
+    EXPECT_TRUE(q.ended());
+    EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
+        << out.str();
+}
+
+TEST_F(Browse, TypeAheadPageStaysOnTheScrollBar) {
+    // The look-up finds nothing in an empty table and leaves IndVoc as it is.
+    struct Case {
+        int32_t indVoc;
+        int position;
+    } cases[] = {{0, 1},        {999, 1},      {1000, 2},    {1999, 2},
+                 {499999, 500}, {500000, 500}, {999999, 500}};
+    for (auto c : cases) {
+        q.IndVoc = c.indVoc;
+        for (int key : {int('x'), 13}) q.keyEvent("ListaVocaboli", key);
+        EXPECT_EQ(q.c("VScroll1").position(), c.position) << c.indVoc;
+        EXPECT_EQ(q.ParolaRic, "");
+    }
+}
+
+TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("quenlor_browse_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    q.FileVoc = (dir / "b.voc").string();
+    page({"a=1", "b=2"});
+    q.c("CanModVoc").setChecked(true);
+    platform.queue(InputAnswer{"a=uno"});
+    q.listClick("ListaVocaboli", 0);
+    ASSERT_EQ(q.VocModificato, 1);
+
+    q.c("rioPron").setChecked(true);
+    q.OrdinamentoVocab();  // fragments only
+    q.c("rioPron").setChecked(false);
+    EXPECT_EQ(q.VocModificato, 0);
+    EXPECT_TRUE(q.VociModificate);
+
+    out.str("");
+    platform.queue(MsgAnswer::No);
+    q.click("esci");
+    EXPECT_TRUE(q.ended());
+    EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
+        << out.str();
+    std::filesystem::remove_all(dir);
+}
