@@ -12,6 +12,7 @@
 
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_text.h"
 #include "shell/quenlor.h"
 
 namespace quenlor::qt {
@@ -46,6 +47,8 @@ int runWindow(int argc, char** argv) {
         args = args.mid(2);
     }
     const QString vocabulary = args.isEmpty() ? QString() : args.first();
+    // With --screenshot, a second word is a line to show translated.
+    const QString sampleLine = !screenshot.isEmpty() && args.size() > 1 ? args.at(1) : QString();
 
     QtPlatform platform;
     auto logic = std::make_unique<shell::Quenlor>(platform);
@@ -54,6 +57,14 @@ int runWindow(int argc, char** argv) {
     if (!vocabulary.isEmpty())
         QTimer::singleShot(0, &window,
                            [&window, vocabulary] { window.openVocabulary(vocabulary); });
+    if (!sampleLine.isEmpty())
+        QTimer::singleShot(100, &window, [&logic, sampleLine] {
+            logic->click("inserPron");
+            logic->click("tradImm");
+            logic->c("TestoIn").setText(fromQt(sampleLine));
+            int enter = 13;
+            logic->keyEvent("TestoIn", enter);
+        });
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(800, &window, [&window, screenshot] {
             const bool saved = window.grab().save(screenshot, "PNG");
