@@ -3,6 +3,7 @@
 #include "engine/output.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/replace.h"
 
 namespace quenlor::engine {
 namespace {
@@ -16,16 +17,6 @@ constexpr char kGuillClose = '\xBB';   // »
 constexpr char kEAcute = '\xE9';       // é
 constexpr char kEGrave = '\xE8';       // è
 
-std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t f; (f = text.find(from, pos)) != std::string_view::npos; pos = f + from.size())
-        out.append(text, pos, f - pos).append(to);
-    out.append(text, pos, std::string_view::npos);
-    return out;
-}
-
 }  // namespace
 
 bool longTextWarning(std::string_view text) {
@@ -33,13 +24,13 @@ bool longTextWarning(std::string_view text) {
 }
 
 std::string formatText(std::string_view text) {
-    std::string s = replaceAll(text, "\r\n", " ");
-    s = replaceAll(s, ".", "\r\n");
+    std::string s = text::replaceAll(text, "\r\n", " ");
+    s = text::replaceAll(s, ".", "\r\n");
     // An English text keeps its apostrophes.
     if (s.find("'s") == std::string::npos && s.find("'ll") == std::string::npos) {
         constexpr std::pair<const char*, const char*> kAccents[] = {
             {"a'", "\xE0"}, {"e'", "\xE8"}, {"i'", "\xEC"}, {"o'", "\xF2"}, {"u'", "\xF9"}};
-        for (auto [from, to] : kAccents) s = replaceAll(s, from, to);
+        for (auto [from, to] : kAccents) s = text::replaceAll(s, from, to);
     }
     return s;
 }

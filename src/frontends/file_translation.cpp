@@ -105,19 +105,9 @@ void Quenlor::tradFil_Click() {
             }
             if (!reader.error().empty()) break;
             fraseTrad = std::move(group);
-            if (c("fileFor").checked()) {
-                frase = fraseTrad;
-                FormattaTesto();
-                fraseTrad = frase;
-            }
-            if (c("FilTest").checked()) {
-                frase = fraseTrad;
-                Filtro();
-                fraseTrad = frase;
-            }
-            frase = fraseTrad;
-            FormString();
-            fraseTrad = frase;
+            if (c("fileFor").checked()) fraseTrad = throughFrase(&Quenlor::FormattaTesto, fraseTrad);
+            if (c("FilTest").checked()) fraseTrad = throughFrase(&Quenlor::Filtro, fraseTrad);
+            fraseTrad = throughFrase(&Quenlor::FormString, fraseTrad);
             bool pron = frontends::translateIntoRows(*this, tot);
             bool ok = writer.write(fraseTrad);
             if (ok && pron)

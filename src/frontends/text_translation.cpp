@@ -26,11 +26,8 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
     // gathered here and shown once, also when a failure ends the loop.
     std::string tot = out.text();
     try {
-        if (c("fileFor").checked()) {
-            frase = c("TradTesto").text();
-            FormattaTesto();
-            c("TradTesto").setText(frase);
-        }
+        if (c("fileFor").checked())
+            c("TradTesto").setText(throughFrase(&Quenlor::FormattaTesto, c("TradTesto").text()));
         // Only CR LF separates lines; the text always ends with one.
         const std::string rest = c("TradTesto").text() + "\r\n";
         size_t start = 0;

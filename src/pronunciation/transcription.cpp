@@ -6,6 +6,7 @@
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/replace.h"
 #include "text/lines.h"
 
 namespace quenlor::pronunciation {
@@ -58,17 +59,6 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
     return left;
 }
 
-// One pass: the occurrences in the text as it stood, left to right.
-std::string applyOnce(const std::string& text, std::string_view key, const std::string& repl) {
-    std::string out;
-    out.reserve(text.size());
-    size_t pos = 0;
-    for (size_t f; (f = text.find(key, pos)) != std::string::npos; pos = f + key.size())
-        out.append(text, pos, f - pos).append(repl);
-    out.append(text, pos, std::string::npos);
-    return out;
-}
-
 }  // namespace
 
 std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines, bool inverted) {
@@ -85,7 +75,7 @@ std::string transcribe(std::string text, const std::vector<std::string>& fragmen
         const std::string repl = text::toUpper(inverted ? right : left);
         if (text.find(key) == std::string::npos) continue;
         text = std::any_of(key.begin(), key.end(), hasCase) ? applyRepeated(text, key, repl)
-                                                             : applyOnce(text, key, repl);
+                                                             : text::replaceAll(text, key, repl);
     }
     return text::toLower(text::trimRightBlanks(text));
 }

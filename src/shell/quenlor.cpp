@@ -177,6 +177,12 @@ void Quenlor::errorBox(const std::string& prefix, const std::string& description
     msg(prefix + description, MsgButtons::Ok, MsgIcon::Critical);
 }
 
+std::string Quenlor::throughFrase(Routine pass, std::string text) {
+    frase = std::move(text);
+    (this->*pass)();
+    return frase;
+}
+
 bool Quenlor::modeCommand(const std::string& name) {
     ComandoAttivo = name;
     Azzera();

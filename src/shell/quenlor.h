@@ -245,6 +245,8 @@ public:
     bool writeFragments();
 
     // Shared helpers of the routines.
+    // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
+    std::string throughFrase(Routine pass, std::string text);
     void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
     void applyColumnLayout(bool expanded);
     void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5

@@ -21,12 +21,8 @@ void Quenlor::aggiuntaVoc() {
         fraseTrad = platform_.inputBox("Vocabolo o Frase da inserire:",
                                        "INSERIMENTO... solo dalla Lingua Madre", "", std::nullopt);
         if (fraseTrad.empty()) break;
-        frase = fraseTrad;
-        Filtro();
-        fraseTrad = frase;
-        frase = std::string(text::trimBlanks(fraseTrad));
-        FormString();
-        fraseTrad = frase;
+        fraseTrad = throughFrase(&Quenlor::Filtro, fraseTrad);
+        fraseTrad = throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(fraseTrad)));
 
         RicerRandom();
         if (NonTrovato == 1) {
@@ -43,12 +39,7 @@ void Quenlor::aggiuntaVoc() {
         std::string answer = platform_.inputBox("traduzione di: " + fraseTrad,
                                                 "traduzione vocabolo o frase", "", kDialogPos);
         if (answer.empty()) continue;
-        frase = answer;
-        Filtro();
-        answer = frase;
-        frase = answer;
-        FormString();
-        answer = frase;
+        answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
         if (!appendEntry(fraseTrad + "=" + answer)) break;  // the table is full
         VociModificate = true;
     }
@@ -74,12 +65,7 @@ void Quenlor::ListaVocaboli_Click() {
         if (answer.empty() || answer.find('=') != std::string::npos) break;
         msg("attenzione manca corrispondenza vocabolo !!", MsgButtons::Ok, MsgIcon::Critical);
     }
-    frase = answer;
-    Filtro();
-    answer = frase;
-    frase = answer;
-    FormString();
-    answer = frase;
+    answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
 
     const int32_t slot = InizioPag[c("VScroll1").position()] + row;
     if (slot < 1 || slot > kLastSlot) return;
