@@ -4,7 +4,8 @@
 //   line; RicerRandom with "applica somiglianze" (Text2 = 2) and with
 //   "applica permutazioni" (Text3 = 5) against the main mode; DistanzaEdit
 //   against a textbook full-matrix Levenshtein on std::string.
-// The ratios are printed at the end, one line each.
+// The ratios, of the best of five repetitions each, are printed at the end,
+// one line each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void Baseline(benchmark::State& state) {
     }
     state.counters["searches"] = double(searches);
 }
-BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(Baseline)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // 0: main mode; 1: applica somiglianze, Text2 = 2; 2: applica permutazioni, Text3 = 5.
 void RicerRandom(benchmark::State& state) {
@@ -116,7 +117,7 @@ void RicerRandom(benchmark::State& state) {
     q.c("ApplPerm").setChecked(false);
     benchmark::DoNotOptimize(translated);
 }
-BENCHMARK(RicerRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RicerRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
 
 // Word pairs of 3 to 20 characters from the vocabulary's lemmas.
 const std::vector<std::pair<std::string, std::string>>& pairs() {
@@ -152,7 +153,7 @@ void LevenshteinTextbook(benchmark::State& state) {
         for (const auto& [a, b] : p) sum += textbookLevenshtein(a, b);
     benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(LevenshteinTextbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevenshteinTextbook)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void DistanzaEdit(benchmark::State& state) {
     const auto& p = pairs();
@@ -161,15 +162,20 @@ void DistanzaEdit(benchmark::State& state) {
         for (const auto& [a, b] : p) sum += engine::Random::DistanzaEdit(a, b);
     benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(DistanzaEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(DistanzaEdit)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the mean real time of every run, by name, for the summary.
+// Keeps the best real time of every benchmark over its repetitions, by
+// name, for the summary (the least disturbed by other work on the machine).
 class Collector : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> seconds;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs)
-            if (!r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
+            const std::string name = r.run_name.str();
+            auto [it, added] = seconds.emplace(name, r.GetAdjustedRealTime());
+            if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -185,13 +191,14 @@ int main(int argc, char** argv) {
         if (ia == collector.seconds.end() || ib == collector.seconds.end()) return;
         std::printf("ratio %-62s %6.2f  (goal %s)\n", what, ia->second / ib->second, goal);
     };
-    ratio("RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:5",
-          "Baseline/iterations:5", "<= 1.5");
-    ratio("RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:5", "RicerRandom/0/iterations:5",
-          "<= 3");
-    ratio("RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:5", "RicerRandom/0/iterations:5",
-          "as low as possible");
-    ratio("DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit", "LevenshteinTextbook", "<= 0.5");
+    ratio("RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:3/repeats:5",
+          "Baseline/iterations:3/repeats:5", "<= 1.5");
+    ratio("RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:3/repeats:5",
+          "RicerRandom/0/iterations:3/repeats:5", "<= 3");
+    ratio("RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:3/repeats:5",
+          "RicerRandom/0/iterations:3/repeats:5", "as low as possible");
+    ratio("DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5", "LevenshteinTextbook/repeats:5",
+          "<= 0.5");
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
 
 #include "frontends/options.h"
 #include "shell/quenlor.h"
@@ -34,7 +37,11 @@ struct Run {
 // The line cut into words and runs.
 class Line {
 public:
-    Line(const std::string& padded, int maxRun) : padded_(padded), maxRun_(maxRun) {
+    // `slots` and `runs` are storage kept from line to line.
+    Line(const std::string& padded, int maxRun, std::vector<Slot>& slots, std::vector<Run>& runs)
+        : padded_(padded), maxRun_(maxRun), slots_(slots), runs_(runs) {
+        slots_.clear();
+        runs_.clear();
         slots_.emplace_back();  // slot 0 is not used
         size_t pos = 0;
         for (int i = 1; i <= kWordSlots; ++i) {
@@ -91,8 +98,8 @@ private:
     const std::string& padded_;
     int maxRun_;
     int wc_ = 0;
-    std::vector<Slot> slots_;
-    std::vector<Run> runs_;
+    std::vector<Slot>& slots_;
+    std::vector<Run>& runs_;
 };
 
 // The keys that start at one slot: the tree is a chain, depth d standing for
@@ -162,11 +169,21 @@ public:
         uint32_t used;
     };
 
+    // `memo` keeps, for the line, what the groups of each prefix came to:
+    // overlapping runs meet the same prefixes.
+    using Memo = std::unordered_map<std::string, Random::GroupOutcome>;
     PermutationTree(Random::Table table, int32_t count, std::vector<std::string_view> words,
                     std::string_view original, const Random::SearchOptions& options, Random::SimilarityScan& scan,
-                    PermutationOutcome& out)
+                    Memo& memo, bool raw, PermutationOutcome& out)
         : table_(table), count_(count), words_(std::move(words)), original_(original), options_(options),
-          scan_(scan), out_(out), prefix_(words_.size() + 1) {}
+          scan_(scan), memo_(memo), raw_(raw), out_(out), prefix_(words_.size() + 1) {}
+
+    Random::GroupOutcome* memo(Node n, bool self, bool below) {
+        if (self || !below) return nullptr;  // orderings themselves seldom recur
+        key_.assign(1, raw_ ? 'r' : 's');
+        key_ += prefix_[n.depth];
+        return &memo_.try_emplace(key_).first->second;
+    }
 
     std::string_view prefix(Node n) const { return prefix_[n.depth]; }
     bool isKey(Node n) const { return n.depth == int(words_.size()); }
@@ -214,23 +231,30 @@ private:
     std::string_view original_;
     const Random::SearchOptions& options_;
     Random::SimilarityScan& scan_;
+    Memo& memo_;
+    bool raw_;
     PermutationOutcome& out_;
     std::vector<std::string> prefix_;
+    std::string key_;
 };
 
 // permutaEl on the run in record.ParolaRic, with the orderings searched
 // together.
 void permuteRun(Random::Table table, int32_t count, LookupRecord& record, PermutationState& perm,
-                const PhraseOptions& options, Random::SimilarityScan& scan) {
-    const size_t words = cutRunWords(record.ParolaRic, perm.parolePerm);
+                const PhraseOptions& options, Random::SimilarityScan& scan, PermutationTree::Memo& memo) {
+    // parolePerm is filled once, for the last run of the line (see
+    // translateLine): the words are taken here without it.
+    const std::string original(text::trimBlanks(record.ParolaRic));
+    const size_t words = static_cast<size_t>(std::count(original.begin(), original.end(), ' ')) + 1;
     if (!permutable(words, options.permutationLimit)) return;
     std::vector<std::string_view> pieces;
     bool blankWord = false;
-    for (size_t i = 1; i <= words; ++i) {
-        std::string_view w = perm.parolePerm[i];
-        w.remove_suffix(1);
-        blankWord = blankWord || w.empty();
-        pieces.push_back(w);
+    for (size_t pos = 0;;) {
+        const size_t sp = std::min(original.find(' ', pos), original.size());
+        pieces.emplace_back(original.data() + pos, sp - pos);
+        blankWord = blankWord || sp == pos;
+        if (sp == original.size()) break;
+        pos = sp + 1;
     }
     if (blankWord) {
         // Doubled blanks inside the run: orderings then lose blanks at their
@@ -242,10 +266,10 @@ void permuteRun(Random::Table table, int32_t count, LookupRecord& record, Permut
         });
         return;
     }
-    const std::string original(text::trimBlanks(record.ParolaRic));
     PermutationOutcome out;
-    PermutationTree tree(table, count, pieces, original, options.search, scan, out);
-    EntryComparer cmp(table, count, !Random::hasParenthesis(original));
+    const bool raw = Random::hasParenthesis(original);
+    PermutationTree tree(table, count, pieces, original, options.search, scan, memo, raw, out);
+    EntryComparer cmp(table, count, !raw);
     SharedBisection<PermutationTree> search(tree, cmp, count);
     tree.forEachChild(PermutationTree::Node{0, 0}, [&](PermutationTree::Node n) { search.run(n); });
 
@@ -267,12 +291,32 @@ void permuteRun(Random::Table table, int32_t count, LookupRecord& record, Permut
     perm.permTrad.clear();
 }
 
+// The first occurrence of `what` in `in` from `from`. The lemmas searched
+// begin with a blank, which a line has everywhere: the candidates are found
+// by their first other character instead.
+size_t findText(const std::string& in, std::string_view what, size_t from) {
+    if (from > in.size()) return std::string::npos;
+    const size_t k = what.find_first_not_of(' ');
+    if (k == std::string_view::npos) return in.find(what, from);
+    const char* base = in.data();
+    for (size_t pos = from + k; pos < in.size();) {
+        const void* hit = std::memchr(base + pos, what[k], in.size() - pos);
+        if (!hit) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
+        const size_t start = at - k;
+        if (start + what.size() <= in.size() && std::memcmp(base + start, what.data(), what.size()) == 0)
+            return start;
+        pos = at + 1;
+    }
+    return std::string::npos;
+}
+
 // Replaces every whole-word occurrence of `from` (blanks or the line's ends
 // around it) by `to`, left to right.
 void replaceWords(std::string& line, std::string_view from, std::string_view to) {
     if (from.empty()) return;
     size_t pos = 0;
-    while ((pos = line.find(from, pos)) != std::string::npos) {
+    while ((pos = findText(line, from, pos)) != std::string::npos) {
         const size_t end = pos + from.size();
         if ((pos == 0 || line[pos - 1] == ' ') && (end == line.size() || line[end] == ' ')) {
             line.replace(pos, from.size(), to);
@@ -331,7 +375,12 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     std::string padded = " " + text::toLower(fraseTrad) + " ";
     fraseTrad = padded;
     int64_t residuo = static_cast<int64_t>(padded.size());
-    const Line line(padded, maxRun);
+    // Kept from line to line, so that a line allocates almost nothing.
+    thread_local std::vector<Slot> slotStore;
+    thread_local std::vector<Run> runStore;
+    thread_local std::vector<char> needed;
+    thread_local std::vector<Bisection> where;
+    const Line line(padded, maxRun, slotStore, runStore);
     const std::vector<Run>& runs = line.runs();
     const int wc = line.wordCount();
 
@@ -346,10 +395,10 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
 
     // Every key's bisection first, the chains of keys from each slot together.
     const int stride = maxRun + 1;
-    std::vector<char> needed(static_cast<size_t>(wc + 1) * stride, 0);
+    needed.assign(static_cast<size_t>(wc + 1) * stride, 0);
     for (const Run& r : runs)
         if (r.d > 0) needed[r.j * stride + r.d] = 1;
-    std::vector<Bisection> where(needed.size());
+    where.assign(needed.size(), Bisection{});
     EntryComparer stripped(table, count, true), raw(table, count, false);
     for (int j = 1; j < wc; ++j) {
         for (bool rawKeys : {false, true}) {
@@ -361,11 +410,37 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     }
 
     Random::SimilarityScan scan(table, count, options.search.similarityLimit);
+    thread_local PermutationTree::Memo memo;
+    memo.clear();
+    if (options.search.similarity) {
+        // The similarity scans of the keys that failed, those that share a
+        // window (the same last probe) together.
+        std::vector<std::pair<int32_t, int32_t>> failed;  // last probe, key slot
+        for (size_t k = 0; k < needed.size(); ++k)
+            if (needed[k] && where[k].found == 0 && where[k].lastMid > 1)
+                failed.emplace_back(where[k].lastMid, static_cast<int32_t>(k));
+        std::sort(failed.begin(), failed.end());
+        std::vector<std::string_view> keys;
+        std::vector<int32_t> accepted;
+        for (size_t a = 0, b; a < failed.size(); a = b) {
+            keys.clear();
+            for (b = a; b < failed.size() && failed[b].first == failed[a].first; ++b)
+                keys.push_back(line.key(failed[b].second / stride, failed[b].second % stride));
+            accepted.resize(keys.size());
+            scan.findMany(failed[a].first, keys, accepted);
+            for (size_t k = a; k < b; ++k) where[failed[k].second].similar = accepted[k - a];
+        }
+    }
     // A run that is missing (and not to be permuted) changes nothing but the
     // look-up globals, which the next run processed overwrites: they are
     // written for the last such run only.
     std::string_view missing;
     bool lastMissing = false;
+    // The words of the last run handed to permutaEl stay in parolePerm.
+    std::optional<std::string> lastPermuted;
+    auto finish = [&] {
+        if (lastPermuted) cutRunWords(*lastPermuted, perm.parolePerm);
+    };
     for (const Run& r : runs) {
         const std::string_view key = line.runText(r);
         if (key.empty()) continue;
@@ -382,7 +457,8 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
         if (rec.NonTrovato == 0 && options.search.similarity) rec.LemmaCorr = rec.ParolaRic;
         if (rec.NonTrovato == 1 && options.permutations) {
             const std::string original(text::trimBlanks(rec.ParolaRic));
-            permuteRun(table, count, rec, perm, options, scan);
+            lastPermuted = rec.ParolaRic;
+            permuteRun(table, count, rec, perm, options, scan, memo);
             if (!rec.LemmaCorr.empty()) {
                 replaceWords(fraseTrad, original, rec.LemmaCorr);
                 rec.NonTrovato = 0;
@@ -395,13 +471,22 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
         if (rec.NonTrovato != 1) {
             // Each placement goes on after the text it put in (sharing its
             // last blank), so a translation that holds its own lemma is not
-            // matched again.
-            size_t from = 0;
+            // matched again. The new line is built in one pass: `built`
+            // holds it up to the last placement, fraseTrad[src..] the rest.
+            std::string built;
+            size_t src = 0;
+            bool placedAny = false, shareLast = false;
+            bool covered = false;
             for (;;) {
                 state.vocTesto = rec.LemmaCorr;
                 formOut(state.vocTesto, state.notaVoc, rec.ParolaRic);
-                if (state.vocTesto.size() < 2) break;
-                const size_t pos = fraseTrad.find(state.vocTesto, from);
+                const std::string& v = state.vocTesto;
+                if (v.size() < 2) break;
+                // The next occurrence: first where it would begin on the
+                // last character placed, then in the rest of the line.
+                const bool onLast = shareLast && built.back() == v[0] &&
+                                    fraseTrad.compare(src, v.size() - 1, v, 1, v.size() - 1) == 0;
+                size_t pos = onLast ? src : findText(fraseTrad, v, src);
                 if (pos == std::string::npos) break;
                 text::upperInPlace(rec.TradCorr);
                 if (text::toLower(rec.LemmaCorr + rec.TradCorr).find("(n)") != std::string::npos)
@@ -411,20 +496,43 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
                     const size_t open = rec.TradCorr.find('(');
                     if (open != std::string::npos) rec.TradCorr = rec.TradCorr.substr(0, open) + " ";
                 }
-                const std::string placed =
-                    rec.TradCorr + state.notaVoc + rec.MarcaSom + perm.marcaPerm + options.separator;
-                fraseTrad.replace(pos, state.vocTesto.size(), placed);
-                from = pos + std::max<size_t>(placed.size(), 1) - 1;
-                residuo -= static_cast<int64_t>(state.vocTesto.size()) - 1;
+                if (onLast) {
+                    built.pop_back();
+                    src += v.size() - 1;
+                } else {
+                    built.append(fraseTrad, src, pos - src);
+                    src = pos + v.size();
+                }
+                const size_t before = built.size();
+                built += rec.TradCorr;
+                built += state.notaVoc;
+                built += rec.MarcaSom;
+                built += perm.marcaPerm;
+                built += options.separator;
+                placedAny = true;
+                shareLast = built.size() > before;
+                residuo -= static_cast<int64_t>(v.size()) - 1;
                 rec.MarcaSom.clear();
                 perm.marcaPerm.clear();
-                if (residuo <= 1) return;  // the whole line is covered
+                if (residuo <= 1) {  // the whole line is covered
+                    covered = true;
+                    break;
+                }
+            }
+            if (placedAny) {
+                built.append(fraseTrad, src, std::string::npos);
+                fraseTrad.swap(built);
+            }
+            if (covered) {
+                finish();
+                return;
             }
         }
         rec.NonTrovato = 0;
         rec.MarcaSom.clear();
         perm.marcaPerm.clear();
     }
+    finish();
     if (lastMissing) {
         rec.ParolaRic.assign(missing);
         rec.LemmaCorr = "  ";

@@ -52,31 +52,57 @@ int myers(std::string_view pattern, std::string_view textSide) {
     return score;
 }
 
-// Two rows of the distance matrix; `cutoff` >= 0 stops as soon as every cell
-// of a row exceeds it (the row minimum never decreases) and returns cutoff+1.
-int rowsDistance(std::string_view a, std::string_view b, int cutoff) {
+// Two rows of the distance matrix (the exact distance, any lengths).
+int rowsDistance(std::string_view a, std::string_view b) {
     std::vector<int> prev(b.size() + 1), cur(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) prev[j] = static_cast<int>(j);
     for (size_t i = 1; i <= a.size(); ++i) {
         cur[0] = static_cast<int>(i);
-        int rowMin = cur[0];
         for (size_t j = 1; j <= b.size(); ++j) {
             const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
             cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
-            rowMin = std::min(rowMin, cur[j]);
         }
-        if (cutoff >= 0 && rowMin > cutoff) return cutoff + 1;
         std::swap(prev, cur);
     }
     return prev[b.size()];
 }
 
-int distance(std::string_view a, std::string_view b, int cutoff) {
+// The distance when it is at most `t`, otherwise t + 1: only the cells
+// within t of the diagonal can hold a value up to t, and the search stops
+// once a whole row of the band exceeds t.
+int bandDistance(std::string_view a, std::string_view b, int t) {
+    const size_t n = a.size(), m = b.size();
+    if ((n > m ? n - m : m - n) > size_t(t)) return t + 1;
+    const int over = t + 1;
+    const size_t w = static_cast<size_t>(t);
+    std::vector<int> prev(m + 2, over), cur(m + 2, over);
+    for (size_t j = 0; j <= std::min(m, w); ++j) prev[j] = static_cast<int>(j);
+    for (size_t i = 1; i <= n; ++i) {
+        const size_t lo = i > w ? i - w : 1, hi = std::min(m, i + w);
+        cur[lo - 1] = lo == 1 && i <= w ? static_cast<int>(i) : over;
+        int rowMin = cur[lo - 1];
+        for (size_t j = lo; j <= hi; ++j) {
+            const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            int v = std::min({prev[j] + 1, cur[j - 1] + 1, prev[j - 1] + cost});
+            cur[j] = v > over ? over : v;
+            rowMin = std::min(rowMin, cur[j]);
+        }
+        cur[hi + 1] = over;  // the next row reads one cell further right
+        if (rowMin > t) return over;
+        std::swap(prev, cur);
+    }
+    return std::min(prev[m], over);
+}
+
+// The exact distance when `limit` < 0; otherwise the distance if it is at
+// most `limit`, and some larger number when it is not.
+int distance(std::string_view a, std::string_view b, int limit) {
     if (a.empty()) return static_cast<int>(std::min<size_t>(b.size(), INT_MAX));
     if (b.empty()) return static_cast<int>(std::min<size_t>(a.size(), INT_MAX));
     if (a.size() > b.size()) std::swap(a, b);
     if (a.size() <= 64) return myers(a, b);
-    return rowsDistance(a, b, cutoff);
+    if (limit >= 0 && size_t(limit) < b.size()) return bandDistance(a, b, limit);
+    return rowsDistance(a, b);
 }
 
 }  // namespace
@@ -87,6 +113,8 @@ int16_t MinimoTre(int16_t x, int16_t y, int16_t z) {
     if (z < m) m = z;
     return m;
 }
+
+int boundedDistance(std::string_view a, std::string_view b, int limit) { return distance(a, b, limit); }
 
 int16_t DistanzaEdit(std::string_view a, std::string_view b) {
     if (a.empty()) return static_cast<int16_t>(std::min<size_t>(b.size(), 32767));
@@ -135,16 +163,13 @@ std::string_view similarityLemma(std::string_view entry) {
 namespace {
 
 // The vocabulary ordering of single characters, as a table.
-const std::array<uint8_t, 256>& ranks() {
-    static const std::array<uint8_t, 256> r = [] {
-        std::array<uint8_t, 256> t{};
-        for (int c = 0; c < 256; ++c) t[c] = text::orderRank(static_cast<unsigned char>(c));
-        return t;
-    }();
-    return r;
-}
+const std::array<uint8_t, 256> kRanks = [] {
+    std::array<uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = text::orderRank(static_cast<unsigned char>(c));
+    return t;
+}();
 
-int orderOf(unsigned char a, unsigned char b) { return ranks()[a] < ranks()[b] ? -1 : 1; }
+int orderOf(unsigned char a, unsigned char b) { return kRanks[a] < kRanks[b] ? -1 : 1; }
 
 // Length of the common beginning of a and b.
 size_t mismatch(const char* a, size_t na, const char* b, size_t nb) {
@@ -278,6 +303,8 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
     const uint64_t keyLetters = letterMask(key);
     for (int64_t i = mid; i <= last; ++i) {
+        if (i + 16 <= last) __builtin_prefetch(&table_[i + 16]);
+        if (i + 6 <= last) __builtin_prefetch(table_[i + 6].data());
         if (t >= 32767) {
             // Every distance, saturated, is within the limit: any lemma that differs.
             if (similarityLemma(table_[i]) != key) return static_cast<int32_t>(i);
@@ -296,6 +323,56 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     return 0;
 }
 
+void SimilarityScan::findMany(int32_t mid, std::span<const std::string_view> keys, std::span<int32_t> out) {
+    std::fill(out.begin(), out.end(), 0);
+    const int64_t t = limit_;
+    if (t < 1 || mid < 1 || keys.empty()) return;
+    if (t >= 32767 || keys.size() == 1) {
+        for (size_t k = 0; k < keys.size(); ++k) out[k] = find(keys[k], mid);
+        return;
+    }
+    // The keys by length: an entry only meets those within the limit of its
+    // lemma's length.
+    struct Pending {
+        uint32_t size;
+        uint32_t k;
+        uint64_t letters;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        pending.push_back({static_cast<uint32_t>(keys[k].size()), static_cast<uint32_t>(k), letterMask(keys[k])});
+    std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.size < b.size; });
+    size_t open = pending.size();
+    const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
+    // The window is read in order: ask at once for all its entries, then,
+    // a few places ahead, for their text.
+    for (int64_t i = mid; i <= last; i += 2) __builtin_prefetch(&table_[i]);
+    for (int64_t i = mid; i <= last && i < mid + 6; ++i) __builtin_prefetch(table_[i].data());
+    const uint32_t shortest = pending.front().size;
+    for (int64_t i = mid; i <= last && open > 0; ++i) {
+        if (i + 6 <= last) __builtin_prefetch(table_[i + 6].data());
+        // The lemma is no longer than the entry: an entry too short for every
+        // key is passed over without reading it.
+        if (int64_t(table_[i].size()) + t < int64_t(shortest)) continue;
+        const Lemma& l = lemma(static_cast<int32_t>(i));
+        const uint32_t lo = l.size > t ? static_cast<uint32_t>(l.size - t) : 0;
+        auto it = std::lower_bound(pending.begin(), pending.end(), lo,
+                                   [](const Pending& p, uint32_t v) { return p.size < v; });
+        for (; it != pending.end() && int64_t(it->size) <= int64_t(l.size) + t; ++it) {
+            if (out[it->k] != 0) continue;
+            if (std::popcount(it->letters & ~l.letters) > t || std::popcount(l.letters & ~it->letters) > t) continue;
+            std::string_view b = similarityLemma(table_[i]);
+            std::string_view key = keys[it->k];
+            if (b == key) continue;
+            if (distance(key, b, static_cast<int>(t)) <= t) {
+                out[it->k] = static_cast<int32_t>(i);
+                --open;
+            }
+        }
+    }
+}
+
 int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
     return SimilarityScan(table, count, limit).find(key, mid);
 }
@@ -304,17 +381,23 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
     count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
     if (index < 0 || index > count) return index;
     std::string_view found = table[index];
+    const size_t k = key.size();
+    if (found.size() < k) return index;  // its cut could never be as long as the key
     const int32_t lo = std::max(0, index - 10), hi = std::min(count, index + 10);
     for (int32_t i = lo; i <= hi; ++i) {
         std::string_view e = table[i];
-        const size_t open = e.find('(');
-        if (open == std::string_view::npos || e.find(')') == std::string_view::npos) continue;
-        // Normal direction: the lemma before its notation; inverted: the whole
-        // lemma side (an entry without "=" is all lemma).
-        size_t cut = open;
-        if (inverted) cut = std::min(e.find('='), e.size());
-        if (cut != key.size() || found.size() < cut) continue;
-        if (e.substr(0, cut) == found.substr(0, cut)) return i;
+        // The entry is cut before its first "(" (normal direction) or its
+        // first "=" (inverted; the whole entry without one), and taken when
+        // the cut is as long as the key and equal to the same cut of the
+        // entry found; only entries with both "(" and ")" count. The cheap
+        // tests on the character at the cut come first.
+        if (e.size() < k) continue;
+        const char mark = inverted ? '=' : '(';
+        if (e.size() > k ? e[k] != mark : !inverted) continue;
+        if (std::memchr(e.data(), mark, k)) continue;
+        if (e.compare(0, k, found, 0, k) != 0) continue;
+        if (e.find('(') == std::string_view::npos || e.find(')') == std::string_view::npos) continue;
+        return i;
     }
     return index;
 }
@@ -325,8 +408,9 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
     int32_t index = where.found;
     if (index == 0) {
         if (options.similarity && where.lastMid > 1)
-            index = scan ? scan->find(key, where.lastMid)
-                         : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
+            index = where.similar >= 0 ? where.similar
+                    : scan             ? scan->find(key, where.lastMid)
+                                       : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
         if (index == 0) return r;
         r.similar = true;
     }

@@ -25,10 +25,12 @@ struct SearchOptions {
 };
 
 // Where the bisection ended: the index of the entry found (0 when none) and
-// the last probe, from which the similarity scan starts.
+// the last probe, from which the similarity scan starts; `similar` holds the
+// scan's answer once it has been run (0: none), -1 before.
 struct Bisection {
     int32_t found = 0;
     int32_t lastMid = 0;
+    int32_t similar = -1;
 };
 
 struct SearchResult {
@@ -82,6 +84,8 @@ class SimilarityScan {
 public:
     SimilarityScan(Table table, int32_t count, double limit);
     int32_t find(std::string_view key, int32_t mid);
+    // find() for several keys that share the window from `mid`: out[k] for keys[k].
+    void findMany(int32_t mid, std::span<const std::string_view> keys, std::span<int32_t> out);
 
 private:
     struct Lemma {
@@ -105,6 +109,9 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
 // sensitive; saturates at 32767.
 int16_t DistanzaEdit(std::string_view a, std::string_view b);
 int16_t MinimoTre(int16_t x, int16_t y, int16_t z);
+// The distance if it is at most `limit` (>= 0), some larger number otherwise;
+// cheap for long strings when the limit is small.
+int boundedDistance(std::string_view a, std::string_view b, int limit);
 
 // Entry as the search compares it when the key holds no parenthesis: every
 // "(" up to the next ")" removed. A ")" with no "(" before it is kept.
@@ -127,6 +134,10 @@ public:
     EntryComparer(Table table, int32_t count, bool strip) : table_(table), count_(count), strip_(strip) {}
 
     bool inTable(int32_t i) const { return i >= 1 && i <= count_; }
+    // Asks the memory for entry i's place in the table ahead of its probe.
+    void prefetch(int32_t i) const {
+        if (inTable(i)) __builtin_prefetch(&table_[static_cast<size_t>(i)]);
+    }
 
     // -1, 0 or 1: the first |target| characters of entry i's form against
     // `target`; 0 when the form begins with the target (a match). Slots
@@ -174,6 +185,17 @@ private:
 //   void found(Node, int32_t index);          the node's own key is found at index
 //   void failed(Node, bool self, bool below, int32_t lastMid);
 //                                             every key of the group fails, last probe lastMid
+// What a group's bisection came to, for trees that meet the same prefix more
+// than once (the orderings of overlapping runs): its keys failed (last probe
+// `mid`), were split at a probe (the state there), or its key was found.
+struct GroupOutcome {
+    enum class Kind : uint8_t { Unknown, Failed, Opened, Found } kind = Kind::Unknown;
+    uint8_t phase = 0;
+    int32_t low = 0, mid = 0, high = 0, index = 0;
+};
+
+// A tree may also offer `GroupOutcome* memo(Node, bool self, bool below)`:
+// the record kept for a group that will recur (nullptr for one that will not).
 template <class Tree>
 class SharedBisection {
 public:
@@ -191,15 +213,26 @@ private:
     };
     using Order = EntryComparer::Order;
 
-    void descend(Node node, bool self, bool below, State s) {
+    // `known`: how the probe that `s` is at compares, when the caller has
+    // just compared it (a group split there).
+    void descend(Node node, bool self, bool below, State s, const EntryComparer::NodeOrder* known = nullptr) {
         self = self && tree_.isKey(node);
         below = below && tree_.hasChildren(node);
         if (!self && !below) return;
+        GroupOutcome* memo = nullptr;
+        if constexpr (requires { tree_.memo(node, self, below); }) {
+            memo = tree_.memo(node, self, below);
+            if (memo && memo->kind != GroupOutcome::Kind::Unknown) {
+                replay(node, self, below, *memo);
+                return;
+            }
+        }
         for (;;) {
             int32_t probe = 0;
             switch (s.phase) {
                 case Phase::Start:
                     if (s.high == s.mid || s.high == 0) {
+                        if (memo) *memo = outcome(GroupOutcome::Kind::Failed, s, 0);
                         tree_.failed(node, self, below, s.mid);
                         return;
                     }
@@ -212,9 +245,15 @@ private:
                     continue;
                 case Phase::ProbeLow: probe = s.low; break;
                 case Phase::ProbeHigh: probe = s.high; break;
-                case Phase::Mid: probe = s.mid; break;
+                case Phase::Mid:
+                    probe = s.mid;
+                    // The next probe is halfway to one side or the other.
+                    cmp_.prefetch((s.low + s.mid - 1) / 2);
+                    cmp_.prefetch((s.mid + 1 + s.high) / 2);
+                    break;
             }
-            EntryComparer::NodeOrder o = cmp_.compareNode(probe, tree_.prefix(node));
+            EntryComparer::NodeOrder o = known ? *known : cmp_.compareNode(probe, tree_.prefix(node));
+            known = nullptr;
             if (s.phase != Phase::Mid) {
                 // Only a match counts at the two end probes.
                 if (o.self != Order::Match) o.self = Order::Less;
@@ -223,9 +262,9 @@ private:
             Order common;
             if (self && below) {
                 if (o.self != o.below || o.below == Order::Open) {
-                    descend(node, true, false, s);
+                    descend(node, true, false, s, &o);
                     if (o.below == Order::Open) tree_.forEachChild(node, [&](Node child) { descend(child, true, true, s); });
-                    else descend(node, false, true, s);
+                    else descend(node, false, true, s, &o);
                     return;
                 }
                 common = o.self;
@@ -233,10 +272,12 @@ private:
                 common = self ? o.self : o.below;
             }
             if (common == Order::Open) {
+                if (memo) *memo = outcome(GroupOutcome::Kind::Opened, s, 0);
                 tree_.forEachChild(node, [&](Node child) { descend(child, true, true, s); });
                 return;
             }
             if (common == Order::Match) {
+                if (memo) *memo = outcome(GroupOutcome::Kind::Found, s, probe);
                 tree_.found(node, probe);
                 return;
             }
@@ -252,6 +293,30 @@ private:
                     s.phase = Phase::Start;
                     break;
             }
+        }
+    }
+
+    static GroupOutcome outcome(GroupOutcome::Kind kind, const State& s, int32_t index) {
+        GroupOutcome g;
+        g.kind = kind;
+        g.phase = static_cast<uint8_t>(s.phase);
+        g.low = s.low;
+        g.mid = s.mid;
+        g.high = s.high;
+        g.index = index;
+        return g;
+    }
+
+    void replay(Node node, bool self, bool below, const GroupOutcome& g) {
+        switch (g.kind) {
+            case GroupOutcome::Kind::Failed: tree_.failed(node, self, below, g.mid); break;
+            case GroupOutcome::Kind::Found: tree_.found(node, g.index); break;
+            case GroupOutcome::Kind::Opened: {
+                const State s{g.low, g.mid, g.high, static_cast<Phase>(g.phase)};
+                tree_.forEachChild(node, [&](Node child) { descend(child, true, true, s); });
+                break;
+            }
+            case GroupOutcome::Kind::Unknown: break;
         }
     }
 

@@ -68,11 +68,20 @@ public:
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool chance(int percent) { return pick(100) < percent; }
-    const std::string& word() { return kWords[pick(int(kWords.size()))]; }
+    std::string word() {
+        if (!chance(3)) return kWords[pick(int(kWords.size()))];
+        // Now and then any bytes at all: control characters, "=", parentheses.
+        std::string w;
+        for (int i = 0, n = 1 + pick(4); i < n; ++i) w += static_cast<char>(pick(256));
+        return w;
+    }
 
     std::string phrase(int maxWords) {
         std::string s;
-        for (int i = 0, n = 1 + pick(maxWords); i < n; ++i) s += (i ? " " : "") + word();
+        for (int i = 0, n = 1 + pick(maxWords); i < n; ++i) {
+            if (i) s += ' ';
+            s += word();
+        }
         return s;
     }
 
@@ -122,6 +131,7 @@ public:
             } else {
                 w = word();
             }
+            if (w.empty()) w = "a";
             const int inW = 1 + static_cast<int>(std::count(w.begin(), w.end(), ' '));
             if (words + inW > n) w = word();
             words += words + inW > n ? 1 : inW;
@@ -313,10 +323,13 @@ TEST(EngineCompare, DistanzaEditEqualsTheFullMatrix) {
     Generator gen(5);
     for (int i = 0; i < 6000 * scale(); ++i) {
         std::string a, b;
-        const int la = gen.pick(i % 10 ? 24 : 90), lb = gen.pick(i % 10 ? 24 : 90);
+        const int la = gen.pick(i % 10 ? 24 : 90), lb = i % 3 ? gen.pick(i % 10 ? 24 : 90) : std::max(0, la + gen.pick(7) - 3);
         for (int k = 0; k < la; ++k) a += "abc\xE8"[gen.pick(4)];
         for (int k = 0; k < lb; ++k) b += "abc\xE8"[gen.pick(4)];
-        ASSERT_EQ(quenlor::engine::Random::DistanzaEdit(a, b), ReferenceLookup::DistanzaEdit(a, b))
-            << a << " / " << b;
+        const int d = ReferenceLookup::DistanzaEdit(a, b);
+        ASSERT_EQ(quenlor::engine::Random::DistanzaEdit(a, b), d) << a << " / " << b;
+        const int limit = gen.pick(6);
+        const int bounded = quenlor::engine::Random::boundedDistance(a, b, limit);
+        ASSERT_TRUE(d <= limit ? bounded == d : bounded > limit) << a << " / " << b << " limit " << limit;
     }
 }
