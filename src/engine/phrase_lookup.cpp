@@ -413,23 +413,17 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     thread_local PermutationTree::Memo memo;
     memo.clear();
     if (options.search.similarity) {
-        // The similarity scans of the keys that failed, those that share a
-        // window (the same last probe) together.
-        std::vector<std::pair<int32_t, int32_t>> failed;  // last probe, key slot
+        // The similarity scans of the keys that failed, all in one sweep.
+        std::vector<Random::SimilarityScan::Query> queries;
+        std::vector<size_t> slots;
         for (size_t k = 0; k < needed.size(); ++k)
-            if (needed[k] && where[k].found == 0 && where[k].lastMid > 1)
-                failed.emplace_back(where[k].lastMid, static_cast<int32_t>(k));
-        std::sort(failed.begin(), failed.end());
-        std::vector<std::string_view> keys;
-        std::vector<int32_t> accepted;
-        for (size_t a = 0, b; a < failed.size(); a = b) {
-            keys.clear();
-            for (b = a; b < failed.size() && failed[b].first == failed[a].first; ++b)
-                keys.push_back(line.key(failed[b].second / stride, failed[b].second % stride));
-            accepted.resize(keys.size());
-            scan.findMany(failed[a].first, keys, accepted);
-            for (size_t k = a; k < b; ++k) where[failed[k].second].similar = accepted[k - a];
-        }
+            if (needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
+                queries.push_back({line.key(static_cast<int>(k / stride), static_cast<int>(k % stride)), where[k].lastMid});
+                slots.push_back(k);
+            }
+        std::vector<int32_t> accepted(queries.size());
+        scan.findAll(queries, accepted);
+        for (size_t q = 0; q < slots.size(); ++q) where[slots[q]].similar = accepted[q];
     }
     // A run that is missing (and not to be permuted) changes nothing but the
     // look-up globals, which the next run processed overwrites: they are

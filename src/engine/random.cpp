@@ -154,9 +154,23 @@ std::string comparableForm(std::string_view entry) {
 }
 
 std::string_view similarityLemma(std::string_view entry) {
-    // Up to the first "=" or "(", whichever comes first.
+    // Up to the first "=" or "(", whichever comes first; eight bytes at a
+    // time, a byte equal to either turning into a high bit of its own.
+    const char* p = entry.data();
+    const size_t n = entry.size();
     size_t i = 0;
-    while (i < entry.size() && entry[i] != '=' && entry[i] != '(') ++i;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        for (; i + 8 <= n; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
+            // The lowest flagged byte is exact (a borrow only flags bytes above a zero one).
+            const uint64_t z = ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
+            if (z) return entry.substr(0, i + static_cast<size_t>(std::countr_zero(z) >> 3));
+        }
+    }
+    while (i < n && p[i] != '=' && p[i] != '(') ++i;
     return entry.substr(0, i);
 }
 
@@ -323,51 +337,104 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     return 0;
 }
 
-void SimilarityScan::findMany(int32_t mid, std::span<const std::string_view> keys, std::span<int32_t> out) {
+void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> out) {
     std::fill(out.begin(), out.end(), 0);
     const int64_t t = limit_;
-    if (t < 1 || mid < 1 || keys.empty()) return;
-    if (t >= 32767 || keys.size() == 1) {
-        for (size_t k = 0; k < keys.size(); ++k) out[k] = find(keys[k], mid);
+    if (t < 1 || queries.empty()) return;
+    if (t >= 32767) {
+        for (size_t k = 0; k < queries.size(); ++k) out[k] = find(queries[k].key, queries[k].mid);
         return;
     }
-    // The keys by length: an entry only meets those within the limit of its
-    // lemma's length.
-    struct Pending {
+    // The windows of all keys in one ascending sweep: each entry is read once
+    // however many windows hold it, and is compared with the keys whose
+    // window is open there and whose length is within the limit of its
+    // lemma's. A key's result is still the first entry of its own window
+    // that it accepts.
+    struct Active {
         uint32_t size;
         uint32_t k;
+        int64_t last;  // the end of the key's window
         uint64_t letters;
     };
-    std::vector<Pending> pending;
-    pending.reserve(keys.size());
-    for (size_t k = 0; k < keys.size(); ++k)
-        pending.push_back({static_cast<uint32_t>(keys[k].size()), static_cast<uint32_t>(k), letterMask(keys[k])});
-    std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) { return a.size < b.size; });
-    size_t open = pending.size();
-    const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
-    // The window is read in order: ask at once for all its entries, then,
-    // a few places ahead, for their text.
-    for (int64_t i = mid; i <= last; i += 2) __builtin_prefetch(&table_[i]);
-    for (int64_t i = mid; i <= last && i < mid + 6; ++i) __builtin_prefetch(table_[i].data());
-    const uint32_t shortest = pending.front().size;
-    for (int64_t i = mid; i <= last && open > 0; ++i) {
-        if (i + 6 <= last) __builtin_prefetch(table_[i + 6].data());
-        // The lemma is no longer than the entry: an entry too short for every
-        // key is passed over without reading it.
-        if (int64_t(table_[i].size()) + t < int64_t(shortest)) continue;
-        const Lemma& l = lemma(static_cast<int32_t>(i));
-        const uint32_t lo = l.size > t ? static_cast<uint32_t>(l.size - t) : 0;
-        auto it = std::lower_bound(pending.begin(), pending.end(), lo,
-                                   [](const Pending& p, uint32_t v) { return p.size < v; });
-        for (; it != pending.end() && int64_t(it->size) <= int64_t(l.size) + t; ++it) {
+    std::vector<uint32_t> order(queries.size());
+    for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return queries[a].mid < queries[b].mid; });
+    std::vector<Active> active;  // by length
+    int64_t expiry = INT64_MAX;  // the first end of a window among the active keys
+    bool answered = false;       // some active key has its answer
+    // The lengths of the active keys, one bit each (63: 63 or more).
+    uint64_t sizes = 0;
+    auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
+    auto bySize = [](const Active& a, uint32_t size) { return a.size < size; };
+    size_t next = 0;
+    while (next < order.size() && queries[order[next]].mid < 1) ++next;
+    int32_t ahead = 0;  // the stretch whose start has been asked for
+    auto prefetchEntries = [&](int64_t from, int64_t n) {
+        for (int64_t p = from; p <= std::min<int64_t>(from + n, count_); p += 2) __builtin_prefetch(&table_[p]);
+    };
+    for (int64_t i = 0;; ++i) {
+        if (i > expiry || answered) {
+            std::erase_if(active, [&](const Active& a) { return a.last < i || out[a.k] != 0; });
+            expiry = INT64_MAX;
+            sizes = 0;
+            for (const Active& a : active) {
+                expiry = std::min(expiry, a.last);
+                sizes |= sizeBit(a.size);
+            }
+            answered = false;
+        }
+        if (active.empty()) {
+            if (next == order.size()) break;
+            if (queries[order[next]].mid > i) {
+                i = queries[order[next]].mid;
+                // A new stretch of the table: ask for its first entries at once.
+                prefetchEntries(i, 100);
+            }
+        }
+        if (i > count_) break;
+        // Open the windows that start here.
+        for (; next < order.size() && queries[order[next]].mid == i; ++next) {
+            const uint32_t k = order[next];
+            const Active a{static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
+                           std::min<int64_t>(i + 100, count_), letterMask(queries[k].key)};
+            active.insert(std::lower_bound(active.begin(), active.end(), a.size, bySize), a);
+            expiry = std::min(expiry, a.last);
+            sizes |= sizeBit(a.size);
+        }
+        // The start of the next stretch, well before it is reached.
+        if (next < order.size() && queries[order[next]].mid != ahead) {
+            ahead = queries[order[next]].mid;
+            if (ahead > i + 100) prefetchEntries(ahead, 100);
+        }
+        if (active.empty()) continue;
+        // The entries a few places ahead, and the text of the nearer ones.
+        if (i + 16 <= count_) __builtin_prefetch(&table_[i + 16]);
+        if (i + 8 <= count_) __builtin_prefetch(table_[i + 8].data());
+        const std::string_view entry = table_[i];
+        // The lemma is no longer than the entry: too short for every key, it
+        // is passed over unread.
+        if (int64_t(entry.size()) + t < int64_t(active.front().size)) continue;
+        const std::string_view b = similarityLemma(entry);
+        uint64_t letters = 0;
+        bool lettersRead = false;
+        const uint32_t lo = b.size() > size_t(t) ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX)) : 0;
+        const int64_t hi = int64_t(b.size()) + t;
+        // No active key has a length within the limit of the lemma's.
+        if (hi < 63 && (sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0) continue;
+        for (auto it = std::lower_bound(active.begin(), active.end(), lo, bySize);
+             it != active.end() && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;
-            if (std::popcount(it->letters & ~l.letters) > t || std::popcount(l.letters & ~it->letters) > t) continue;
-            std::string_view b = similarityLemma(table_[i]);
-            std::string_view key = keys[it->k];
-            if (b == key) continue;
+            if (!lettersRead) {
+                letters = letterMask(b);
+                lettersRead = true;
+            }
+            // The letters that one string has and the other lacks each need an edit.
+            if (std::popcount(it->letters & ~letters) > t || std::popcount(letters & ~it->letters) > t) continue;
+            const std::string_view key = queries[it->k].key;
+            if (b == key) continue;  // distance 0 is never accepted
             if (distance(key, b, static_cast<int>(t)) <= t) {
                 out[it->k] = static_cast<int32_t>(i);
-                --open;
+                answered = true;
             }
         }
     }

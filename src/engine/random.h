@@ -84,8 +84,12 @@ class SimilarityScan {
 public:
     SimilarityScan(Table table, int32_t count, double limit);
     int32_t find(std::string_view key, int32_t mid);
-    // find() for several keys that share the window from `mid`: out[k] for keys[k].
-    void findMany(int32_t mid, std::span<const std::string_view> keys, std::span<int32_t> out);
+    struct Query {
+        std::string_view key;
+        int32_t mid;
+    };
+    // find() for every query at once: out[k] = find(queries[k].key, queries[k].mid).
+    void findAll(std::span<const Query> queries, std::span<int32_t> out);
 
 private:
     struct Lemma {
