@@ -9,11 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <random>
 
 #include "bench_data.h"
+#include "ratio_report.h"
 #include "engine/random.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -164,41 +163,17 @@ void DistanzaEdit(benchmark::State& state) {
 }
 BENCHMARK(DistanzaEdit)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// Keeps the best real time of every benchmark over its repetitions, by
-// name, for the summary (the least disturbed by other work on the machine).
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) {
-            if (r.error_occurred || r.run_type != Run::RT_Iteration) continue;
-            const std::string name = r.run_name.str();
-            auto [it, added] = seconds.emplace(name, r.GetAdjustedRealTime());
-            if (!added) it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    auto ratio = [&](const char* what, const std::string& a, const std::string& b, const char* goal) {
-        auto ia = collector.seconds.find(a), ib = collector.seconds.find(b);
-        if (ia == collector.seconds.end() || ib == collector.seconds.end()) return;
-        std::printf("ratio %-62s %6.2f  (goal %s)\n", what, ia->second / ib->second, goal);
-    };
-    ratio("RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:3/repeats:5",
-          "Baseline/iterations:3/repeats:5", "<= 1.5");
-    ratio("RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:3/repeats:5",
-          "RicerRandom/0/iterations:3/repeats:5", "<= 3");
-    ratio("RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:3/repeats:5",
-          "RicerRandom/0/iterations:3/repeats:5", "as low as possible");
-    ratio("DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5", "LevenshteinTextbook/repeats:5",
-          "<= 0.5");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithRatios(
+        argc, argv,
+        {{"RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:3/repeats:5",
+          "Baseline/iterations:3/repeats:5", "<= 1.5"},
+         {"RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:3/repeats:5",
+          "RicerRandom/0/iterations:3/repeats:5", "<= 3"},
+         {"RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:3/repeats:5",
+          "RicerRandom/0/iterations:3/repeats:5", "as low as possible"},
+         {"DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5", "LevenshteinTextbook/repeats:5",
+          "<= 0.5"}});
 }

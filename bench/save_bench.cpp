@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bench_data.h"
+#include "ratio_report.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "text/lines.h"
@@ -75,4 +76,10 @@ BENCHMARK(BM_RiorVoc)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_BaselineWriteRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(BM_BaselineWriteSyncRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quenlor::bench::runWithRatios(
+        argc, argv,
+        {{"riorVoc / write and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteRead/iterations:8", "<= 2"},
+         {"riorVoc / write, sync and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteSyncRead/iterations:8",
+          "<= 2"}});
+}

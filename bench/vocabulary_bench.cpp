@@ -1,12 +1,20 @@
-// Opening and sorting the vocabulary, each against its plain baseline.
+// Opening and sorting the vocabulary, each against its plain baseline, and
+// the peak resident memory of a fresh process that opens the 500,000 entries
+// against the file's size.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "bench_data.h"
+#include "ratio_report.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -128,6 +136,76 @@ void SortQuicksort(benchmark::State& state) {
 }
 BENCHMARK(SortQuicksort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
+// The high-water mark of this process's resident memory, in bytes.
+long residentHighWater() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) * 1024L;
+    return bench::peakResidentBytes();
+}
+
+// In a process of its own: the window, and the vocabulary at `path` opened
+// through aprifile unless `path` is "-"; prints the peak resident bytes.
+int openAndMeasure(const char* path) {
+    bench::QuietPlatform platform;
+    shell::Quenlor q(platform);
+    if (std::strcmp(path, "-") != 0) {
+        platform.nextFile = path;
+        q.click("aprifile");
+        if (q.TotVoc != 500000) return 1;
+    }
+    std::printf("%ld\n", residentHighWater());
+    return 0;
+}
+
+// Runs this program again with `--open-memory path`; its figure, or -1.
+long measuredInChild(const std::string& path) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::vector<char*> argv{const_cast<char*>(self.c_str()), const_cast<char*>("--open-memory"),
+                            const_cast<char*>(path.c_str()), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string out;
+    char buf[64];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    if (spawned != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || out.empty()) return -1;
+    return std::stol(out);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--open-memory") == 0) return openAndMeasure(argv[2]);
+    const int status = bench::runWithRatios(
+        argc, argv,
+        {{"aprifile / read and split at CR LF", "OpenAprifile", "OpenBaseline", "<= 1.5"},
+         {"Quicksort / std::sort, shuffled", "SortQuicksort/0", "SortStd/0", "<= 1.3"},
+         {"Quicksort / std::sort, sorted", "SortQuicksort/1", "SortStd/1", "<= 1.3"},
+         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2", "<= 1.3"},
+         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3", "<= 1.3"}});
+    if (status != 0) return status;
+    const std::string& path = vocabularyFile();
+    const long opened = measuredInChild(path), empty = measuredInChild("-");
+    const auto size = static_cast<double>(std::filesystem::file_size(path));
+    if (opened < 0 || empty < 0) {
+        std::printf("memory: the measuring process failed\n");
+        return 1;
+    }
+    std::printf("memory: file %.1f MB; peak resident after opening %.1f MB (%.2f x the file), "
+                "of which %.1f MB before any file is opened\n",
+                size / 1e6, double(opened) / 1e6, double(opened) / size, double(empty) / 1e6);
+    return 0;
+}

@@ -68,10 +68,11 @@ void Quenlor::aprifile_Click() {
             continue;
         }
 
-        // The file is read into a table of its own: until it has been read
-        // whole, the vocabulary in memory and FileVoc stay as they were, so
-        // that no later save can write a wrong table over any file.
-        std::vector<std::string> fresh(kSlots);
+        // The file is read into a table of its own, as long as the file:
+        // until it has been read whole, the vocabulary in memory and FileVoc
+        // stay as they were, so that no later save can write a wrong table
+        // over any file.
+        std::vector<std::string> fresh(1);
         auto loaded = vocab::loadVocabulary(path, fresh, limit);
         using Status = vocab::LoadResult::Status;
         if (loaded.status == Status::CannotOpen || loaded.status == Status::ReadError) {
@@ -96,7 +97,12 @@ void Quenlor::aprifile_Click() {
         c("ListaVocaboli").show();
         c("VScroll1").show();
         c("elencVoc").setChecked(true);
-        Vocaboli.swap(fresh);
+        // The entries take the place of the old ones; the slots past them are emptied.
+        std::string().swap(Vocaboli[0]);
+        for (int32_t i = 1; i <= loaded.count; ++i) Vocaboli[i] = std::move(fresh[i]);
+        for (int32_t i = loaded.count + 1; i <= kLastSlot; ++i)
+            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15) std::string().swap(Vocaboli[i]);
+        std::vector<std::string>().swap(fresh);
         TotVoc = loaded.count;
         VocTroncato = loaded.linesLeft;
         FileVoc = path;

@@ -14,7 +14,9 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
         r.error = reader.error();
         return r;
     }
+    if (slots.empty()) slots.emplace_back();
     while (!reader.atEnd()) {
+        if (slots.size() <= size_t(r.count) + 1) slots.emplace_back();
         std::string& slot = slots[r.count + 1];
         reader.next(slot);
         ++r.count;

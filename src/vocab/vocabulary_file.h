@@ -18,8 +18,8 @@ struct LoadResult {
 // Longest line a vocabulary may hold; longer lines mean the file is not one.
 constexpr size_t kMaxEntryLength = 65536;
 
-// Reads the lines of `path` into slots[1], slots[2], ... (slots must be large
-// enough for `limit` + 1 slots); stops after `limit` lines. Lines are kept
+// Reads the lines of `path` into slots[1], slots[2], ... (the slots grow by
+// one for each line they have no room for); stops after `limit` lines. Lines are kept
 // exactly as read. A file with NUL bytes or with a line longer than
 // kMaxEntryLength is refused.
 LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);

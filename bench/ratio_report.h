@@ -1,0 +1,20 @@
+#pragma once
+// Runs the registered benchmarks and prints, after them, one line per ratio
+// of two of them (the best real time of each over its repetitions: the run
+// least disturbed by other work on the machine).
+#include <string>
+#include <vector>
+
+namespace quenlor::bench {
+
+struct Ratio {
+    std::string what;       // shown on the line
+    std::string numerator;  // benchmark run names, as printed
+    std::string denominator;
+    std::string goal;
+};
+
+// benchmark::Initialize and the runs; returns the exit status for main.
+int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+}  // namespace quenlor::bench
