@@ -71,7 +71,7 @@ void permutaEl(Random::LookupRecord& record, double limit, PermutationState& sta
 namespace quenlor::shell {
 
 void Quenlor::permutaEl() {
-    engine::Random::LookupRecord r{ParolaRic, LemmaCorr, TradCorr, MarcaSom, NonTrovato, IndVoc};
+    engine::Random::LookupRecord r = engine::Random::lookupGlobals(*this);
     engine::PermutationState st;
     std::copy_n(parolePerm.begin(), st.parolePerm.size(), st.parolePerm.begin());
     st.permVoc = permVoc;
@@ -85,12 +85,7 @@ void Quenlor::permutaEl() {
     permVoc = std::move(st.permVoc);
     permTrad = std::move(st.permTrad);
     marcaPerm = std::move(st.marcaPerm);
-    ParolaRic = std::move(r.ParolaRic);
-    LemmaCorr = std::move(r.LemmaCorr);
-    TradCorr = std::move(r.TradCorr);
-    MarcaSom = std::move(r.MarcaSom);
-    NonTrovato = r.NonTrovato;
-    IndVoc = r.IndVoc;
+    engine::Random::storeLookupGlobals(*this, std::move(r));
 }
 
 }  // namespace quenlor::shell

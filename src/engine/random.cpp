@@ -440,6 +440,19 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     }
 }
 
+LookupRecord lookupGlobals(const shell::Quenlor& w) {
+    return {w.ParolaRic, w.LemmaCorr, w.TradCorr, w.MarcaSom, w.NonTrovato, w.IndVoc};
+}
+
+void storeLookupGlobals(shell::Quenlor& w, LookupRecord&& r) {
+    w.ParolaRic = std::move(r.ParolaRic);
+    w.LemmaCorr = std::move(r.LemmaCorr);
+    w.TradCorr = std::move(r.TradCorr);
+    w.MarcaSom = std::move(r.MarcaSom);
+    w.NonTrovato = r.NonTrovato;
+    w.IndVoc = r.IndVoc;
+}
+
 int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
     return SimilarityScan(table, count, limit).find(key, mid);
 }
@@ -531,14 +544,10 @@ SearchOptions windowOptions(const shell::Quenlor& window) {
 namespace quenlor::shell {
 
 void Quenlor::RicercaVoc() {
-    engine::Random::LookupRecord r{ParolaRic, LemmaCorr, TradCorr, MarcaSom, NonTrovato, IndVoc};
+    engine::Random::LookupRecord r = engine::Random::lookupGlobals(*this);
     engine::Random::applyResult(
         r, engine::Random::RicercaVoc(Vocaboli, TotVoc, ParolaRic, engine::Random::windowOptions(*this)));
-    LemmaCorr = std::move(r.LemmaCorr);
-    TradCorr = std::move(r.TradCorr);
-    MarcaSom = std::move(r.MarcaSom);
-    NonTrovato = r.NonTrovato;
-    IndVoc = r.IndVoc;
+    engine::Random::storeLookupGlobals(*this, std::move(r));
 }
 
 }  // namespace quenlor::shell

@@ -50,6 +50,10 @@ struct LookupRecord {
 
 inline const std::string kMarcaSom = "\xB9 ";  // superscript one and a blank
 
+// The window's look-up globals as a record, and the record back into them.
+LookupRecord lookupGlobals(const shell::Quenlor& window);
+void storeLookupGlobals(shell::Quenlor& window, LookupRecord&& record);
+
 // The options as the window holds them now: "ricerca parole", "applica
 // somiglianze" with the number in Text2, "verso traduzione".
 SearchOptions windowOptions(const shell::Quenlor& window);

@@ -1,10 +1,3 @@
 # cerca.voc holds 2100 sorted entries v0001=p1 .. v2100=p2100.
-set(lines "")
-foreach(i RANGE 1 2100)
-  string(LENGTH "${i}" n)
-  math(EXPR pad "4 - ${n}")
-  string(REPEAT "0" ${pad} zeros)
-  string(APPEND lines "v${zeros}${i}=p${i}\r\n")
-endforeach()
-file(WRITE ${WORKDIR}/cerca.voc "${lines}")
-file(WRITE ${WORKDIR}/cerca.PRC "")
+include(${CMAKE_CURRENT_LIST_DIR}/fixtures.cmake)
+write_numbered_vocabulary(cerca)

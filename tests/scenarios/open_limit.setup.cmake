@@ -1,9 +1,6 @@
-# exactly500k.voc holds 500,000 lines; over500k.voc one line more.
-set(block "")
-foreach(i RANGE 0 999)
-  string(APPEND block "voce${i}=word\r\n")
-endforeach()
-string(REPEAT "${block}" 500 lines)
+# exactly.voc holds 500,000 lines; over.voc one line more.
+include(${CMAKE_CURRENT_LIST_DIR}/fixtures.cmake)
+lines_500k(lines)
 file(WRITE ${WORKDIR}/exactly.voc "${lines}")
 file(WRITE ${WORKDIR}/exactly.PRC "")
 file(WRITE ${WORKDIR}/over.voc "${lines}zzz=ultima\r\n")

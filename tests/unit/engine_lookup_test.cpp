@@ -4,8 +4,7 @@
 
 #include <sstream>
 
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
+#include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
 using quenlor::shell::MsgAnswer;
@@ -13,12 +12,8 @@ using quenlor::shell::Quenlor;
 
 namespace {
 
-class Lookup : public ::testing::Test {
+class Lookup : public quenlor_test::Window {
 protected:
-    void fill(std::initializer_list<const char*> entries) {
-        q.TotVoc = 0;
-        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
-    }
     // The working line as the look-up leaves it (highlighting keeps it).
     std::string working(const std::string& line) {
         q.c("EvidTest").setChecked(true);
@@ -30,9 +25,6 @@ protected:
         q.RicerRandom();
         return q.fraseTrad;
     }
-    std::ostringstream out;
-    HeadlessPlatform platform{out};
-    Quenlor q{platform};
 };
 
 }  // namespace

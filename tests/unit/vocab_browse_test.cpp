@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
+#include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
 using quenlor::script::InputAnswer;
@@ -16,18 +15,24 @@ using quenlor::shell::Quenlor;
 
 namespace {
 
-class Browse : public ::testing::Test {
+class Browse : public quenlor_test::Window {
 protected:
     // Page 1 shows slot 1 + k in row k.
     void page(std::initializer_list<const char*> rows) {
         q.emptyTable();
-        for (const char* r : rows) q.Vocaboli[++q.TotVoc] = r;
+        fill(rows);
         q.c("VScroll1").setPosition(1);
         q.refreshPage();
     }
-    std::ostringstream out;
-    HeadlessPlatform platform{out};
-    Quenlor q{platform};
+    // Leaving asks whether to save the changed entries; answered "No".
+    void expectExitAsksToSave() {
+        out.str("");
+        platform.queue(MsgAnswer::No);
+        q.click("esci");
+        EXPECT_TRUE(q.ended());
+        EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
+            << out.str();
+    }
 };
 
 }  // namespace
@@ -83,12 +88,7 @@ TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     EXPECT_EQ(q.Vocaboli[1004], "");
 
     // Leaving after such deletions asks to save.
-    out.str("");
-    platform.queue(MsgAnswer::No);
-    q.click("esci");
-    EXPECT_TRUE(q.ended());
-    EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
-        << out.str();
+    expectExitAsksToSave();
 }
 
 TEST_F(Browse, TypeAheadPageStaysOnTheScrollBar) {
@@ -123,11 +123,6 @@ TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
     EXPECT_EQ(q.VocModificato, 0);
     EXPECT_TRUE(q.VociModificate);
 
-    out.str("");
-    platform.queue(MsgAnswer::No);
-    q.click("esci");
-    EXPECT_TRUE(q.ended());
-    EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
-        << out.str();
+    expectExitAsksToSave();
     std::filesystem::remove_all(dir);
 }

@@ -2,26 +2,18 @@
 
 #include <sstream>
 
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
+#include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
 using quenlor::shell::Quenlor;
 
 namespace {
 
-class Table : public ::testing::Test {
+class Table : public quenlor_test::Window {
 protected:
-    void fill(std::initializer_list<const char*> entries) {
-        q.TotVoc = 0;
-        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
-    }
     std::vector<std::string> slots() const {
         return {q.Vocaboli.begin() + 1, q.Vocaboli.begin() + 1 + q.TotVoc};
     }
-    std::ostringstream out;
-    HeadlessPlatform platform{out};
-    Quenlor q{platform};
 };
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The window on the headless platform, with its recorded output, and a
+// table filled from a list of entries.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+
+#include "script/headless_platform.h"
+#include "shell/quenlor.h"
+
+namespace quenlor_test {
+
+class Window : public ::testing::Test {
+protected:
+    // The entries into slots 1, 2, ...; TotVoc is their count.
+    void fill(std::initializer_list<const char*> entries) {
+        q.TotVoc = 0;
+        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
+    }
+    std::ostringstream out;
+    quenlor::script::HeadlessPlatform platform{out};
+    quenlor::shell::Quenlor q{platform};
+};
+
+}  // namespace quenlor_test
