@@ -286,9 +286,16 @@ namespace {
 
 constexpr size_t kLemmaCache = 4096;  // a power of two
 
+// One bit per character, by its code modulo 64.
+const std::array<uint64_t, 256> kLetterBits = [] {
+    std::array<uint64_t, 256> bits{};
+    for (int c = 0; c < 256; ++c) bits[c] = uint64_t(1) << (c & 63);
+    return bits;
+}();
+
 uint64_t letterMask(std::string_view s) {
     uint64_t m = 0;
-    for (char c : s) m |= uint64_t(1) << (static_cast<unsigned char>(c) & 63);
+    for (char c : s) m |= kLetterBits[static_cast<unsigned char>(c)];
     return m;
 }
 
@@ -345,84 +352,98 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         for (size_t k = 0; k < queries.size(); ++k) out[k] = find(queries[k].key, queries[k].mid);
         return;
     }
-    // The windows of all keys in one ascending sweep: each entry is read once
-    // however many windows hold it, and is compared with the keys whose
-    // window is open there and whose length is within the limit of its
-    // lemma's. A key's result is still the first entry of its own window
-    // that it accepts.
-    struct Active {
+    // Keys whose windows overlap make a stretch of the table, swept in
+    // ascending order: each entry is read once however many windows hold it,
+    // and is compared with the keys whose window is open there and whose
+    // length is within the limit of its lemma's. The stretches of a line lie
+    // apart in the table and are swept side by side, a step each in turn, so
+    // that the memory reads of one overlap those of the others. A key's
+    // result is still the first entry of its own window that it accepts.
+    struct Key {
         uint32_t size;
         uint32_t k;
-        int64_t last;  // the end of the key's window
+        int64_t mid, last;  // the key's window
         uint64_t letters;
     };
-    std::vector<uint32_t> order(queries.size());
-    for (uint32_t k = 0; k < order.size(); ++k) order[k] = k;
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return queries[a].mid < queries[b].mid; });
-    std::vector<Active> active;  // by length
-    int64_t expiry = INT64_MAX;  // the first end of a window among the active keys
-    bool answered = false;       // some active key has its answer
-    // The lengths of the active keys, one bit each (63: 63 or more).
-    uint64_t sizes = 0;
-    auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
-    auto bySize = [](const Active& a, uint32_t size) { return a.size < size; };
-    size_t next = 0;
-    while (next < order.size() && queries[order[next]].mid < 1) ++next;
-    int32_t ahead = 0;  // the stretch whose start has been asked for
-    auto prefetchEntries = [&](int64_t from, int64_t n) {
-        for (int64_t p = from; p <= std::min<int64_t>(from + n, count_); p += 2) __builtin_prefetch(&table_[p]);
+    struct Stretch {
+        int64_t i, end;          // the next entry, the last one
+        uint32_t next, stop;     // the keys still to open: keys[next .. stop)
+        uint32_t base, open;     // its active keys: active[base .. base + open), by length
+        int64_t expiry;          // the first end of a window among them
+        uint64_t sizes;          // their lengths, one bit each (63: 63 or more)
+        bool answered;           // one of them has its answer
     };
-    for (int64_t i = 0;; ++i) {
-        if (i > expiry || answered) {
-            std::erase_if(active, [&](const Active& a) { return a.last < i || out[a.k] != 0; });
-            expiry = INT64_MAX;
-            sizes = 0;
-            for (const Active& a : active) {
-                expiry = std::min(expiry, a.last);
-                sizes |= sizeBit(a.size);
-            }
-            answered = false;
+    auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
+    std::vector<Key> keys;
+    keys.reserve(queries.size());
+    for (uint32_t k = 0; k < queries.size(); ++k) {
+        const int64_t mid = queries[k].mid;
+        if (mid < 1 || mid > count_) continue;
+        keys.push_back({static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k, mid,
+                        std::min<int64_t>(mid + 100, count_), letterMask(queries[k].key)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
+    std::vector<Stretch> stretches;
+    for (uint32_t n = 0; n < keys.size(); ++n) {
+        if (stretches.empty() || keys[n].mid > stretches.back().end) {
+            stretches.push_back({keys[n].mid, keys[n].last, n, n + 1, n, 0, INT64_MAX, 0, false});
+            for (int64_t p = keys[n].mid; p <= std::min<int64_t>(keys[n].mid + 8, count_); p += 2)
+                __builtin_prefetch(&table_[p]);
+        } else {
+            stretches.back().end = std::max(stretches.back().end, keys[n].last);
+            stretches.back().stop = n + 1;
         }
-        if (active.empty()) {
-            if (next == order.size()) break;
-            if (queries[order[next]].mid > i) {
-                i = queries[order[next]].mid;
-                // A new stretch of the table: ask for its first entries at once.
-                prefetchEntries(i, 100);
+    }
+    std::vector<Key> active(keys.size());
+    auto bySize = [](const Key& a, uint32_t size) { return a.size < size; };
+
+    // One entry of a stretch; false once the stretch is done.
+    auto step = [&](Stretch& st) {
+        Key* const first = active.data() + st.base;
+        if (st.i > st.expiry || st.answered) {
+            Key* kept = first;
+            st.expiry = INT64_MAX;
+            st.sizes = 0;
+            for (Key* a = first; a != first + st.open; ++a) {
+                if (a->last < st.i || out[a->k] != 0) continue;
+                *kept++ = *a;
+                st.expiry = std::min(st.expiry, a->last);
+                st.sizes |= sizeBit(a->size);
             }
+            st.open = static_cast<uint32_t>(kept - first);
+            st.answered = false;
         }
-        if (i > count_) break;
+        if (st.open == 0) {
+            if (st.next == st.stop) return false;
+            st.i = std::max(st.i, keys[st.next].mid);
+        }
+        const int64_t i = st.i++;
         // Open the windows that start here.
-        for (; next < order.size() && queries[order[next]].mid == i; ++next) {
-            const uint32_t k = order[next];
-            const Active a{static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
-                           std::min<int64_t>(i + 100, count_), letterMask(queries[k].key)};
-            active.insert(std::lower_bound(active.begin(), active.end(), a.size, bySize), a);
-            expiry = std::min(expiry, a.last);
-            sizes |= sizeBit(a.size);
+        for (; st.next < st.stop && keys[st.next].mid == i; ++st.next) {
+            const Key& key = keys[st.next];
+            Key* at = std::lower_bound(first, first + st.open, key.size, bySize);
+            std::copy_backward(at, first + st.open, first + st.open + 1);
+            *at = key;
+            ++st.open;
+            st.expiry = std::min(st.expiry, key.last);
+            st.sizes |= sizeBit(key.size);
         }
-        // The start of the next stretch, well before it is reached.
-        if (next < order.size() && queries[order[next]].mid != ahead) {
-            ahead = queries[order[next]].mid;
-            if (ahead > i + 100) prefetchEntries(ahead, 100);
-        }
-        if (active.empty()) continue;
         // The entries a few places ahead, and the text of the nearer ones.
-        if (i + 16 <= count_) __builtin_prefetch(&table_[i + 16]);
-        if (i + 8 <= count_) __builtin_prefetch(table_[i + 8].data());
+        if (i + 8 <= st.end) __builtin_prefetch(&table_[i + 8]);
+        if (i + 3 <= st.end) __builtin_prefetch(table_[i + 3].data());
         const std::string_view entry = table_[i];
         // The lemma is no longer than the entry: too short for every key, it
         // is passed over unread.
-        if (int64_t(entry.size()) + t < int64_t(active.front().size)) continue;
+        if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
         const std::string_view b = similarityLemma(entry);
-        uint64_t letters = 0;
-        bool lettersRead = false;
         const uint32_t lo = b.size() > size_t(t) ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX)) : 0;
         const int64_t hi = int64_t(b.size()) + t;
         // No active key has a length within the limit of the lemma's.
-        if (hi < 63 && (sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0) continue;
-        for (auto it = std::lower_bound(active.begin(), active.end(), lo, bySize);
-             it != active.end() && int64_t(it->size) <= hi; ++it) {
+        if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0) return true;
+        uint64_t letters = 0;
+        bool lettersRead = false;
+        for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
+             it != first + st.open && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;
             if (!lettersRead) {
                 letters = letterMask(b);
@@ -434,7 +455,18 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
             if (b == key) continue;  // distance 0 is never accepted
             if (distance(key, b, static_cast<int>(t)) <= t) {
                 out[it->k] = static_cast<int32_t>(i);
-                answered = true;
+                st.answered = true;
+            }
+        }
+        return true;
+    };
+    for (size_t live = stretches.size(); live > 0;) {
+        for (size_t s = 0; s < live;) {
+            Stretch& st = stretches[s];
+            if (st.i <= st.end && step(st)) {
+                ++s;
+            } else {
+                st = stretches[--live];  // done: the last live one takes its turn
             }
         }
     }
