@@ -286,6 +286,53 @@ namespace {
 
 constexpr size_t kLemmaCache = 4096;  // a power of two
 
+// Set bits of x. The machine's own instruction where it has one, even when
+// the build targets processors that may lack it.
+const bool kHasPopcnt = [] {
+#if defined(__x86_64__) && defined(__GNUC__)
+    return __builtin_cpu_supports("popcnt") != 0;
+#else
+    return false;
+#endif
+}();
+
+inline int bitCount(uint64_t x) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
+    if (kHasPopcnt) {
+        uint64_t r;
+        asm("popcnt %1, %0" : "=r"(r) : "r"(x) : "cc");
+        return static_cast<int>(r);
+    }
+#endif
+    return std::popcount(x);
+}
+
+// The length of similarityLemma(e). Most lemmas end within the first 16
+// bytes, which are read as two words whatever the length: the string's
+// storage always holds at least 16 bytes (15 characters and the final NUL),
+// and bytes past the end only matter when nothing comes before them.
+size_t lemmaLength(const std::string& e) {
+#if defined(__GLIBCXX__)
+    if constexpr (std::endian::native == std::endian::little) {
+        if (e.capacity() >= 15) {
+            constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+            auto flags = [](uint64_t w) {
+                const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
+                return ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
+            };
+            uint64_t w0, w1;
+            std::memcpy(&w0, e.data(), 8);
+            std::memcpy(&w1, e.data() + 8, 8);
+            const uint64_t z0 = flags(w0), z1 = flags(w1);
+            const size_t at = z0 ? size_t(std::countr_zero(z0) >> 3)
+                                 : z1 ? 8 + size_t(std::countr_zero(z1) >> 3) : 16;
+            if (at < 16 || e.size() <= 16) return std::min(at, e.size());
+        }
+    }
+#endif
+    return similarityLemma(e).size();
+}
+
 // One bit per character, by its code modulo 64.
 const std::array<uint64_t, 256> kLetterBits = [] {
     std::array<uint64_t, 256> bits{};
@@ -336,7 +383,7 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
         // that one string has and the other lacks (each needs an edit).
         const int64_t gap = int64_t(l.size) - int64_t(key.size());
         if (gap > t || -gap > t) continue;
-        if (std::popcount(keyLetters & ~l.letters) > t || std::popcount(l.letters & ~keyLetters) > t) continue;
+        if (bitCount(keyLetters & ~l.letters) > t || bitCount(l.letters & ~keyLetters) > t) continue;
         std::string_view b = similarityLemma(table_[i]);
         if (b == key) continue;  // distance 0 is never accepted
         if (distance(key, b, static_cast<int>(t)) <= t) return static_cast<int32_t>(i);
@@ -435,7 +482,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // The lemma is no longer than the entry: too short for every key, it
         // is passed over unread.
         if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
-        const std::string_view b = similarityLemma(entry);
+        const std::string_view b = entry.substr(0, lemmaLength(table_[i]));
         const uint32_t lo = b.size() > size_t(t) ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX)) : 0;
         const int64_t hi = int64_t(b.size()) + t;
         // No active key has a length within the limit of the lemma's.
@@ -450,7 +497,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
                 lettersRead = true;
             }
             // The letters that one string has and the other lacks each need an edit.
-            if (std::popcount(it->letters & ~letters) > t || std::popcount(letters & ~it->letters) > t) continue;
+            if (bitCount(it->letters & ~letters) > t || bitCount(letters & ~it->letters) > t) continue;
             const std::string_view key = queries[it->k].key;
             if (b == key) continue;  // distance 0 is never accepted
             if (distance(key, b, static_cast<int>(t)) <= t) {

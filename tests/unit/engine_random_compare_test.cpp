@@ -97,7 +97,8 @@ public:
                 v.push_back(v[pick(int(v.size()))]);  // a duplicate
                 continue;
             }
-            std::string e = phrase(3);
+            // Now and then a lemma of many words, longer than 16 characters.
+            std::string e = phrase(chance(10) ? 8 : 3);
             if (chance(30)) e += kNotes[pick(int(kNotes.size()))];
             if (chance(88)) {
                 e += "=";
