@@ -410,7 +410,6 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         uint32_t size;
         uint32_t k;
         int64_t mid, last;  // the key's window
-        uint64_t letters;
     };
     struct Stretch {
         int64_t i, end;          // the next entry, the last one
@@ -421,13 +420,16 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         bool answered;           // one of them has its answer
     };
     auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
+    // The letters of a key, read when a lemma of about its length first comes.
+    std::vector<uint64_t> keyLetters(queries.size());
+    std::vector<uint8_t> keyLettersRead(queries.size(), 0);
     std::vector<Key> keys;
     keys.reserve(queries.size());
     for (uint32_t k = 0; k < queries.size(); ++k) {
         const int64_t mid = queries[k].mid;
         if (mid < 1 || mid > count_) continue;
         keys.push_back({static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k, mid,
-                        std::min<int64_t>(mid + 100, count_), letterMask(queries[k].key)});
+                        std::min<int64_t>(mid + 100, count_)});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
     std::vector<Stretch> stretches;
@@ -496,8 +498,13 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
                 letters = letterMask(b);
                 lettersRead = true;
             }
+            if (!keyLettersRead[it->k]) {
+                keyLetters[it->k] = letterMask(queries[it->k].key);
+                keyLettersRead[it->k] = 1;
+            }
             // The letters that one string has and the other lacks each need an edit.
-            if (bitCount(it->letters & ~letters) > t || bitCount(letters & ~it->letters) > t) continue;
+            const uint64_t kl = keyLetters[it->k];
+            if (bitCount(kl & ~letters) > t || bitCount(letters & ~kl) > t) continue;
             const std::string_view key = queries[it->k].key;
             if (b == key) continue;  // distance 0 is never accepted
             if (distance(key, b, static_cast<int>(t)) <= t) {
