@@ -414,14 +414,17 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     memo.clear();
     if (options.search.similarity) {
         // The similarity scans of the keys that failed, all in one sweep.
-        std::vector<Random::SimilarityScan::Query> queries;
-        std::vector<size_t> slots;
+        thread_local std::vector<Random::SimilarityScan::Query> queries;
+        thread_local std::vector<size_t> slots;
+        thread_local std::vector<int32_t> accepted;
+        queries.clear();
+        slots.clear();
         for (size_t k = 0; k < needed.size(); ++k)
             if (needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
                 queries.push_back({line.key(static_cast<int>(k / stride), static_cast<int>(k % stride)), where[k].lastMid});
                 slots.push_back(k);
             }
-        std::vector<int32_t> accepted(queries.size());
+        accepted.resize(queries.size());
         scan.findAll(queries, accepted);
         for (size_t q = 0; q < slots.size(); ++q) where[slots[q]].similar = accepted[q];
     }

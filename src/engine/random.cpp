@@ -421,9 +421,16 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     };
     auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
     // The letters of a key, read when a lemma of about its length first comes.
-    std::vector<uint64_t> keyLetters(queries.size());
-    std::vector<uint8_t> keyLettersRead(queries.size(), 0);
-    std::vector<Key> keys;
+    // Storage kept from call to call.
+    thread_local std::vector<uint64_t> keyLetters;
+    thread_local std::vector<uint8_t> keyLettersRead;
+    thread_local std::vector<Key> keys;
+    thread_local std::vector<Stretch> stretches;
+    thread_local std::vector<Key> active;
+    keyLetters.resize(queries.size());
+    keyLettersRead.assign(queries.size(), 0);
+    keys.clear();
+    stretches.clear();
     keys.reserve(queries.size());
     for (uint32_t k = 0; k < queries.size(); ++k) {
         const int64_t mid = queries[k].mid;
@@ -432,7 +439,6 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
                         std::min<int64_t>(mid + 100, count_)});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
-    std::vector<Stretch> stretches;
     for (uint32_t n = 0; n < keys.size(); ++n) {
         if (stretches.empty() || keys[n].mid > stretches.back().end) {
             stretches.push_back({keys[n].mid, keys[n].last, n, n + 1, n, 0, INT64_MAX, 0, false});
@@ -443,7 +449,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
             stretches.back().stop = n + 1;
         }
     }
-    std::vector<Key> active(keys.size());
+    active.resize(keys.size());
     auto bySize = [](const Key& a, uint32_t size) { return a.size < size; };
 
     // One entry of a stretch; false once the stretch is done.
