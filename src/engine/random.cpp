@@ -290,6 +290,7 @@ constexpr size_t kLemmaCache = 4096;  // a power of two
 // the build targets processors that may lack it.
 const bool kHasPopcnt = [] {
 #if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();  // this may run before the library's own start-up code
     return __builtin_cpu_supports("popcnt") != 0;
 #else
     return false;
