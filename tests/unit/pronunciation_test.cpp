@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pronunciation/fragment_file.h"
+#include "scratch_folder.h"
 #include "pronunciation/transcription.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
@@ -208,32 +209,9 @@ TEST(SortFragments, FileLines) {
     EXPECT_EQ(pronunciation::fragmentFileLines({"", ""}), Lines{});
 }
 
-class FragmentFile : public ::testing::Test {
+class FragmentFile : public quenlor_test::Folder {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quenlor_pron_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-    static void put(const std::string& p, const std::string& data) { std::ofstream(p, std::ios::binary) << data; }
-    static std::string get(const std::string& p) {
-        std::ifstream f(p, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-    size_t entries() const {
-        return std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator());
-    }
-    std::filesystem::path dir;
+    size_t entries() const { return names().size(); }
 };
 
 TEST_F(FragmentFile, WritesCrLfAndKeepsPermissions) {

@@ -15,7 +15,7 @@
 
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
-#include "vocab_save_fixture.h"
+#include "scratch_folder.h"
 
 using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;

@@ -12,7 +12,7 @@
 #include "shell/quenlor.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
-#include "vocab_save_fixture.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 using quenlor::script::FileAnswer;

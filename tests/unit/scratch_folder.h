@@ -16,13 +16,15 @@ class Folder : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("quenlor_save_" + std::to_string(::getpid()) + "_" +
+              ("quenlor_test_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
     void TearDown() override {
         std::error_code ec;
+        // A test may have taken away the folder's permissions.
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
         std::filesystem::remove_all(dir, ec);
     }
     std::string path(const std::string& name) const { return (dir / name).string(); }
