@@ -153,26 +153,49 @@ std::string comparableForm(std::string_view entry) {
     }
 }
 
-std::string_view similarityLemma(std::string_view entry) {
-    // Up to the first "=" or "(", whichever comes first; eight bytes at a
-    // time, a byte equal to either turning into a high bit of its own.
-    const char* p = entry.data();
-    const size_t n = entry.size();
+namespace {
+
+// Bytes of `w` equal to "=" or "(" get their high bit set. The lowest set
+// bit is exact (a borrow only flags bytes above a matching one).
+inline uint64_t lemmaEnds(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
+    return ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
+}
+
+inline uint64_t word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// The length of the lemma: up to the first "=" or "(". Eight bytes at a
+// time, with the first sixteen in two words whatever comes after them, since
+// most lemmas end there; a string of 8 to 15 characters is read as two words
+// that overlap.
+inline size_t lemmaLength(std::string_view e) {
+    const char* p = e.data();
+    const size_t n = e.size();
     size_t i = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-        for (; i + 8 <= n; i += 8) {
-            uint64_t w;
-            std::memcpy(&w, p + i, 8);
-            const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
-            // The lowest flagged byte is exact (a borrow only flags bytes above a zero one).
-            const uint64_t z = ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
-            if (z) return entry.substr(0, i + static_cast<size_t>(std::countr_zero(z) >> 3));
+        if (n >= 8) {
+            const uint64_t z0 = lemmaEnds(word(p));
+            const size_t second = n >= 16 ? 8 : n - 8;
+            const uint64_t z1 = lemmaEnds(word(p + second));
+            if (z0) return size_t(std::countr_zero(z0) >> 3);
+            if (z1) return second + size_t(std::countr_zero(z1) >> 3);
+            if (n < 16) return n;
+            for (i = 16; i + 8 <= n; i += 8)
+                if (const uint64_t z = lemmaEnds(word(p + i))) return i + size_t(std::countr_zero(z) >> 3);
         }
     }
     while (i < n && p[i] != '=' && p[i] != '(') ++i;
-    return entry.substr(0, i);
+    return i;
 }
+
+}  // namespace
+
+std::string_view similarityLemma(std::string_view entry) { return entry.substr(0, lemmaLength(entry)); }
 
 namespace {
 
@@ -306,32 +329,6 @@ inline int bitCount(uint64_t x) {
     }
 #endif
     return std::popcount(x);
-}
-
-// The length of similarityLemma(e). Most lemmas end within the first 16
-// bytes, which are read as two words whatever the length: the string's
-// storage always holds at least 16 bytes (15 characters and the final NUL),
-// and bytes past the end only matter when nothing comes before them.
-size_t lemmaLength(const std::string& e) {
-#if defined(__GLIBCXX__)
-    if constexpr (std::endian::native == std::endian::little) {
-        if (e.capacity() >= 15) {
-            constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
-            auto flags = [](uint64_t w) {
-                const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
-                return ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
-            };
-            uint64_t w0, w1;
-            std::memcpy(&w0, e.data(), 8);
-            std::memcpy(&w1, e.data() + 8, 8);
-            const uint64_t z0 = flags(w0), z1 = flags(w1);
-            const size_t at = z0 ? size_t(std::countr_zero(z0) >> 3)
-                                 : z1 ? 8 + size_t(std::countr_zero(z1) >> 3) : 16;
-            if (at < 16 || e.size() <= 16) return std::min(at, e.size());
-        }
-    }
-#endif
-    return similarityLemma(e).size();
 }
 
 // One bit per character, by its code modulo 64.
@@ -491,7 +488,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // The lemma is no longer than the entry: too short for every key, it
         // is passed over unread.
         if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
-        const std::string_view b = entry.substr(0, lemmaLength(table_[i]));
+        const std::string_view b = entry.substr(0, lemmaLength(entry));
         const uint32_t lo = b.size() > size_t(t) ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX)) : 0;
         const int64_t hi = int64_t(b.size()) + t;
         // No active key has a length within the limit of the lemma's.

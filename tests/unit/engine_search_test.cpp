@@ -177,6 +177,16 @@ TEST(EngineSearch, SimilarityScanFromTheLastProbe) {
     EXPECT_EQ(R::similarityLemma("house=casa(sf)"), "house");
     EXPECT_EQ(R::similarityLemma("casa(sm)=house"), "casa");
     EXPECT_EQ(R::similarityLemma("senza"), "senza");
+    // Every length up to 40 with "=" or "(" at every place, or nowhere
+    // (the lemma is read eight bytes at a time).
+    for (size_t n = 0; n <= 40; ++n)
+        for (size_t at = 0; at <= n; ++at)
+            for (char end : {'=', '('}) {
+                std::string e(n, 'a');
+                if (at < n) e[at] = end;
+                if (at + 1 < n) e[n - 1] = end == '=' ? '(' : '=';
+                EXPECT_EQ(R::similarityLemma(e).size(), at) << e;
+            }
 
     // One entry: the bisection stops at index 1 and there is no scan.
     EXPECT_FALSE(search(table({"casa=house"}), "cassa", o).found);
