@@ -176,7 +176,10 @@ public:
                     std::string_view original, const Random::SearchOptions& options, Random::SimilarityScan& scan,
                     Memo& memo, bool raw, PermutationOutcome& out)
         : table_(table), count_(count), words_(std::move(words)), original_(original), options_(options),
-          scan_(scan), memo_(memo), raw_(raw), out_(out), prefix_(words_.size() + 1) {}
+          scan_(scan), memo_(memo), raw_(raw), out_(out), prefix_(prefixStore()) {
+        prefix_.resize(words_.size() + 1);
+        prefix_[0].clear();
+    }
 
     Random::GroupOutcome* memo(Node n, bool self, bool below) {
         if (self || !below) return nullptr;  // orderings themselves seldom recur
@@ -234,7 +237,13 @@ private:
     Memo& memo_;
     bool raw_;
     PermutationOutcome& out_;
-    std::vector<std::string> prefix_;
+    // The ordering built so far at each depth; the strings keep their
+    // storage from run to run.
+    static std::vector<std::string>& prefixStore() {
+        thread_local std::vector<std::string> store;
+        return store;
+    }
+    std::vector<std::string>& prefix_;
     std::string key_;
 };
 
