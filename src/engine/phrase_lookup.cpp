@@ -253,9 +253,14 @@ void permuteRun(Random::Table table, int32_t count, LookupRecord& record, Permut
                 const PhraseOptions& options, Random::SimilarityScan& scan, PermutationTree::Memo& memo) {
     // parolePerm is filled once, for the last run of the line (see
     // translateLine): the words are taken here without it.
-    const std::string original(text::trimBlanks(record.ParolaRic));
-    const size_t words = static_cast<size_t>(std::count(original.begin(), original.end(), ' ')) + 1;
+    // Most runs have too many words: counted only as far as the limit.
+    const std::string_view trimmed = text::trimBlanks(record.ParolaRic);
+    size_t words = 1;
+    for (size_t at = trimmed.find(' '); at != std::string_view::npos && words <= kMaxPermutedWords;
+         at = trimmed.find(' ', at + 1))
+        ++words;
     if (!permutable(words, options.permutationLimit)) return;
+    const std::string original(trimmed);
     std::vector<std::string_view> pieces;
     bool blankWord = false;
     for (size_t pos = 0;;) {
@@ -443,7 +448,7 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     std::string_view missing;
     bool lastMissing = false;
     // The words of the last run handed to permutaEl stay in parolePerm.
-    std::optional<std::string> lastPermuted;
+    std::optional<std::string_view> lastPermuted;  // a run of `padded`
     auto finish = [&] {
         if (lastPermuted) cutRunWords(*lastPermuted, perm.parolePerm);
     };
@@ -462,8 +467,8 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
         Random::applyResult(rec, found);
         if (rec.NonTrovato == 0 && options.search.similarity) rec.LemmaCorr = rec.ParolaRic;
         if (rec.NonTrovato == 1 && options.permutations) {
-            const std::string original(text::trimBlanks(rec.ParolaRic));
-            lastPermuted = rec.ParolaRic;
+            const std::string_view original = text::trimBlanks(key);
+            lastPermuted = key;
             permuteRun(table, count, rec, perm, options, scan, memo);
             if (!rec.LemmaCorr.empty()) {
                 replaceWords(fraseTrad, original, rec.LemmaCorr);
