@@ -255,10 +255,11 @@ void permuteRun(Random::Table table, int32_t count, LookupRecord& record, Permut
     // translateLine): the words are taken here without it.
     // Most runs have too many words: counted only as far as the limit.
     const std::string_view trimmed = text::trimBlanks(record.ParolaRic);
+    const size_t most = options.permutationLimit >= double(kMaxPermutedWords)
+                            ? kMaxPermutedWords
+                            : options.permutationLimit >= 1 ? static_cast<size_t>(options.permutationLimit) : 0;
     size_t words = 1;
-    for (size_t at = trimmed.find(' '); at != std::string_view::npos && words <= kMaxPermutedWords;
-         at = trimmed.find(' ', at + 1))
-        ++words;
+    for (size_t at = 0; at < trimmed.size() && words <= most; ++at) words += trimmed[at] == ' ';
     if (!permutable(words, options.permutationLimit)) return;
     const std::string original(trimmed);
     std::vector<std::string_view> pieces;
