@@ -215,7 +215,7 @@ public:
 // reads its file on every line).
 const char* const kSwitches[] = {"applSom", "ApplPerm", "TradLett", "NotGram", "SezTest", "EvidTest", "verstrad"};
 const char* const kText2[] = {"", "0", "1", "2", "2.5", "4", "abc", "3"};
-const char* const kText3[] = {"", "2", "3", "4", "5", "2", "3", "8"};
+const char* const kText3[] = {"", "2", "3", "4", "5", "2.5", "x", "8"};
 const char* const kText5[] = {"1", "2", "3", "3.5", "abc", "20", "", "5"};
 
 }  // namespace
