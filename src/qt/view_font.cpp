@@ -8,8 +8,8 @@
 namespace quenlor::qt {
 namespace {
 
-QString family(const shell::FontSpec& spec, bool fixedPitch) {
-    const QString wanted = toQt(spec.name);
+QString family(const shell::FontSpec& fontSpec, bool fixedPitch) {
+    const QString wanted = toQt(fontSpec.name);
     if (!wanted.isEmpty() && QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
         return wanted;
     if (fixedPitch || wanted.contains(QLatin1String("courier"), Qt::CaseInsensitive))
@@ -17,25 +17,25 @@ QString family(const shell::FontSpec& spec, bool fixedPitch) {
     return QApplication::font().family();
 }
 
-QFont base(const shell::FontSpec& spec, bool fixedPitch) {
-    QFont f(family(spec, fixedPitch));
+QFont base(const shell::FontSpec& fontSpec, bool fixedPitch) {
+    QFont f(family(fontSpec, fixedPitch));
     f.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    f.setBold(fontSpec.bold);
+    f.setItalic(fontSpec.italic);
     return f;
 }
 
 }  // namespace
 
-QFont pointFont(const shell::FontSpec& spec, bool fixedPitch) {
-    QFont f = base(spec, fixedPitch);
-    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
+QFont pointFont(const shell::FontSpec& fontSpec, bool fixedPitch) {
+    QFont f = base(fontSpec, fixedPitch);
+    f.setPointSizeF(fontSpec.size > 0 ? fontSpec.size : 10);
     return f;
 }
 
-QFont screenFont(const shell::FontSpec& spec, bool fixedPitch, double scale) {
-    QFont f = base(spec, fixedPitch);
-    const double points = spec.size > 0 ? spec.size : 10;
+QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale) {
+    QFont f = base(fontSpec, fixedPitch);
+    const double points = fontSpec.size > 0 ? fontSpec.size : 10;
     // The window was laid out for 96 dots per inch.
     f.setPixelSize(std::max(8, static_cast<int>(points * 96.0 / 72.0 * scale + 0.5)));
     return f;

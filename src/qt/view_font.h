@@ -8,10 +8,10 @@
 namespace quenlor::qt {
 
 // In points, for dialogs and the printer.
-QFont pointFont(const shell::FontSpec& spec, bool fixedPitch = false);
+QFont pointFont(const shell::FontSpec& fontSpec, bool fixedPitch = false);
 // On screen: the size is scaled with the window (`scale` 1 at a 1280 pixel
 // wide window) and set in pixels, so that the text fits its box at any
 // resolution.
-QFont screenFont(const shell::FontSpec& spec, bool fixedPitch, double scale);
+QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale);
 
 }  // namespace quenlor::qt
