@@ -418,8 +418,8 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         bool answered;           // one of them has its answer
     };
     auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
-    // The letters of a key, read when a lemma of about its length first comes.
-    // Storage kept from call to call.
+    // Storage kept from call to call. The letters of a key are read when a
+    // lemma of about its length first comes.
     thread_local std::vector<uint64_t> keyLetters;
     thread_local std::vector<uint8_t> keyLettersRead;
     thread_local std::vector<Key> keys;
