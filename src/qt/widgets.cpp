@@ -80,6 +80,40 @@ bool applyRoute(QKeyEvent* e, const KeyRoute& r, F&& base) {
     return false;
 }
 
+// An input method's composed text goes through routeCommit, then to `base`.
+template <typename F>
+void routeInputMethod(Dispatcher& d, const std::string& name, QInputMethodEvent* e, F&& base) {
+    if (e->commitString().isEmpty()) return base(e);
+    QInputMethodEvent routed(e->preeditString(), e->attributes());
+    routed.setCommitString(routeCommit(d, name, e->commitString()), e->replacementStart(),
+                           e->replacementLength());
+    base(&routed);
+}
+
+// A press on a box with a mouse routine runs it. True when the press is the
+// logic's alone: the middle button pastes no selection there.
+bool pressTaken(Dispatcher& d, const std::string& name, QMouseEvent* e) {
+    if (!d.logic().hasMouseDownEvent(name)) return false;
+    d.mouseDown(name, buttonCode(e->button()), -1);
+    if (e->button() != Qt::MiddleButton) return false;
+    e->accept();
+    return true;
+}
+
+// The release of the logic's middle button is accepted and goes no further.
+bool releaseTaken(Dispatcher& d, const std::string& name, QMouseEvent* e) {
+    if (e->button() != Qt::MiddleButton || !d.logic().hasMouseDownEvent(name)) return false;
+    e->accept();
+    return true;
+}
+
+// A left click released inside `area` runs the box's click routine.
+void clickOnRelease(Dispatcher& d, const std::string& name, QMouseEvent* e, const QRect& area) {
+    if (e->button() == Qt::LeftButton && area.contains(e->position().toPoint()) &&
+        d.logic().clickRoutine(name))
+        d.click(name);
+}
+
 }  // namespace
 
 int buttonCode(Qt::MouseButton b) {
@@ -126,28 +160,17 @@ void TextLine::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextLine::inputMethodEvent(QInputMethodEvent* e) {
-    if (e->commitString().isEmpty()) return QLineEdit::inputMethodEvent(e);
-    QInputMethodEvent routed(e->preeditString(), e->attributes());
-    routed.setCommitString(routeCommit(d_, c_.name(), e->commitString()), e->replacementStart(),
-                           e->replacementLength());
-    QLineEdit::inputMethodEvent(&routed);
+    routeInputMethod(d_, c_.name(), e, [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
 }
 
 void TextLine::mousePressEvent(QMouseEvent* e) {
-    if (d_.logic().hasMouseDownEvent(c_.name())) {
-        d_.mouseDown(c_.name(), buttonCode(e->button()), -1);
-        if (e->button() == Qt::MiddleButton) return e->accept();
-    }
-    QLineEdit::mousePressEvent(e);
+    if (!pressTaken(d_, c_.name(), e)) QLineEdit::mousePressEvent(e);
 }
 
 void TextLine::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton && d_.logic().hasMouseDownEvent(c_.name()))
-        return e->accept();
+    if (releaseTaken(d_, c_.name(), e)) return;
     QLineEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) &&
-        d_.logic().clickRoutine(c_.name()))
-        d_.click(c_.name());
+    clickOnRelease(d_, c_.name(), e, rect());
 }
 
 // ---- TextArea
@@ -215,29 +238,17 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
-    if (e->commitString().isEmpty()) return QPlainTextEdit::inputMethodEvent(e);
-    QInputMethodEvent routed(e->preeditString(), e->attributes());
-    routed.setCommitString(routeCommit(d_, c_.name(), e->commitString()), e->replacementStart(),
-                           e->replacementLength());
-    QPlainTextEdit::inputMethodEvent(&routed);
+    routeInputMethod(d_, c_.name(), e, [this](QInputMethodEvent* m) { QPlainTextEdit::inputMethodEvent(m); });
 }
 
 void TextArea::mousePressEvent(QMouseEvent* e) {
-    if (d_.logic().hasMouseDownEvent(c_.name())) {
-        d_.mouseDown(c_.name(), buttonCode(e->button()), -1);
-        // The middle button is the logic's: no pasting of the selection.
-        if (e->button() == Qt::MiddleButton) return e->accept();
-    }
-    QPlainTextEdit::mousePressEvent(e);
+    if (!pressTaken(d_, c_.name(), e)) QPlainTextEdit::mousePressEvent(e);
 }
 
 void TextArea::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::MiddleButton && d_.logic().hasMouseDownEvent(c_.name()))
-        return e->accept();
+    if (releaseTaken(d_, c_.name(), e)) return;
     QPlainTextEdit::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()) &&
-        d_.logic().clickRoutine(c_.name()))
-        d_.click(c_.name());
+    clickOnRelease(d_, c_.name(), e, viewport()->rect());
 }
 
 // ---- ListBox
