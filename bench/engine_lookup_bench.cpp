@@ -43,9 +43,9 @@ const std::vector<Line>& text() {
         auto& q = window();
         std::vector<Line> out;
         for (const auto& l : bench::generateText(vocabulary(), 2000)) {
-            q.frase = l;
+            q.line.frase = l;
             q.FormString();
-            out.push_back({l, q.frase});
+            out.push_back({l, q.line.frase});
         }
         return out;
     }();
@@ -106,10 +106,10 @@ void RicerRandom(benchmark::State& state) {
     for (auto _ : state) {
         translated = 0;
         for (const auto& l : lines) {
-            q.fraseOrig = l.original;
-            q.fraseTrad = l.canonical;
+            q.line.fraseOrig = l.original;
+            q.line.fraseTrad = l.canonical;
             q.RicerRandom();
-            translated += q.fraseTrad.size();
+            translated += q.line.fraseTrad.size();
         }
     }
     q.c("applSom").setChecked(false);

@@ -1,7 +1,6 @@
 #include "engine/normalise.h"
 
 #include "engine/output.h"
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/replace.h"
 
@@ -115,26 +114,3 @@ std::string formString(std::string_view text, FormContext ctx) {
 }
 
 }  // namespace quenlor::engine
-
-namespace quenlor::shell {
-
-void Quenlor::FormattaTesto() {
-    if (engine::longTextWarning(frase))
-        msg("Attenzione! Testo lungo! senza punti: '.' ", MsgButtons::Ok, MsgIcon::Exclamation);
-    frase = engine::formatText(frase);
-}
-
-void Quenlor::Filtro() {
-    frase = engine::filterText(frase, c("aggVoc").checked() || c("CanModVoc").checked());
-}
-
-void Quenlor::FormString() {
-    fraseOrig = frase;
-    engine::FormContext ctx;
-    ctx.editing = c("aggVoc").checked() || c("CanModVoc").checked() || c("formFrasi").checked() ||
-                  c("GestCont").visible();
-    ctx.inverted = c("verstrad").checked();
-    frase = engine::formString(frase, ctx);
-}
-
-}  // namespace quenlor::shell

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
@@ -114,17 +113,3 @@ std::string formNot(std::string_view entry, bool inverted) {
 }
 
 }  // namespace quenlor::engine
-
-namespace quenlor::shell {
-
-void Quenlor::FormOut() { engine::formOut(vocTesto, notaVoc, ParolaRic); }
-
-void Quenlor::ElabFinale() {
-    // Highlighting keeps the upper-case translations and the spacing.
-    if (c("EvidTest").checked()) return;
-    fraseTrad = engine::elabFinale(fraseTrad, fraseOrig);
-}
-
-void Quenlor::FormNot() { frase = engine::formNot(frase, c("verstrad").checked()); }
-
-}  // namespace quenlor::shell

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "frontends/options.h"
-#include "shell/quenlor.h"
+#include "engine/settings.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
@@ -67,25 +66,3 @@ void permutaEl(Random::LookupRecord& record, double limit, PermutationState& sta
 }
 
 }  // namespace quenlor::engine
-
-namespace quenlor::shell {
-
-void Quenlor::permutaEl() {
-    engine::Random::LookupRecord r = engine::Random::lookupGlobals(*this);
-    engine::PermutationState st;
-    std::copy_n(parolePerm.begin(), st.parolePerm.size(), st.parolePerm.begin());
-    st.permVoc = permVoc;
-    st.permTrad = permTrad;
-    st.marcaPerm = marcaPerm;
-    const auto options = engine::Random::windowOptions(*this);
-    engine::permutaEl(r, frontends::numericValue(c("Text3").text()), st, [&](engine::Random::LookupRecord& rr) {
-        engine::Random::applyResult(rr, engine::Random::RicercaVoc(Vocaboli, TotVoc, rr.ParolaRic, options));
-    });
-    std::copy(st.parolePerm.begin(), st.parolePerm.end(), parolePerm.begin());
-    permVoc = std::move(st.permVoc);
-    permTrad = std::move(st.permTrad);
-    marcaPerm = std::move(st.marcaPerm);
-    engine::Random::storeLookupGlobals(*this, std::move(r));
-}
-
-}  // namespace quenlor::shell

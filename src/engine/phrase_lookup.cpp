@@ -6,8 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "frontends/options.h"
-#include "shell/quenlor.h"
+#include "engine/output.h"
 #include "text/cp1252.h"
 #include "vocab/entry.h"
 
@@ -344,19 +343,6 @@ void replaceWords(std::string& line, std::string_view from, std::string_view to)
 
 }  // namespace
 
-PhraseOptions windowPhraseOptions(const shell::Quenlor& window) {
-    const auto& ui = window.controls();
-    PhraseOptions o;
-    o.search = Random::windowOptions(window);
-    o.search.prefix = false;
-    o.permutations = ui["ApplPerm"].checked();
-    o.permutationLimit = frontends::numericValue(ui["Text3"].text());
-    o.maxRun = longestRun(ui["TradLett"].checked(), frontends::numericValue(ui["Text5"].text()));
-    o.notations = ui["NotGram"].checked();
-    o.separator = window.separatoreSez;
-    return o;
-}
-
 int longestRun(bool literal, double text5) {
     if (literal && text5 >= 1 && text5 <= kLongestRun && text5 == std::floor(text5)) return static_cast<int>(text5);
     return kLongestRun;
@@ -373,8 +359,8 @@ std::string properCase(std::string_view s) {
     return out;
 }
 
-void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, LineState& state,
-                   const PhraseOptions& options, const NotationCut& formOut, LineTables tables) {
+void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, const LineState& state,
+                   const PhraseOptions& options, LineTables tables) {
     LookupRecord& rec = state.look;
     PermutationState& perm = state.perm;
     count = table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
@@ -556,121 +542,3 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
 }
 
 }  // namespace quenlor::engine
-
-namespace quenlor::shell {
-namespace {
-
-// The entry as the browsing of "ricerca parole" shows it.
-void showEntry(Quenlor& q, std::string_view entry) {
-    auto sides = vocab::splitEntry(entry);
-    q.LemmaCorr.assign(sides.lemma);
-    q.TradCorr.assign(text::trimRightBlanks(sides.translation));
-    q.c("TestoIn").setText(q.LemmaCorr);
-    q.c("TestoOut").setText(q.TradCorr);
-}
-
-}  // namespace
-
-void Quenlor::RicerRandom() {
-    if (c("aggVoc").checked()) {
-        // The adding mode: does the entry exist? The caller reads NonTrovato,
-        // so a 1 left by an earlier search must not stand for this one.
-        ParolaRic = text::toLower(fraseTrad);
-        NonTrovato = 0;
-        RicercaVoc();
-        return;
-    }
-    if (c("tradVoc").checked()) {
-        ParolaRic = c("TestoIn").text();
-        RicercaVoc();
-        c("TestoOut").setText(TradCorr);
-        if (c("NotGram").checked()) {
-            c("TestoIn").setText(LemmaCorr);
-            c("TestoIn").setSelection(0, static_cast<int>(LemmaCorr.size()));
-        }
-        if (c("inserPron").checked()) {
-            frasePron = TradCorr;
-            InserimentoPronuncia();
-            c("TestoPron").setText(frasePron);
-        }
-        return;
-    }
-    if (c("RicerPar").checked()) {
-        // Browsing by prefix from the entry found.
-        fraseTrad = text::toLower(c("TestoIn").text());
-        ParolaRic = fraseTrad;
-        RicercaVoc();
-        c("TestoIn").setText(LemmaCorr);
-        c("TestoOut").setText(TradCorr);
-        if (NonTrovato == 1) NonTrovato = 0;
-        for (;;) {
-            if (c("inserPron").checked()) {
-                frasePron = TradCorr;
-                InserimentoPronuncia();
-                c("TestoPron").setText(frasePron);
-            }
-            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, fraseTrad) == MsgAnswer::No) break;
-            ++IndVoc;
-            // Past the last entry counts as an empty slot.
-            const std::string none;
-            const std::string& entry = IndVoc >= 1 && IndVoc <= TotVoc ? Vocaboli[IndVoc] : none;
-            if (entry.empty()) {
-                c("TestoIn").setText("");
-                c("TestoOut").setText("");
-                return;
-            }
-            showEntry(*this, entry);
-        }
-        c("TestoIn").setText("");
-        c("TestoOut").setText("");
-        c("TestoPron").setText("");
-        return;
-    }
-
-    // Translation of the line.
-    if (c("tradImm").checked()) fraseTrad = c("TestoIn").text();
-    engine::LineState st;
-    st.look = {ParolaRic, LemmaCorr, TradCorr, MarcaSom, NonTrovato, IndVoc};
-    std::copy_n(parolePerm.begin(), st.perm.parolePerm.size(), st.perm.parolePerm.begin());
-    st.perm.permVoc = permVoc;
-    st.perm.permTrad = permTrad;
-    st.perm.marcaPerm = marcaPerm;
-    st.vocTesto = vocTesto;
-    st.notaVoc = notaVoc;
-    engine::translateLine(
-        Vocaboli, TotVoc, fraseTrad, st, engine::windowPhraseOptions(*this),
-        [this](std::string& v, std::string& n, const std::string& key) {
-            vocTesto = v;
-            ParolaRic = key;
-            FormOut();
-            v = vocTesto;
-            n = notaVoc;
-        },
-        {&parole, &gruppi});
-    ParolaRic = std::move(st.look.ParolaRic);
-    LemmaCorr = std::move(st.look.LemmaCorr);
-    TradCorr = std::move(st.look.TradCorr);
-    MarcaSom = std::move(st.look.MarcaSom);
-    NonTrovato = st.look.NonTrovato;
-    IndVoc = st.look.IndVoc;
-    std::copy(st.perm.parolePerm.begin(), st.perm.parolePerm.end(), parolePerm.begin());
-    permVoc = std::move(st.perm.permVoc);
-    permTrad = std::move(st.perm.permTrad);
-    marcaPerm = std::move(st.perm.marcaPerm);
-    vocTesto = std::move(st.vocTesto);
-    notaVoc = std::move(st.notaVoc);
-
-    ElabFinale();
-    c("TestoOut").setText(fraseTrad);
-    if (c("inserPron").checked()) {
-        frasePron = fraseTrad;
-        InserimentoPronuncia();
-        c("TestoPron").setText(frasePron);
-    } else {
-        // Without pronunciation the box shows nothing rather than the
-        // transcription of an earlier line.
-        c("TestoPron").setText("");
-    }
-}
-
-}  // namespace quenlor::shell

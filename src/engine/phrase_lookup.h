@@ -3,7 +3,6 @@
 // to 20 consecutive words is looked up, longest runs first, and each run found
 // is replaced inside the line by its translation in upper case, with its
 // notation and markers. Texts are Windows-1252 bytes.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,19 +24,19 @@ struct PhraseOptions {
     std::string separator;         // separatoreSez
 };
 
-// The options as the window holds them now (applSom/Text2, ApplPerm/Text3,
-// TradLett/Text5, NotGram, separatoreSez, verso traduzione).
-PhraseOptions windowPhraseOptions(const shell::Quenlor& window);
-
 // The longest run tried: the number in Text5 when "traduzione letterale" is
 // checked and it is one of the whole numbers 1 to 20, otherwise 20.
 int longestRun(bool literal, double text5);
 
-// The window state the look-up reads and leaves behind.
+// The state the look-up reads and leaves behind: the look-up record, the
+// permutation state, and the lemma as the look-up last searched it in the
+// line (vocTesto) with the notation cut from it (notaVoc). The caller owns
+// them; a window passes its own records.
 struct LineState {
-    Random::LookupRecord look;
-    PermutationState perm;
-    std::string vocTesto, notaVoc;
+    Random::LookupRecord& look;
+    PermutationState& perm;
+    std::string& vocTesto;
+    std::string& notaVoc;
 };
 
 // Optional copies of the word and run tables, as the window keeps them
@@ -48,17 +47,14 @@ struct LineTables {
     std::vector<std::string>* gruppi = nullptr;
 };
 
-// FormOut: cuts the notation off vocTesto into notaVoc, given the key.
-using NotationCut = std::function<void(std::string& vocTesto, std::string& notaVoc, const std::string& parolaRic)>;
-
 // The translation of one line (the main mode of RicerRandom up to, not
 // including, ElabFinale). In: `fraseTrad` the normalised line; out: the
 // working line, with the translations in upper case between blanks.
 //
 // Beyond the word table (999 words) and the run table (10000 runs) nothing
 // more is looked up; the rest of the line stays in it as it was.
-void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, LineState& state,
-                   const PhraseOptions& options, const NotationCut& formOut, LineTables tables = {});
+void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, const LineState& state,
+                   const PhraseOptions& options, LineTables tables = {});
 
 // Proper case as the translation of a proper noun gets it: the first letter
 // of every blank-separated word upper case, the rest lower case.

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "frontends/options.h"
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/entry.h"
 
@@ -530,19 +528,6 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     }
 }
 
-LookupRecord lookupGlobals(const shell::Quenlor& w) {
-    return {w.ParolaRic, w.LemmaCorr, w.TradCorr, w.MarcaSom, w.NonTrovato, w.IndVoc};
-}
-
-void storeLookupGlobals(shell::Quenlor& w, LookupRecord&& r) {
-    w.ParolaRic = std::move(r.ParolaRic);
-    w.LemmaCorr = std::move(r.LemmaCorr);
-    w.TradCorr = std::move(r.TradCorr);
-    w.MarcaSom = std::move(r.MarcaSom);
-    w.NonTrovato = r.NonTrovato;
-    w.IndVoc = r.IndVoc;
-}
-
 int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
     return SimilarityScan(table, count, limit).find(key, mid);
 }
@@ -616,28 +601,3 @@ void applyResult(LookupRecord& record, const SearchResult& result) {
 }
 
 }  // namespace quenlor::engine::Random
-
-namespace quenlor::engine::Random {
-
-SearchOptions windowOptions(const shell::Quenlor& window) {
-    const auto& ui = window.controls();
-    SearchOptions o;
-    o.prefix = ui["RicerPar"].checked();
-    o.similarity = ui["applSom"].checked();
-    o.similarityLimit = frontends::numericValue(ui["Text2"].text());
-    o.inverted = ui["verstrad"].checked();
-    return o;
-}
-
-}  // namespace quenlor::engine::Random
-
-namespace quenlor::shell {
-
-void Quenlor::RicercaVoc() {
-    engine::Random::LookupRecord r = engine::Random::lookupGlobals(*this);
-    engine::Random::applyResult(
-        r, engine::Random::RicercaVoc(Vocaboli, TotVoc, ParolaRic, engine::Random::windowOptions(*this)));
-    engine::Random::storeLookupGlobals(*this, std::move(r));
-}
-
-}  // namespace quenlor::shell

@@ -9,10 +9,6 @@
 #include <string_view>
 #include <vector>
 
-namespace quenlor::shell {
-class Quenlor;
-}
-
 namespace quenlor::engine::Random {
 
 using Table = std::span<const std::string>;
@@ -49,14 +45,6 @@ struct LookupRecord {
 };
 
 inline const std::string kMarcaSom = "\xB9 ";  // superscript one and a blank
-
-// The window's look-up globals as a record, and the record back into them.
-LookupRecord lookupGlobals(const shell::Quenlor& window);
-void storeLookupGlobals(shell::Quenlor& window, LookupRecord&& record);
-
-// The options as the window holds them now: "ricerca parole", "applica
-// somiglianze" with the number in Text2, "verso traduzione".
-SearchOptions windowOptions(const shell::Quenlor& window);
 
 // The whole search for `key`: bisection, similarity scan, ScegliNotato and
 // the split of the chosen entry. Never reads outside slots 0 to `count`.

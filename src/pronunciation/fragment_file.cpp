@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <numeric>
 
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 #include "vocab/save_file.h"
@@ -108,28 +107,3 @@ bool writeFragmentFile(const std::string& path, const std::vector<std::string>& 
 }
 
 }  // namespace quenlor::pronunciation
-
-namespace quenlor::shell {
-
-bool Quenlor::ScriviPronuncia() {
-    ErrPronuncia.clear();
-    const bool inverted = c("verstrad").checked();
-    auto& list = c("ListPron");
-    auto& scratch = c("ListPron2");
-    // ListPron2 keeps its items sorted ignoring case; they are handed to it
-    // in that order already, so that each lands at its end.
-    scratch.setItems(pronunciation::sortIgnoringCase(list.items()));
-    std::vector<std::string> items = scratch.items();
-    pronunciation::exchangeSortByLength(items);
-    list.setItems(items);
-
-    const std::string path = pronunciationPath(inverted);
-    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items), ErrPronuncia))
-        return false;
-    std::vector<std::string> reloaded;
-    if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;
-    list.setItems(std::move(reloaded));
-    return true;
-}
-
-}  // namespace quenlor::shell

@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <new>
 
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/replace.h"
 #include "text/lines.h"
@@ -101,33 +100,3 @@ std::string formatFragment(std::string_view typed) {
 }
 
 }  // namespace quenlor::pronunciation
-
-namespace quenlor::shell {
-
-void Quenlor::InserimentoPronuncia() {
-    // The file is read anew on every call, so a fragment file just written
-    // is in use from the next line on. On any failure the caller's text
-    // stays as it was.
-    const bool inverted = c("verstrad").checked();
-    text::LineReader reader;
-    std::vector<std::string> lines;
-    std::string error;
-    if (reader.open(pronunciationPath(inverted))) {
-        std::string line;
-        try {
-            while (reader.next(line)) lines.push_back(line);
-            error = reader.error();
-            if (error.empty()) frasePron = pronunciation::transcribe(frasePron, lines, inverted);
-        } catch (const std::bad_alloc&) {
-            error = text::describeError(ENOMEM);
-        }
-    } else {
-        error = reader.error();
-    }
-    reader.close();
-    if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
-}
-
-void Quenlor::formFram() { frase = pronunciation::formatFragment(frase); }
-
-}  // namespace quenlor::shell

@@ -88,14 +88,14 @@ private:
         const std::map<std::string, std::function<std::string()>> texts = {
             {"FileVoc", [&] { return q_.FileVoc; }},
             {"PercorsoVoc", [&] { return q_.PercorsoVoc; }},
-            {"ParolaRic", [&] { return q_.ParolaRic; }},
-            {"LemmaCorr", [&] { return q_.LemmaCorr; }},
-            {"TradCorr", [&] { return q_.TradCorr; }},
-            {"frase", [&] { return q_.frase; }},
-            {"fraseOrig", [&] { return q_.fraseOrig; }},
-            {"fraseTrad", [&] { return q_.fraseTrad; }},
-            {"frasePron", [&] { return q_.frasePron; }},
-            {"separatoreSez", [&] { return q_.separatoreSez; }},
+            {"ParolaRic", [&] { return q_.look.ParolaRic; }},
+            {"LemmaCorr", [&] { return q_.look.LemmaCorr; }},
+            {"TradCorr", [&] { return q_.look.TradCorr; }},
+            {"frase", [&] { return q_.line.frase; }},
+            {"fraseOrig", [&] { return q_.line.fraseOrig; }},
+            {"fraseTrad", [&] { return q_.line.fraseTrad; }},
+            {"frasePron", [&] { return q_.line.frasePron; }},
+            {"separatoreSez", [&] { return q_.line.separatoreSez; }},
             {"ComandoAttivo", [&] { return q_.ComandoAttivo; }},
         };
         const std::map<std::string, std::function<long()>> numbers = {
@@ -103,8 +103,8 @@ private:
             {"VocModificato", [&] { return long(q_.VocModificato); }},
             {"DaOrdinare", [&] { return long(q_.DaOrdinare); }},
             {"InvertiVoc", [&] { return long(q_.InvertiVoc); }},
-            {"NonTrovato", [&] { return long(q_.NonTrovato); }},
-            {"IndVoc", [&] { return long(q_.IndVoc); }},
+            {"NonTrovato", [&] { return long(q_.look.NonTrovato); }},
+            {"IndVoc", [&] { return long(q_.look.IndVoc); }},
             {"VistaEspansa", [&] { return long(q_.VistaEspansa); }},
         };
         if (auto it = texts.find(name); it != texts.end()) {

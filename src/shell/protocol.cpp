@@ -133,9 +133,9 @@ void Quenlor::Reset() {
     putDefaultSettings(true);
     applyColumnLayout(false);
     c("Check9").setValue(0);
-    frasePron.clear();
-    ParolaRic.clear();
-    separatoreSez.clear();
+    line.frasePron.clear();
+    look.ParolaRic.clear();
+    line.separatoreSez.clear();
 }
 
 void Quenlor::applyColumnLayout(bool expanded) {

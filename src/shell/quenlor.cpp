@@ -178,9 +178,9 @@ void Quenlor::errorBox(const std::string& prefix, const std::string& description
 }
 
 std::string Quenlor::throughFrase(Routine pass, std::string text) {
-    frase = std::move(text);
+    line.frase = std::move(text);
     (this->*pass)();
-    return frase;
+    return line.frase;
 }
 
 bool Quenlor::modeCommand(const std::string& name) {

@@ -6,10 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/permutation.h"
+#include "engine/random.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
 
 namespace quenlor::shell {
+
+// The working strings of one line: frase (the text a pass works on),
+// fraseOrig (the line before lower-casing), fraseTrad (the line being
+// translated and its translation), frasePron (the transcription),
+// separatoreSez ("| " while "seziona testo tradotto" is checked), and what
+// the look-up last searched in the line: vocTesto (the lemma) and notaVoc
+// (the notation cut from it, with what followed it, e.g. "(sm) ").
+struct LineStrings {
+    std::string frase, fraseOrig, fraseTrad, frasePron, separatoreSez;
+    std::string vocTesto, notaVoc;
+};
 
 // Ends the program from inside a routine (`esci`).
 struct ProgramExit {};
@@ -61,13 +74,16 @@ public:
     // in memory, so it must not be written over.
     bool VocTroncato = false;
 
-    // ---- Look-up record, shared with the engine
-    std::string ParolaRic, LemmaCorr, TradCorr;
-    int NonTrovato = 0;
-    int32_t IndVoc = 0;
-
+    // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
+    // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
+    // similarity match). The engine reads and writes it in place.
+    engine::Random::LookupRecord look;
+    // ---- Permutation state of permutaEl: the words of the last run
+    // permuted (parolePerm 1..10), its last find (permVoc, permTrad) and
+    // marcaPerm ("² " after a reordering).
+    engine::PermutationState perm;
     // ---- Working strings of one line
-    std::string frase, fraseOrig, fraseTrad, frasePron, separatoreSez;
+    LineStrings line;
 
     // ---- Window state
     std::string ComandoAttivo;
@@ -183,10 +199,7 @@ public:
     void note_Click();
     void notepad_Click();
 
-    // ---- Engine: normalisation and output shaping (src/engine)
-    // The lemma as the look-up searches it in the line, and the notation that
-    // FormOut cut from it (with what followed it, e.g. "(sm) ").
-    std::string vocTesto, notaVoc;
+    // ---- Engine: normalisation and output shaping
     void FormattaTesto();
     void Filtro();
     void FormString();
@@ -194,18 +207,12 @@ public:
     void ElabFinale();
     void FormNot();
 
-    // ---- Engine: look-up (src/engine; RicercaVoc and the edit distance live
-    // in the module Random, src/engine/random.*)
-    // MarcaSom: "¹ " after a similarity match; marcaPerm: "² " after a
-    // reordering found by permutaEl, whose last find permVoc/permTrad hold
-    // until it hands them over.
-    std::string MarcaSom, marcaPerm, permVoc, permTrad;
+    // ---- Engine: look-up (the search and the edit distance live in the
+    // module Random, src/engine/random.*)
     // The words of the last line (slots 1..1000, each with its trailing
-    // blank), its runs of words (1..10000) and the words of the last run
-    // permuted (1..10).
+    // blank) and its runs of words (1..10000).
     std::vector<std::string> parole = std::vector<std::string>(1001);
     std::vector<std::string> gruppi = std::vector<std::string>(10001);
-    std::vector<std::string> parolePerm = std::vector<std::string>(11);
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();

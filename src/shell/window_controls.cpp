@@ -46,7 +46,7 @@ const ControlDef kControls[] = {
     {"Text2", Kind::TextBox, "Frame1", "2", shown, 420, 3000, 600, 330},
     {"Label3", Kind::Label, "Frame1", "vocaboli da permutare:", shown, 1080, 240, 2600, 300},
     {"Text3", Kind::TextBox, "Frame1", "5", shown, 1020, 3000, 600, 330},
-    {"Label4", Kind::Label, "Frame1", "trad.lett.vocaboli frase:", shown, 1680, 240, 2600, 300},
+    {"Label4", Kind::Label, "Frame1", "trad.lett.vocaboli line.frase:", shown, 1680, 240, 2600, 300},
     {"Text5", Kind::TextBox, "Frame1", "1", shown, 1620, 3000, 600, 330},
     {"CreaVoc", Kind::Frame, "", "Creazione Nuovo Vocabolario", hidden, 4, 6, 115, 20},
     {"Label1", Kind::Label, "CreaVoc", "Nome Vocabolario:", shown, 480, 240, 2000, 300},

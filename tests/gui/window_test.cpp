@@ -252,11 +252,11 @@ void WindowTest::keysAndMouseReachTheRoutines() {
     list->setFocus();
     QTest::keyClicks(list, QStringLiteral("ca"));
     type(list, QString::fromUtf8("€Ж"));
-    QCOMPARE(s.logic->ParolaRic, std::string("ca\x80?"));
-    s.logic->ParolaRic.clear();
+    QCOMPARE(s.logic->look.ParolaRic, std::string("ca\x80?"));
+    s.logic->look.ParolaRic.clear();
     QTest::keyClicks(list, QStringLiteral("cas"));
     QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(s.logic->ParolaRic.empty());
+    QVERIFY(s.logic->look.ParolaRic.empty());
     QList<int> want, got;
     for (int row = 1; row < list->count(); ++row)
         if (list->item(row)->text().startsWith(QLatin1String("cas"))) want << row;
@@ -387,7 +387,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QVERIFY(clickMenu(s, "indice", "esci"));
     QCOMPARE(msgButtons, QStringList({"No", QString::fromUtf8("Sì")}));
     QCOMPARE(msgIcon, QMessageBox::Warning);
-    QCOMPARE(msgTitle, qt::toQt(s.logic->TradCorr + "   Attenzione !!"));
+    QCOMPARE(msgTitle, qt::toQt(s.logic->look.TradCorr + "   Attenzione !!"));
     QVERIFY(s.logic->ended());
     QTRY_VERIFY(!s.window->isVisible());
 }

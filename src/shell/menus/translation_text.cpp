@@ -3,7 +3,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "frontends/translation_rows.h"
+#include "shell/menus/translation_rows.h"
 #include "text/lines.h"
 
 namespace quenlor::shell {
@@ -32,11 +32,11 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         const std::string rest = c("TradTesto").text() + "\r\n";
         size_t start = 0;
         for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
-            frase = rest.substr(start, p - start);
+            line.frase = rest.substr(start, p - start);
             if (c("FilTest").checked()) Filtro();
             FormString();
-            fraseTrad = frase;
-            frontends::translateIntoRows(*this, tot);
+            line.fraseTrad = line.frase;
+            menus::translateIntoRows(*this, tot);
         }
     } catch (const std::bad_alloc&) {
         out.setText(std::move(tot));

@@ -18,29 +18,29 @@ void Quenlor::aggiuntaVoc() {
     // Entries are added in the normal direction, lemma in the mother tongue.
     returnToNormalDirection();
     for (;;) {
-        fraseTrad = platform_.inputBox("Vocabolo o Frase da inserire:",
+        line.fraseTrad = platform_.inputBox("Vocabolo o Frase da inserire:",
                                        "INSERIMENTO... solo dalla Lingua Madre", "", std::nullopt);
-        if (fraseTrad.empty()) break;
-        fraseTrad = throughFrase(&Quenlor::Filtro, fraseTrad);
-        fraseTrad = throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(fraseTrad)));
+        if (line.fraseTrad.empty()) break;
+        line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+        line.fraseTrad = throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(line.fraseTrad)));
 
         RicerRandom();
-        if (NonTrovato == 1) {
-            NonTrovato = 0;
-        } else if (msg("< " + LemmaCorr + text::fromUtf8(" > già esiste:") + TradCorr +
+        if (look.NonTrovato == 1) {
+            look.NonTrovato = 0;
+        } else if (msg("< " + look.LemmaCorr + text::fromUtf8(" > già esiste:") + look.TradCorr +
                            "....inserisco?",
                        MsgButtons::YesNo, MsgIcon::Exclamation,
-                       TradCorr + "   Attenzione !!") == MsgAnswer::No) {
+                       look.TradCorr + "   Attenzione !!") == MsgAnswer::No) {
             c("TestoIn").setText("");
             c("TestoOut").setText("");
             continue;
         }
 
-        std::string answer = platform_.inputBox("traduzione di: " + fraseTrad,
+        std::string answer = platform_.inputBox("traduzione di: " + line.fraseTrad,
                                                 "traduzione vocabolo o frase", "", kDialogPos);
         if (answer.empty()) continue;
         answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
-        if (!appendEntry(fraseTrad + "=" + answer)) break;  // the table is full
+        if (!appendEntry(line.fraseTrad + "=" + answer)) break;  // the table is full
         VociModificate = true;
     }
     c("aggVoc").setChecked(false);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quenlor::frontends {
+namespace quenlor::engine {
 
 // Numeric value of a setting's text, read as the window reads it: blanks,
 // tabs and line feeds are skipped, then an optional sign, digits with an
@@ -16,4 +16,4 @@ double numericValue(std::string_view text);
 // `low`, or (read again) above `high`; bounds inclusive, fractions count.
 std::string boundedSetting(std::string text, double low, double high);
 
-}  // namespace quenlor::frontends
+}  // namespace quenlor::engine

@@ -152,32 +152,32 @@ TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
         if (menu == "GestCont") q.c(menu).show();
         else if (!menu.empty()) q.c(menu).setChecked(true);
 
-        q.frase = "Fine. a*b";
+        q.line.frase = "Fine. a*b";
         q.Filtro();
-        EXPECT_EQ(q.frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
-        q.frase = "Casa ( SM ) rossa = House";
+        EXPECT_EQ(q.line.frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
+        q.line.frase = "Casa ( SM ) rossa = House";
         q.FormString();
-        EXPECT_EQ(q.fraseOrig, "Casa ( SM ) rossa = House");
-        EXPECT_EQ(q.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house") << menu;
+        EXPECT_EQ(q.line.fraseOrig, "Casa ( SM ) rossa = House");
+        EXPECT_EQ(q.line.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house") << menu;
     }
     // The notation is read against the direction of the moment.
     q.c("verstrad").setChecked(true);
-    q.frase = "house = Casa (SM) rossa";
+    q.line.frase = "house = Casa (SM) rossa";
     q.FormString();
-    EXPECT_EQ(q.frase, "house=casa(sm)rossa");
+    EXPECT_EQ(q.line.frase, "house=casa(sm)rossa");
 }
 
 TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
     std::ostringstream out;
     script::HeadlessPlatform platform{out};
     shell::Quenlor q{platform};
-    q.frase = std::string(2001, 'a') + "\r\nb";
+    q.line.frase = std::string(2001, 'a') + "\r\nb";
     q.FormattaTesto();
     EXPECT_EQ(out.str(),
               "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza punti: '.' \" -> ok\n");
-    EXPECT_EQ(q.frase, std::string(2001, 'a') + " b");
+    EXPECT_EQ(q.line.frase, std::string(2001, 'a') + " b");
     out.str("");
-    q.frase = std::string(2000, 'a');
+    q.line.frase = std::string(2000, 'a');
     q.FormattaTesto();
     EXPECT_EQ(out.str(), "");
 }

@@ -31,23 +31,23 @@ void Quenlor::TestoIn_KeyPress(int& keyAscii) {
     c("TestoPron").setText("");
     if (keyAscii != 13 || c("aggVoc").checked()) return;
     if (c("fileFor").checked()) {
-        frase = in.text();
+        line.frase = in.text();
         FormattaTesto();
-        in.setText(frase);
+        in.setText(line.frase);
     }
     if (c("FilTest").checked()) {
-        frase = in.text();
+        line.frase = in.text();
         Filtro();
-        in.setText(frase);
+        in.setText(line.frase);
     }
     // The line box holds one line: the line breaks that FormattaTesto puts
     // in place of full stops (or a pasted text brings) separate words, as
     // blanks do; left in, they would stick to the word before them.
-    frase = in.text();
-    std::replace(frase.begin(), frase.end(), '\r', ' ');
-    std::replace(frase.begin(), frase.end(), '\n', ' ');
+    line.frase = in.text();
+    std::replace(line.frase.begin(), line.frase.end(), '\r', ' ');
+    std::replace(line.frase.begin(), line.frase.end(), '\n', ' ');
     FormString();
-    in.setText(frase);
+    in.setText(line.frase);
     // Selected, so that typing replaces the line.
     in.setSelection(0, static_cast<int>(in.text().size()));
     RicerRandom();

@@ -135,7 +135,7 @@ void Quenlor::riorVoc_Click() {
 void Quenlor::esci_Click() {
     if (VocModificato == 1 || VociModificate) {
         auto answer = msg("Attenzione!!...vocaboli in memoria modificati salvo?", MsgButtons::YesNo,
-                          MsgIcon::Exclamation, TradCorr + "   Attenzione !!");
+                          MsgIcon::Exclamation, look.TradCorr + "   Attenzione !!");
         if (answer == MsgAnswer::Yes) {
             OrdinamentoVocab();
             // A save that failed leaves the changes only in memory: leaving

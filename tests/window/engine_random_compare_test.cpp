@@ -179,29 +179,29 @@ public:
     static std::string state(Quenlor& q) {
         std::string s;
         auto add = [&](const char* name, const std::string& v) { s += std::string(name) + "=[" + text::toUtf8(v) + "] "; };
-        add("fraseTrad", q.fraseTrad);
-        add("frasePron", q.frasePron);
+        add("fraseTrad", q.line.fraseTrad);
+        add("frasePron", q.line.frasePron);
         add("TestoIn", q.c("TestoIn").text());
         add("TestoOut", q.c("TestoOut").text());
         add("TestoPron", q.c("TestoPron").text());
-        add("ParolaRic", q.ParolaRic);
-        add("LemmaCorr", q.LemmaCorr);
-        add("TradCorr", q.TradCorr);
-        add("NonTrovato", std::to_string(q.NonTrovato));
-        add("IndVoc", std::to_string(q.IndVoc));
-        add("MarcaSom", q.MarcaSom);
-        add("marcaPerm", q.marcaPerm);
-        add("vocTesto", q.vocTesto);
-        add("notaVoc", q.notaVoc);
-        for (size_t i = 1; i < q.parolePerm.size(); ++i) add("parolePerm", q.parolePerm[i]);
+        add("ParolaRic", q.look.ParolaRic);
+        add("LemmaCorr", q.look.LemmaCorr);
+        add("TradCorr", q.look.TradCorr);
+        add("NonTrovato", std::to_string(q.look.NonTrovato));
+        add("IndVoc", std::to_string(q.look.IndVoc));
+        add("MarcaSom", q.look.MarcaSom);
+        add("marcaPerm", q.perm.marcaPerm);
+        add("vocTesto", q.line.vocTesto);
+        add("notaVoc", q.line.notaVoc);
+        for (size_t i = 1; i < q.perm.parolePerm.size(); ++i) add("parolePerm", q.perm.parolePerm[i]);
         return s;
     }
     bool tablesEqual() const {
         // The lines here yield far fewer than 1000 runs; the slots past them stay empty.
         const bool runsEqual = std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
         return engine.parole == literal.parole && runsEqual &&
-               engine.parolePerm == literal.parolePerm && engine.permVoc == literal.permVoc &&
-               engine.permTrad == literal.permTrad;
+               engine.perm.parolePerm == literal.perm.parolePerm && engine.perm.permVoc == literal.perm.permVoc &&
+               engine.perm.permTrad == literal.perm.permTrad;
     }
 
     std::filesystem::path dir;
@@ -241,7 +241,7 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             q.c("Text2").setText(t2);
             q.c("Text3").setText(t3);
             q.c("Text5").setText(t5);
-            q.separatoreSez = q.c("SezTest").checked() ? "| " : "";
+            q.line.separatoreSez = q.c("SezTest").checked() ? "| " : "";
         });
         const bool permuting = combo & 2;
         for (int l = 0; l < 4; ++l) {
@@ -256,9 +256,9 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
                 q.c(mode == 0 ? "aggVoc" : mode == 1 ? "tradVoc" : mode == 2 ? "RicerPar" : "tradImm")
                     .setChecked(mode != 9);
                 q.c("TestoIn").setText(mode == 0 || mode == 9 ? "" : line);
-                q.fraseTrad = line;
-                q.fraseOrig = line;
-                if (stale) q.NonTrovato = 1;
+                q.line.fraseTrad = line;
+                q.line.fraseOrig = line;
+                if (stale) q.look.NonTrovato = 1;
                 auto& p = &q == &pair.engine ? pair.p1 : pair.p2;
                 p.answers.assign(yes, shell::MsgAnswer::Yes);
             });
@@ -299,8 +299,8 @@ TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
             std::string key = gen.pick(3) == 0 ? gen.phrase(3) : text::toLower(gen.line(voc, 3));
             const bool permute = (combo & 8) && !(combo & 1);
             pair.both([&](Quenlor& q) {
-                q.ParolaRic = key;
-                q.MarcaSom.clear();
+                q.look.ParolaRic = key;
+                q.look.MarcaSom.clear();
             });
             if (permute) {
                 pair.engine.permutaEl();

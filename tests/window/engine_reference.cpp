@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "frontends/options.h"
+#include "engine/settings.h"
 #include "text/cp1252.h"
 
 namespace quenlor::reference {
@@ -89,7 +89,7 @@ std::string ReferenceLookup::compared(int32_t i, bool keyHasParenthesis) const {
 }
 
 void ReferenceLookup::RicercaVoc() {
-    const std::string key = q_.ParolaRic;
+    const std::string key = q_.look.ParolaRic;
     const bool paren = hasParen(key);
     std::string target = checked("RicerPar") ? key : key + "=";
     const size_t L = target.size();
@@ -119,50 +119,50 @@ void ReferenceLookup::RicercaVoc() {
         else low = mid + 1;
     }
     if (found) {
-        q_.IndVoc = found;
+        q_.look.IndVoc = found;
         VocTrovato = q_.Vocaboli[found];
     } else {
         bool accepted = false;
         if (checked("applSom") && mid > 1) {
-            const double t = frontends::numericValue(q_.c("Text2").text());
+            const double t = engine::numericValue(q_.c("Text2").text());
             for (int32_t i = mid; i <= mid + 100; ++i) {
                 if (i > q_.TotVoc) continue;
                 const std::string& e = q_.Vocaboli[i];
-                ConfrA = q_.ParolaRic;
+                ConfrA = q_.look.ParolaRic;
                 ConfrB = InStr(e, "=") > 0 ? Left(e, InStr(e, "=") - 1) : e;
                 if (InStr(ConfrB, "(") > 0) ConfrB = Left(ConfrB, InStr(ConfrB, "(") - 1);
                 int d = DistanzaEdit(ConfrA, ConfrB);
                 if (d >= 1 && d <= t) {
-                    q_.NonTrovato = 0;
-                    q_.IndVoc = i;
+                    q_.look.NonTrovato = 0;
+                    q_.look.IndVoc = i;
                     VocTrovato = e;
-                    q_.MarcaSom = kMarcaSom;
+                    q_.look.MarcaSom = kMarcaSom;
                     accepted = true;
                     break;
                 }
             }
         }
         if (!accepted) {
-            q_.NonTrovato = 1;
-            q_.LemmaCorr = "";
-            q_.TradCorr = "";
+            q_.look.NonTrovato = 1;
+            q_.look.LemmaCorr = "";
+            q_.look.TradCorr = "";
             return;
         }
     }
     if (!paren) ScegliNotato();
     const size_t eq = InStr(VocTrovato, "=");
     if (eq > 0) {
-        q_.LemmaCorr = Left(VocTrovato, eq - 1);
-        q_.TradCorr = RTrim(Mid(VocTrovato, eq + 1));
+        q_.look.LemmaCorr = Left(VocTrovato, eq - 1);
+        q_.look.TradCorr = RTrim(Mid(VocTrovato, eq + 1));
     } else {
-        q_.LemmaCorr = VocTrovato;
-        q_.TradCorr = "";
+        q_.look.LemmaCorr = VocTrovato;
+        q_.look.TradCorr = "";
     }
     VocTrovato = "";
 }
 
 void ReferenceLookup::ScegliNotato() {
-    for (int32_t i = q_.IndVoc - 10; i <= q_.IndVoc + 10; ++i) {
+    for (int32_t i = q_.look.IndVoc - 10; i <= q_.look.IndVoc + 10; ++i) {
         if (i < 0 || i > q_.TotVoc) continue;
         std::string e = q_.Vocaboli[i];
         const size_t qq = InStr(e, "="), a = InStr(e, "("), b = InStr(e, ")");
@@ -176,7 +176,7 @@ void ReferenceLookup::ScegliNotato() {
             e = Left(e, n);
             v = Left(v, n);
         }
-        if (e == v && e.size() == q_.ParolaRic.size()) {
+        if (e == v && e.size() == q_.look.ParolaRic.size()) {
             VocTrovato = q_.Vocaboli[i];
             break;
         }
@@ -184,39 +184,39 @@ void ReferenceLookup::ScegliNotato() {
 }
 
 void ReferenceLookup::permutaEl() {
-    for (auto& w : q_.parolePerm) w = "";
-    std::string rest = Trim(q_.ParolaRic) + " ";
-    origPerm = Trim(q_.ParolaRic);
+    for (auto& w : q_.perm.parolePerm) w = "";
+    std::string rest = Trim(q_.look.ParolaRic) + " ";
+    origPerm = Trim(q_.look.ParolaRic);
     std::string index;
     int words = 0;
     for (;;) {
         size_t p = InStr(rest, " ");
         if (p == 0) break;
         ++words;
-        if (words <= 10) q_.parolePerm[words] = Left(rest, p);
+        if (words <= 10) q_.perm.parolePerm[words] = Left(rest, p);
         index += std::to_string(words);
         rest = Mid(rest, p + 1);
     }
     if (words > 9) return;
-    if (frontends::numericValue(q_.c("Text3").text()) >= static_cast<double>(index.size())) {
+    if (engine::numericValue(q_.c("Text3").text()) >= static_cast<double>(index.size())) {
         permuta("", index);
-        q_.LemmaCorr = q_.permVoc;
-        q_.TradCorr = q_.permTrad;
-        q_.permVoc = "";
-        q_.permTrad = "";
+        q_.look.LemmaCorr = q_.perm.permVoc;
+        q_.look.TradCorr = q_.perm.permTrad;
+        q_.perm.permVoc = "";
+        q_.perm.permTrad = "";
     }
 }
 
 void ReferenceLookup::permuta(std::string prefisso, std::string resto) {
     if (resto.size() == 1) {
         std::string ordering = prefisso + resto, phrase;
-        for (char c : ordering) phrase += q_.parolePerm[c - '0'];
-        q_.ParolaRic = Trim(phrase);
+        for (char c : ordering) phrase += q_.perm.parolePerm[c - '0'];
+        q_.look.ParolaRic = Trim(phrase);
         RicercaVoc();
-        if (InStr(q_.ParolaRic, " ") > 0 && q_.LemmaCorr == q_.ParolaRic && q_.ParolaRic != origPerm) {
-            q_.permVoc = q_.LemmaCorr;
-            q_.permTrad = q_.TradCorr;
-            q_.marcaPerm = kMarcaPerm;
+        if (InStr(q_.look.ParolaRic, " ") > 0 && q_.look.LemmaCorr == q_.look.ParolaRic && q_.look.ParolaRic != origPerm) {
+            q_.perm.permVoc = q_.look.LemmaCorr;
+            q_.perm.permTrad = q_.look.TradCorr;
+            q_.perm.marcaPerm = kMarcaPerm;
         }
         return;
     }
@@ -235,68 +235,68 @@ void ReferenceLookup::RicerRandom() {
     auto& out = q_.c("TestoOut");
     auto& pron = q_.c("TestoPron");
     if (checked("aggVoc")) {
-        q_.ParolaRic = LCase(q_.fraseTrad);
-        q_.NonTrovato = 0;
+        q_.look.ParolaRic = LCase(q_.line.fraseTrad);
+        q_.look.NonTrovato = 0;
         RicercaVoc();
         return;
     }
     if (checked("tradVoc")) {
-        q_.ParolaRic = in.text();
+        q_.look.ParolaRic = in.text();
         RicercaVoc();
-        out.setText(q_.TradCorr);
+        out.setText(q_.look.TradCorr);
         if (checked("NotGram")) {
-            in.setText(q_.LemmaCorr);
-            in.setSelection(0, static_cast<int>(q_.LemmaCorr.size()));
+            in.setText(q_.look.LemmaCorr);
+            in.setSelection(0, static_cast<int>(q_.look.LemmaCorr.size()));
         }
         if (checked("inserPron")) {
-            q_.frasePron = q_.TradCorr;
+            q_.line.frasePron = q_.look.TradCorr;
             q_.InserimentoPronuncia();
-            pron.setText(q_.frasePron);
+            pron.setText(q_.line.frasePron);
         }
         return;
     }
     if (checked("RicerPar")) {
-        q_.fraseTrad = LCase(in.text());
-        q_.ParolaRic = q_.fraseTrad;
+        q_.line.fraseTrad = LCase(in.text());
+        q_.look.ParolaRic = q_.line.fraseTrad;
         RicercaVoc();
-        in.setText(q_.LemmaCorr);
-        out.setText(q_.TradCorr);
-        if (q_.NonTrovato == 1) q_.NonTrovato = 0;
+        in.setText(q_.look.LemmaCorr);
+        out.setText(q_.look.TradCorr);
+        if (q_.look.NonTrovato == 1) q_.look.NonTrovato = 0;
         for (;;) {
             if (checked("inserPron")) {
-                q_.frasePron = q_.TradCorr;
+                q_.line.frasePron = q_.look.TradCorr;
                 q_.InserimentoPronuncia();
-                pron.setText(q_.frasePron);
+                pron.setText(q_.line.frasePron);
             }
-            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question, q_.fraseTrad) ==
+            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question, q_.line.fraseTrad) ==
                 shell::MsgAnswer::No)
                 break;
-            q_.IndVoc = q_.IndVoc + 1;
-            std::string e = q_.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.IndVoc] : "";
+            q_.look.IndVoc = q_.look.IndVoc + 1;
+            std::string e = q_.look.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.look.IndVoc] : "";
             if (e.empty()) {
                 in.setText("");
                 out.setText("");
                 return;
             }
             size_t eq = InStr(e, "=");
-            q_.LemmaCorr = eq > 0 ? Left(e, eq - 1) : e;
-            q_.TradCorr = eq > 0 ? RTrim(Mid(e, eq + 1)) : "";
-            in.setText(q_.LemmaCorr);
-            out.setText(q_.TradCorr);
+            q_.look.LemmaCorr = eq > 0 ? Left(e, eq - 1) : e;
+            q_.look.TradCorr = eq > 0 ? RTrim(Mid(e, eq + 1)) : "";
+            in.setText(q_.look.LemmaCorr);
+            out.setText(q_.look.TradCorr);
         }
         in.setText("");
         out.setText("");
         pron.setText("");
         return;
     }
-    if (checked("tradImm")) q_.fraseTrad = in.text();
+    if (checked("tradImm")) q_.line.fraseTrad = in.text();
     translate();
     q_.ElabFinale();
-    out.setText(q_.fraseTrad);
+    out.setText(q_.line.fraseTrad);
     if (checked("inserPron")) {
-        q_.frasePron = q_.fraseTrad;
+        q_.line.frasePron = q_.line.fraseTrad;
         q_.InserimentoPronuncia();
-        pron.setText(q_.frasePron);
+        pron.setText(q_.line.frasePron);
     } else {
         pron.setText("");
     }
@@ -305,13 +305,13 @@ void ReferenceLookup::RicerRandom() {
 void ReferenceLookup::translate() {
     auto& parole = q_.parole;
     auto& gruppi = q_.gruppi;
-    q_.NonTrovato = 0;
-    q_.MarcaSom = "";
-    q_.marcaPerm = "";
-    q_.fraseTrad = " " + LCase(q_.fraseTrad) + " ";
-    long residuo = static_cast<long>(q_.fraseTrad.size());
+    q_.look.NonTrovato = 0;
+    q_.look.MarcaSom = "";
+    q_.perm.marcaPerm = "";
+    q_.line.fraseTrad = " " + LCase(q_.line.fraseTrad) + " ";
+    long residuo = static_cast<long>(q_.line.fraseTrad.size());
 
-    std::string rest = q_.fraseTrad;
+    std::string rest = q_.line.fraseTrad;
     int wc = 1001;
     for (int i = 1; i <= 1000; ++i) {
         size_t p = InStr(rest, " ");
@@ -325,7 +325,7 @@ void ReferenceLookup::translate() {
     }
 
     int maxRun = 20;
-    const double v = frontends::numericValue(q_.c("Text5").text());
+    const double v = engine::numericValue(q_.c("Text5").text());
     if (checked("TradLett"))
         for (int n = 1; n <= 20; ++n)
             if (v == n) maxRun = n;
@@ -347,47 +347,47 @@ void ReferenceLookup::translate() {
     const bool som = checked("applSom"), perm = checked("ApplPerm"), notGram = checked("NotGram");
     for (int c = 1; c <= runs; ++c) {
         if (gruppi[c].empty()) continue;
-        q_.ParolaRic = gruppi[c];
+        q_.look.ParolaRic = gruppi[c];
         RicercaVoc();
-        if (q_.NonTrovato == 0 && som) q_.LemmaCorr = q_.ParolaRic;
-        if (q_.NonTrovato == 1 && perm) {
+        if (q_.look.NonTrovato == 0 && som) q_.look.LemmaCorr = q_.look.ParolaRic;
+        if (q_.look.NonTrovato == 1 && perm) {
             std::string orig = Trim(gruppi[c]);
             permutaEl();
-            if (!q_.LemmaCorr.empty()) {
-                q_.fraseTrad = ReplaceWords(q_.fraseTrad, orig, q_.LemmaCorr);
-                q_.NonTrovato = 0;
+            if (!q_.look.LemmaCorr.empty()) {
+                q_.line.fraseTrad = ReplaceWords(q_.line.fraseTrad, orig, q_.look.LemmaCorr);
+                q_.look.NonTrovato = 0;
             } else {
-                q_.NonTrovato = 1;
+                q_.look.NonTrovato = 1;
             }
         }
-        q_.LemmaCorr = " " + q_.LemmaCorr + " ";
-        q_.TradCorr = " " + q_.TradCorr + " ";
-        if (q_.NonTrovato != 1) {
+        q_.look.LemmaCorr = " " + q_.look.LemmaCorr + " ";
+        q_.look.TradCorr = " " + q_.look.TradCorr + " ";
+        if (q_.look.NonTrovato != 1) {
             size_t start = 1;
             for (;;) {
-                q_.vocTesto = q_.LemmaCorr;
+                q_.line.vocTesto = q_.look.LemmaCorr;
                 q_.FormOut();
-                if (q_.vocTesto.size() < 2) break;
-                size_t pos = InStr(start, q_.fraseTrad, q_.vocTesto);
+                if (q_.line.vocTesto.size() < 2) break;
+                size_t pos = InStr(start, q_.line.fraseTrad, q_.line.vocTesto);
                 if (pos == 0) break;
-                q_.TradCorr = UCase(q_.TradCorr);
-                if (InStr(LCase(q_.LemmaCorr + q_.TradCorr), "(n)") > 0) q_.TradCorr = ProperCase(q_.TradCorr);
+                q_.look.TradCorr = UCase(q_.look.TradCorr);
+                if (InStr(LCase(q_.look.LemmaCorr + q_.look.TradCorr), "(n)") > 0) q_.look.TradCorr = ProperCase(q_.look.TradCorr);
                 if (!notGram) {
-                    q_.notaVoc = "";
-                    if (InStr(q_.TradCorr, "(") > 0) q_.TradCorr = Left(q_.TradCorr, InStr(q_.TradCorr, "(") - 1) + " ";
+                    q_.line.notaVoc = "";
+                    if (InStr(q_.look.TradCorr, "(") > 0) q_.look.TradCorr = Left(q_.look.TradCorr, InStr(q_.look.TradCorr, "(") - 1) + " ";
                 }
-                std::string placed = q_.TradCorr + q_.notaVoc + q_.MarcaSom + q_.marcaPerm + q_.separatoreSez;
-                q_.fraseTrad = Left(q_.fraseTrad, pos - 1) + placed + Mid(q_.fraseTrad, pos + q_.vocTesto.size());
+                std::string placed = q_.look.TradCorr + q_.line.notaVoc + q_.look.MarcaSom + q_.perm.marcaPerm + q_.line.separatoreSez;
+                q_.line.fraseTrad = Left(q_.line.fraseTrad, pos - 1) + placed + Mid(q_.line.fraseTrad, pos + q_.line.vocTesto.size());
                 start = pos + placed.size() - 1;
-                residuo = residuo - static_cast<long>(q_.vocTesto.size()) + 1;
-                q_.MarcaSom = "";
-                q_.marcaPerm = "";
+                residuo = residuo - static_cast<long>(q_.line.vocTesto.size()) + 1;
+                q_.look.MarcaSom = "";
+                q_.perm.marcaPerm = "";
                 if (residuo <= 1) return;
             }
         }
-        q_.NonTrovato = 0;
-        q_.MarcaSom = "";
-        q_.marcaPerm = "";
+        q_.look.NonTrovato = 0;
+        q_.look.MarcaSom = "";
+        q_.perm.marcaPerm = "";
     }
 }
 

@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "frontends/translation_rows.h"
+#include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 
@@ -95,23 +95,23 @@ void Quenlor::tradFil_Click() {
         return;
     }
     try {
-        std::string line;
+        std::string row;
         while (!reader.atEnd()) {
             // A last group of fewer than four lines is translated as it is.
             std::string group;
             for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
-                if (!reader.next(line)) break;
-                group += line;
+                if (!reader.next(row)) break;
+                group += row;
             }
             if (!reader.error().empty()) break;
-            fraseTrad = std::move(group);
-            if (c("fileFor").checked()) fraseTrad = throughFrase(&Quenlor::FormattaTesto, fraseTrad);
-            if (c("FilTest").checked()) fraseTrad = throughFrase(&Quenlor::Filtro, fraseTrad);
-            fraseTrad = throughFrase(&Quenlor::FormString, fraseTrad);
-            bool pron = frontends::translateIntoRows(*this, tot);
-            bool ok = writer.write(fraseTrad);
+            line.fraseTrad = std::move(group);
+            if (c("fileFor").checked()) line.fraseTrad = throughFrase(&Quenlor::FormattaTesto, line.fraseTrad);
+            if (c("FilTest").checked()) line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+            line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
+            bool pron = menus::translateIntoRows(*this, tot);
+            bool ok = writer.write(line.fraseTrad);
             if (ok && pron)
-                ok = writer.write(frontends::kPronRule) && writer.write(frasePron) &&
+                ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
                      writer.write(" ");
             if (!ok) break;
         }

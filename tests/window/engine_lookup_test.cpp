@@ -20,10 +20,10 @@ protected:
         return translate(line);
     }
     std::string translate(const std::string& line, const std::string& original = {}) {
-        q.fraseTrad = line;
-        q.fraseOrig = original.empty() ? line : original;
+        q.line.fraseTrad = line;
+        q.line.fraseOrig = original.empty() ? line : original;
         q.RicerRandom();
-        return q.fraseTrad;
+        return q.line.fraseTrad;
     }
 };
 
@@ -33,10 +33,10 @@ TEST_F(Lookup, LongestRunsFirstAndEveryOccurrence) {
     fill({"buon giorno=good morning", "buon=good", "casa=house", "giorno=day", "la=the"});
     EXPECT_EQ(working("buon giorno"), " GOOD MORNING ");
     // The longer run covered the line: the loop stopped there.
-    EXPECT_EQ(q.ParolaRic, "buon giorno");
-    EXPECT_EQ(q.LemmaCorr, " buon giorno ");
-    EXPECT_EQ(q.TradCorr, " GOOD MORNING ");
-    EXPECT_EQ(q.NonTrovato, 0);
+    EXPECT_EQ(q.look.ParolaRic, "buon giorno");
+    EXPECT_EQ(q.look.LemmaCorr, " buon giorno ");
+    EXPECT_EQ(q.look.TradCorr, " GOOD MORNING ");
+    EXPECT_EQ(q.look.NonTrovato, 0);
     EXPECT_EQ(working("la casa la casa"), " THE HOUSE THE HOUSE ");
     EXPECT_EQ(working("una casa rossa"), " una HOUSE rossa ");  // whole words only
     EXPECT_EQ(working("casale"), " casale ");
@@ -63,12 +63,12 @@ TEST_F(Lookup, NotationsProperNamesAndMarkers) {
     q.c("applSom").setChecked(true);
     q.c("Text2").setText("1");
     EXPECT_EQ(working("cassa"), " HOUSE \xB9 ");
-    EXPECT_EQ(q.MarcaSom, "");  // taken by the placement
+    EXPECT_EQ(q.look.MarcaSom, "");  // taken by the placement
     q.c("Text2").setText("");
     EXPECT_EQ(working("cassa"), " cassa ");
     q.c("applSom").setChecked(false);
 
-    q.separatoreSez = "| ";
+    q.line.separatoreSez = "| ";
     EXPECT_EQ(working("bello albero"), " NICE | TREE | ");
 }
 
@@ -106,8 +106,8 @@ TEST_F(Lookup, WhatEarlierSearchesLeftDoesNotCount) {
     // first run found, nor does a similarity marker left behind appear.
     q.c("TradLett").setChecked(true);
     q.c("Text5").setText("1");
-    q.NonTrovato = 1;
-    q.MarcaSom = "\xB9 ";
+    q.look.NonTrovato = 1;
+    q.look.MarcaSom = "\xB9 ";
     EXPECT_EQ(working("casa"), " HOUSE ");
     // A translation that holds its own lemma (",") is placed once for each
     // occurrence; the words after it are still translated.
@@ -145,11 +145,11 @@ TEST_F(Lookup, AddingVocabularyAndBrowsingModes) {
     fill({"casa(sm)=house", "casale=farmhouse", "cosa=thing"});
     // Adding: does the entry exist?
     q.c("aggVoc").setChecked(true);
-    q.fraseTrad = "Casa";
-    q.NonTrovato = 1;
+    q.line.fraseTrad = "Casa";
+    q.look.NonTrovato = 1;
     q.RicerRandom();
-    EXPECT_EQ(q.NonTrovato, 0);
-    EXPECT_EQ(q.LemmaCorr, "casa(sm)");
+    EXPECT_EQ(q.look.NonTrovato, 0);
+    EXPECT_EQ(q.look.LemmaCorr, "casa(sm)");
     q.c("aggVoc").setChecked(false);
 
     // Vocabulary translation: the text of TestoIn as one entry.
@@ -173,26 +173,26 @@ TEST_F(Lookup, AddingVocabularyAndBrowsingModes) {
     q.RicerRandom();  // casale, then cosa, then the empty slot after the last entry
     EXPECT_EQ(q.c("TestoIn").text(), "");
     EXPECT_EQ(q.c("TestoOut").text(), "");
-    EXPECT_EQ(q.LemmaCorr, "cosa");
-    EXPECT_EQ(q.IndVoc, 4);
+    EXPECT_EQ(q.look.LemmaCorr, "cosa");
+    EXPECT_EQ(q.look.IndVoc, 4);
     EXPECT_NE(out.str().find("title=\"cas\" text=\"continuo?\""), std::string::npos);
 
     q.c("TestoIn").setText("cos");
     q.c("TestoPron").setText("x");
     platform.queue(MsgAnswer::No);
     q.RicerRandom();
-    EXPECT_EQ(q.LemmaCorr, "cosa");
+    EXPECT_EQ(q.look.LemmaCorr, "cosa");
     EXPECT_EQ(q.c("TestoIn").text(), "");
     EXPECT_EQ(q.c("TestoPron").text(), "");
 
     // Nothing found: Yes goes on from the entry of the earlier search.
     q.c("TestoIn").setText("zz");
-    q.IndVoc = 1;
+    q.look.IndVoc = 1;
     platform.queue(MsgAnswer::Yes);
     platform.queue(MsgAnswer::No);
     q.RicerRandom();
-    EXPECT_EQ(q.NonTrovato, 0);
-    EXPECT_EQ(q.LemmaCorr, "casale");
+    EXPECT_EQ(q.look.NonTrovato, 0);
+    EXPECT_EQ(q.look.LemmaCorr, "casale");
 }
 
 TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {

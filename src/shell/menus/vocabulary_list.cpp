@@ -24,15 +24,15 @@ void Quenlor::elencVoc_Click() {
 }
 
 void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
-    ParolaRic += static_cast<char>(keyAscii);
+    look.ParolaRic += static_cast<char>(keyAscii);
     if (keyAscii != 13) return;
-    ParolaRic.pop_back();
-    ParolaRic = std::string(text::trimBlanks(text::toLower(ParolaRic)));
+    look.ParolaRic.pop_back();
+    look.ParolaRic = std::string(text::trimBlanks(text::toLower(look.ParolaRic)));
     RicercaVoc();
 
     // The page where the entry stands, kept on the scroll bar's range.
     auto& bar = c("VScroll1");
-    int page = static_cast<int>(std::clamp<int64_t>(int64_t(IndVoc) / DimPagina + 1, 1, bar.max()));
+    int page = static_cast<int>(std::clamp<int64_t>(int64_t(look.IndVoc) / DimPagina + 1, 1, bar.max()));
     if (bar.position() != page) {
         bar.setPosition(page);
         VScroll1_Change();
@@ -43,9 +43,9 @@ void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
     const int last = std::min(DimPagina, list.count() - 1);
     for (int i = 1; i <= last; ++i) {
         const std::string& row = list.items()[i];
-        if (row.compare(0, ParolaRic.size(), ParolaRic) == 0) list.setSelected(i, true);
+        if (row.compare(0, look.ParolaRic.size(), look.ParolaRic) == 0) list.setSelected(i, true);
     }
-    ParolaRic.clear();
+    look.ParolaRic.clear();
 }
 
 void Quenlor::SelScrol() {

@@ -1,0 +1,62 @@
+// The window's use of the pronunciation files: the transcription of a line
+// and the sort-and-write of the fragment list.
+#include <cerrno>
+#include <new>
+
+#include "pronunciation/fragment_file.h"
+#include "pronunciation/transcription.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "text/lines.h"
+#include "vocab/vocabulary_file.h"
+
+namespace quenlor::shell {
+
+void Quenlor::InserimentoPronuncia() {
+    // The file is read anew on every call, so a fragment file just written
+    // is in use from the next line on. On any failure the caller's text
+    // stays as it was.
+    const bool inverted = c("verstrad").checked();
+    text::LineReader reader;
+    std::vector<std::string> lines;
+    std::string error;
+    if (reader.open(pronunciationPath(inverted))) {
+        std::string row;
+        try {
+            while (reader.next(row)) lines.push_back(row);
+            error = reader.error();
+            if (error.empty()) line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
+        } catch (const std::bad_alloc&) {
+            error = text::describeError(ENOMEM);
+        }
+    } else {
+        error = reader.error();
+    }
+    reader.close();
+    if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void Quenlor::formFram() { line.frase = pronunciation::formatFragment(line.frase); }
+
+bool Quenlor::ScriviPronuncia() {
+    ErrPronuncia.clear();
+    const bool inverted = c("verstrad").checked();
+    auto& list = c("ListPron");
+    auto& scratch = c("ListPron2");
+    // ListPron2 keeps its items sorted ignoring case; they are handed to it
+    // in that order already, so that each lands at its end.
+    scratch.setItems(pronunciation::sortIgnoringCase(list.items()));
+    std::vector<std::string> items = scratch.items();
+    pronunciation::exchangeSortByLength(items);
+    list.setItems(items);
+
+    const std::string path = pronunciationPath(inverted);
+    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items), ErrPronuncia))
+        return false;
+    std::vector<std::string> reloaded;
+    if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;
+    list.setItems(std::move(reloaded));
+    return true;
+}
+
+}  // namespace quenlor::shell

@@ -1,0 +1,137 @@
+// The window's look-up routines: the search of one key (RicercaVoc), the
+// reordering of a missing run (permutaEl) and RicerRandom in its four modes.
+// Each hands the window's records to the engine, which works on them in place.
+#include "engine/phrase_lookup.h"
+#include "engine/settings.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "vocab/entry.h"
+
+namespace quenlor::shell {
+
+namespace {
+
+// The search options as the window holds them now: "ricerca parole",
+// "applica somiglianze" with the number in Text2, "verso traduzione".
+engine::Random::SearchOptions searchOptions(const Quenlor& q) {
+    const auto& ui = q.controls();
+    engine::Random::SearchOptions o;
+    o.prefix = ui["RicerPar"].checked();
+    o.similarity = ui["applSom"].checked();
+    o.similarityLimit = engine::numericValue(ui["Text2"].text());
+    o.inverted = ui["verstrad"].checked();
+    return o;
+}
+
+// The options of the line's look-up (applSom/Text2, ApplPerm/Text3,
+// TradLett/Text5, NotGram, separatoreSez, verso traduzione); never prefix.
+engine::PhraseOptions phraseOptions(const Quenlor& q) {
+    const auto& ui = q.controls();
+    engine::PhraseOptions o;
+    o.search = searchOptions(q);
+    o.search.prefix = false;
+    o.permutations = ui["ApplPerm"].checked();
+    o.permutationLimit = engine::numericValue(ui["Text3"].text());
+    o.maxRun = engine::longestRun(ui["TradLett"].checked(), engine::numericValue(ui["Text5"].text()));
+    o.notations = ui["NotGram"].checked();
+    o.separator = q.line.separatoreSez;
+    return o;
+}
+
+// The entry as the browsing of "ricerca parole" shows it.
+void showEntry(Quenlor& q, std::string_view entry) {
+    auto sides = vocab::splitEntry(entry);
+    q.look.LemmaCorr.assign(sides.lemma);
+    q.look.TradCorr.assign(text::trimRightBlanks(sides.translation));
+    q.c("TestoIn").setText(q.look.LemmaCorr);
+    q.c("TestoOut").setText(q.look.TradCorr);
+}
+
+}  // namespace
+
+void Quenlor::RicercaVoc() {
+    engine::Random::applyResult(look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
+}
+
+void Quenlor::permutaEl() {
+    const auto options = searchOptions(*this);
+    engine::permutaEl(look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
+        engine::Random::applyResult(r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
+    });
+}
+
+void Quenlor::RicerRandom() {
+    if (c("aggVoc").checked()) {
+        // The adding mode: does the entry exist? The caller reads look.NonTrovato,
+        // so a 1 left by an earlier search must not stand for this one.
+        look.ParolaRic = text::toLower(line.fraseTrad);
+        look.NonTrovato = 0;
+        RicercaVoc();
+        return;
+    }
+    if (c("tradVoc").checked()) {
+        look.ParolaRic = c("TestoIn").text();
+        RicercaVoc();
+        c("TestoOut").setText(look.TradCorr);
+        if (c("NotGram").checked()) {
+            c("TestoIn").setText(look.LemmaCorr);
+            c("TestoIn").setSelection(0, static_cast<int>(look.LemmaCorr.size()));
+        }
+        if (c("inserPron").checked()) {
+            line.frasePron = look.TradCorr;
+            InserimentoPronuncia();
+            c("TestoPron").setText(line.frasePron);
+        }
+        return;
+    }
+    if (c("RicerPar").checked()) {
+        // Browsing by prefix from the entry found.
+        line.fraseTrad = text::toLower(c("TestoIn").text());
+        look.ParolaRic = line.fraseTrad;
+        RicercaVoc();
+        c("TestoIn").setText(look.LemmaCorr);
+        c("TestoOut").setText(look.TradCorr);
+        if (look.NonTrovato == 1) look.NonTrovato = 0;
+        for (;;) {
+            if (c("inserPron").checked()) {
+                line.frasePron = look.TradCorr;
+                InserimentoPronuncia();
+                c("TestoPron").setText(line.frasePron);
+            }
+            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, line.fraseTrad) == MsgAnswer::No) break;
+            ++look.IndVoc;
+            // Past the last entry counts as an empty slot.
+            const std::string none;
+            const std::string& entry = look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
+            if (entry.empty()) {
+                c("TestoIn").setText("");
+                c("TestoOut").setText("");
+                return;
+            }
+            showEntry(*this, entry);
+        }
+        c("TestoIn").setText("");
+        c("TestoOut").setText("");
+        c("TestoPron").setText("");
+        return;
+    }
+
+    // Translation of the line.
+    if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
+    engine::translateLine(Vocaboli, TotVoc, line.fraseTrad, {look, perm, line.vocTesto, line.notaVoc},
+                          phraseOptions(*this), {&parole, &gruppi});
+
+    ElabFinale();
+    c("TestoOut").setText(line.fraseTrad);
+    if (c("inserPron").checked()) {
+        line.frasePron = line.fraseTrad;
+        InserimentoPronuncia();
+        c("TestoPron").setText(line.frasePron);
+    } else {
+        // Without pronunciation the box shows nothing rather than the
+        // transcription of an earlier line.
+        c("TestoPron").setText("");
+    }
+}
+
+}  // namespace quenlor::shell
