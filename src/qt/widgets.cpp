@@ -37,7 +37,7 @@ int typedCode(const QKeyEvent* e) {
 // Shift+Enter starts a new line there.
 KeyRoute routeKey(Dispatcher& d, const std::string& name, const QKeyEvent* e) {
     if (!d.logic().hasKeyEvent(name)) return {};
-    if (name == "TradTesto") {
+    if (d.logic().hasKeyDownEvent(name)) {
         if (!isEnter(e) || (e->modifiers() & Qt::ShiftModifier)) return {};
         d.key(name, 13);
         return {KeyAction::Drop, {}};
@@ -52,7 +52,7 @@ KeyRoute routeKey(Dispatcher& d, const std::string& name, const QKeyEvent* e) {
 
 // Characters composed by an input method pass the key routine one by one.
 QString routeCommit(Dispatcher& d, const std::string& name, const QString& commit) {
-    if (!d.logic().hasKeyEvent(name) || name == "TradTesto") return commit;
+    if (!d.logic().hasKeyEvent(name) || d.logic().hasKeyDownEvent(name)) return commit;
     QString kept;
     for (QChar ch : commit) {
         if (ch.isLowSurrogate()) continue;

@@ -12,6 +12,7 @@
 #include "script/properties.h"
 #include "script/script_words.h"
 #include "shell/quenlor.h"
+#include "shell/variables.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 
@@ -85,35 +86,10 @@ private:
 
     // The value of a variable of the logic as `var` prints it, and plain.
     std::pair<std::string, std::string> variable(const std::string& name) {
-        const std::map<std::string, std::function<std::string()>> texts = {
-            {"FileVoc", [&] { return q_.FileVoc; }},
-            {"PercorsoVoc", [&] { return q_.PercorsoVoc; }},
-            {"ParolaRic", [&] { return q_.look.ParolaRic; }},
-            {"LemmaCorr", [&] { return q_.look.LemmaCorr; }},
-            {"TradCorr", [&] { return q_.look.TradCorr; }},
-            {"frase", [&] { return q_.line.frase; }},
-            {"fraseOrig", [&] { return q_.line.fraseOrig; }},
-            {"fraseTrad", [&] { return q_.line.fraseTrad; }},
-            {"frasePron", [&] { return q_.line.frasePron; }},
-            {"separatoreSez", [&] { return q_.line.separatoreSez; }},
-            {"ComandoAttivo", [&] { return q_.ComandoAttivo; }},
-        };
-        const std::map<std::string, std::function<long()>> numbers = {
-            {"TotVoc", [&] { return long(q_.TotVoc); }},
-            {"VocModificato", [&] { return long(q_.VocModificato); }},
-            {"DaOrdinare", [&] { return long(q_.DaOrdinare); }},
-            {"InvertiVoc", [&] { return long(q_.InvertiVoc); }},
-            {"NonTrovato", [&] { return long(q_.look.NonTrovato); }},
-            {"IndVoc", [&] { return long(q_.look.IndVoc); }},
-            {"VistaEspansa", [&] { return long(q_.VistaEspansa); }},
-        };
-        if (auto it = texts.find(name); it != texts.end()) {
-            std::string v = it->second();
-            return {quote(v), text::toUtf8(v)};
-        }
-        if (auto it = numbers.find(name); it != numbers.end()) {
-            std::string v = std::to_string(it->second());
-            return {v, v};
+        if (const shell::WindowVariable* v = shell::findVariable(name)) {
+            std::string value = v->value(q_);
+            if (v->number) return {value, value};
+            return {quote(value), text::toUtf8(value)};
         }
         error("unknown variable " + name);
     }
@@ -215,7 +191,7 @@ private:
 
     void typeText(shell::Control& c, const std::string& chars) {
         const std::string& name = c.name();
-        bool keyPress = q_.hasKeyEvent(name) && name != "TradTesto";
+        bool keyPress = q_.hasKeyEvent(name) && !q_.hasKeyDownEvent(name);
         for (char ch : chars) {
             int code = static_cast<unsigned char>(ch);
             if (keyPress) q_.keyEvent(name, code);

@@ -1,57 +1,10 @@
 #include "shell/quenlor.h"
 
-#include <unordered_map>
-
-#include "shell/menu_table.h"
+#include "shell/event_table.h"
 #include "text/cp1252.h"
 
 namespace quenlor::shell {
 namespace {
-
-using Q = Quenlor;
-using KeyRoutine = void (Q::*)(int&);
-using MouseRoutine = void (Q::*)(int, int, double, double);
-
-const std::unordered_map<std::string, Q::Routine>& clickRoutines() {
-    static const auto table = [] {
-        std::unordered_map<std::string, Q::Routine> t;
-        for (const auto& m : menuTable())
-            if (m.routine) t.emplace(m.name, m.routine);
-        t.emplace("Espandi", &Q::Espandi_Click);
-        t.emplace("Stampa", &Q::Stampa_Click);
-        t.emplace("Cancella", &Q::Cancella_Click);
-        t.emplace("ComGest", &Q::ComGest_Click);
-        t.emplace("ComAnalisi", &Q::ComAnalisi_Click);
-        t.emplace("Command1", &Q::Command1_Click);
-        t.emplace("TestoIn", &Q::TestoIn_Click);
-        t.emplace("Text4", &Q::Text4_Click);
-        return t;
-    }();
-    return table;
-}
-
-const std::unordered_map<std::string, KeyRoutine> kKeyPress = {
-    {"TestoIn", &Q::TestoIn_KeyPress},
-    {"ListaVocaboli", &Q::ListaVocaboli_KeyPress},
-    {"Text4", &Q::Text4_KeyPress},
-};
-
-const std::unordered_map<std::string, Q::Routine> kChange = {
-    {"Text2", &Q::Text2_Change},
-    {"Text3", &Q::Text3_Change},
-    {"Text5", &Q::Text5_Change},
-};
-
-const std::unordered_map<std::string, MouseRoutine> kMouseDown = {
-    {"ListaVocaboli", &Q::ListaVocaboli_MouseDown},
-    {"TestoGest1", &Q::TestoGest1_MouseDown},
-    {"TestoGest2", &Q::TestoGest2_MouseDown},
-};
-
-const std::unordered_map<std::string, Q::Routine> kListClick = {
-    {"ListaVocaboli", &Q::ListaVocaboli_Click},
-    {"ListPron", &Q::ListPron_Click},
-};
 
 // Runs one event routine to its end; `esci` ends the program from inside.
 template <typename F>
@@ -88,8 +41,8 @@ void Quenlor::Form_Load() {
 }
 
 Quenlor::Routine Quenlor::clickRoutine(const std::string& name) const {
-    auto it = clickRoutines().find(name);
-    return it == clickRoutines().end() ? nullptr : it->second;
+    const EventEntry* e = findEvent(name, Event::Click);
+    return e ? e->routine : nullptr;
 }
 
 bool Quenlor::click(const std::string& name) {
@@ -117,8 +70,8 @@ bool Quenlor::listClick(const std::string& name, int row) {
     Control* ctl = ui_.find(name);
     if (!ctl || ctl->kind() != Kind::ListBox) return false;
     ctl->setListIndex(row);
-    auto it = kListClick.find(name);
-    if (it != kListClick.end()) runEvent(*this, ended_, [&] { (this->*(it->second))(); });
+    if (const EventEntry* e = findEvent(name, Event::ListClick))
+        runEvent(*this, ended_, [&] { (this->*(e->routine))(); });
     return true;
 }
 
@@ -126,41 +79,46 @@ bool Quenlor::mouseDown(const std::string& name, int button, int row) {
     Control* ctl = ui_.find(name);
     if (!ctl) return false;
     if (ctl->kind() == Kind::ListBox && row >= 0) ctl->setListIndex(row);
-    auto it = kMouseDown.find(name);
-    if (it != kMouseDown.end())
-        runEvent(*this, ended_, [&] { (this->*(it->second))(button, 0, 0.0, row < 0 ? 0.0 : row); });
+    if (const EventEntry* e = findEvent(name, Event::MouseDown))
+        runEvent(*this, ended_, [&] { (this->*(e->mouseDown))(button, 0, 0.0, row < 0 ? 0.0 : row); });
     return true;
 }
 
-bool Quenlor::hasMouseDownEvent(const std::string& name) const { return kMouseDown.count(name) > 0; }
+bool Quenlor::hasMouseDownEvent(const std::string& name) const {
+    return findEvent(name, Event::MouseDown) != nullptr;
+}
 
 bool Quenlor::hasKeyEvent(const std::string& name) const {
-    return name == "TradTesto" || kKeyPress.count(name) > 0;
+    return findEvent(name, Event::KeyPress) || findEvent(name, Event::KeyDown);
+}
+
+bool Quenlor::hasKeyDownEvent(const std::string& name) const {
+    return findEvent(name, Event::KeyDown) != nullptr;
 }
 
 bool Quenlor::keyEvent(const std::string& name, int& keyAscii) {
-    if (name == "TradTesto") {
-        runEvent(*this, ended_, [&] { TradTesto_KeyDown(keyAscii, 0); });
+    if (const EventEntry* e = findEvent(name, Event::KeyDown)) {
+        runEvent(*this, ended_, [&] { (this->*(e->keyDown))(keyAscii, 0); });
         return true;
     }
-    auto it = kKeyPress.find(name);
-    if (it == kKeyPress.end()) return false;
-    runEvent(*this, ended_, [&] { (this->*(it->second))(keyAscii); });
+    const EventEntry* e = findEvent(name, Event::KeyPress);
+    if (!e) return false;
+    runEvent(*this, ended_, [&] { (this->*(e->keyPress))(keyAscii); });
     return true;
 }
 
-bool Quenlor::hasChangeEvent(const std::string& name) const { return kChange.count(name) > 0; }
+bool Quenlor::hasChangeEvent(const std::string& name) const { return findEvent(name, Event::Change) != nullptr; }
 
 bool Quenlor::change(const std::string& name) {
-    auto it = kChange.find(name);
-    if (it == kChange.end()) return false;
-    runEvent(*this, ended_, [&] { (this->*(it->second))(); });
+    const EventEntry* e = findEvent(name, Event::Change);
+    if (!e) return false;
+    runEvent(*this, ended_, [&] { (this->*(e->routine))(); });
     return true;
 }
 
 void Quenlor::scrollTo(int position) {
     c("VScroll1").setPosition(position);
-    runEvent(*this, ended_, [&] { VScroll1_Change(); });
+    change("VScroll1");
 }
 
 void Quenlor::timerTick() {

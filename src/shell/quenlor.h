@@ -51,8 +51,10 @@ public:
     bool mouseDown(const std::string& name, int button, int row);
     bool hasMouseDownEvent(const std::string& name) const;
     bool hasKeyEvent(const std::string& name) const;
-    // KeyPress (`keyAscii` may be changed or zeroed by the routine) or, for
-    // TradTesto, KeyDown.
+    // The key event is a KeyDown (Enter as a key code) rather than a KeyPress.
+    bool hasKeyDownEvent(const std::string& name) const;
+    // KeyPress (`keyAscii` may be changed or zeroed by the routine) or
+    // KeyDown, whichever the control has.
     bool keyEvent(const std::string& name, int& keyAscii);
     bool hasChangeEvent(const std::string& name) const;
     bool change(const std::string& name);

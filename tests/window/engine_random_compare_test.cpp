@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine_reference.h"
 #include "shell/quenlor.h"
+#include "shell/variables.h"
 #include "text/cp1252.h"
 
 using quenlor::reference::ReferenceLookup;
@@ -179,20 +180,10 @@ public:
     static std::string state(Quenlor& q) {
         std::string s;
         auto add = [&](const char* name, const std::string& v) { s += std::string(name) + "=[" + text::toUtf8(v) + "] "; };
-        add("fraseTrad", q.line.fraseTrad);
-        add("frasePron", q.line.frasePron);
+        for (const auto& v : quenlor::shell::windowVariables()) add(v.name, v.value(q));
         add("TestoIn", q.c("TestoIn").text());
         add("TestoOut", q.c("TestoOut").text());
         add("TestoPron", q.c("TestoPron").text());
-        add("ParolaRic", q.look.ParolaRic);
-        add("LemmaCorr", q.look.LemmaCorr);
-        add("TradCorr", q.look.TradCorr);
-        add("NonTrovato", std::to_string(q.look.NonTrovato));
-        add("IndVoc", std::to_string(q.look.IndVoc));
-        add("MarcaSom", q.look.MarcaSom);
-        add("marcaPerm", q.perm.marcaPerm);
-        add("vocTesto", q.line.vocTesto);
-        add("notaVoc", q.line.notaVoc);
         for (size_t i = 1; i < q.perm.parolePerm.size(); ++i) add("parolePerm", q.perm.parolePerm[i]);
         return s;
     }
