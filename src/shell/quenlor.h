@@ -218,8 +218,9 @@ public:
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
-    // The line commands tradImm, tradVoc and RicerPar: steps 1 to 6 of their
-    // protocol for the menu item `name`.
+    // The line commands tradImm, tradVoc and RicerPar: the mode command for
+    // the menu item `name`, then the translation line shown (with its
+    // caption) while the item is checked, hidden otherwise.
     void lineModeCommand(const std::string& name);
 
     // ---- Pronunciation (src/pronunciation)
@@ -264,7 +265,9 @@ public:
                   const std::string& title = {});
     // Error-trap message: prefix + the system's description, stop icon, OK.
     void errorBox(const std::string& prefix, const std::string& description);
-    // Steps 1 to 3 of the protocol of a mode command; true when now checked.
+    // The start of every mode command: its name into ComandoAttivo, Azzera
+    // (which leaves that item alone), then its check mark flipped; true when
+    // it is now checked.
     bool modeCommand(const std::string& name);
 
 private:
