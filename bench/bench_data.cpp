@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <unordered_set>
 
 #include "text/cp1252.h"
@@ -29,6 +31,18 @@ std::string word(std::mt19937& rng, int minSyl, int maxSyl) {
 }
 
 }  // namespace
+
+bool smokeRun() {
+    static const bool smoke = [] {
+        const char* v = std::getenv("QUENLOR_BENCH_SMOKE");
+        return v && *v && std::string_view(v) != "0";
+    }();
+    return smoke;
+}
+
+int32_t sized(int32_t full, int32_t small) {
+    return smokeRun() ? small : full;
+}
 
 std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed) {
     std::mt19937 rng(seed);

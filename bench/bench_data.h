@@ -7,6 +7,13 @@
 
 namespace quenlor::bench {
 
+// QUENLOR_BENCH_SMOKE=1 in the environment makes every benchmark run on small
+// data, as a quick check that it runs to the end (CI does this); its figures
+// then mean nothing.
+bool smokeRun();
+// `full`, or `small` in a smoke run.
+int32_t sized(int32_t full, int32_t small);
+
 // `count` distinct entries "lemma=translation", 1 to 6 words a lemma, lines of
 // 10 to 60 characters, some with a notation such as "(sm)"; sorted in the
 // vocabulary ordering.

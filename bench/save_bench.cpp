@@ -19,7 +19,7 @@ using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;
 using quenlor::shell::MsgAnswer;
 
-constexpr int32_t kEntries = 500000;
+const int32_t kEntries = quenlor::bench::sized(500000, 2000);
 
 const std::vector<std::string>& vocabulary() {
     static const auto v = quenlor::bench::generateVocabulary(kEntries);

@@ -24,8 +24,12 @@ using namespace quenlor;
 
 namespace {
 
+// The vocabulary that is opened, and the table of slots that is sorted.
+const int32_t kEntries = bench::sized(500000, 2000);
+const int32_t kSlots = bench::sized(1000000, 4000);
+
 const std::vector<std::string>& entries500k() {
-    static const auto v = bench::generateVocabulary(500000);
+    static const auto v = bench::generateVocabulary(kEntries);
     return v;
 }
 
@@ -71,16 +75,17 @@ void OpenAprifile(benchmark::State& state) {
     shell::Quenlor q(platform);
     for (auto _ : state) {
         q.click("aprifile");
-        if (q.TotVoc != 500000 || q.c("ListPron").count() != 60) state.SkipWithError("open failed");
+        if (q.TotVoc != kEntries || q.c("ListPron").count() != 60)
+            state.SkipWithError("open failed");
     }
 }
 BENCHMARK(OpenAprifile)->Unit(benchmark::kMillisecond);
 
-// Four shapes of a table of 1,000,000 slots.
+// Four shapes of a table of 1,000,000 slots (fewer in a smoke run).
 std::vector<std::string> shape(int which) {
-    static const auto million = bench::generateVocabulary(1000000, 9);
+    static const auto million = bench::generateVocabulary(kSlots, 9);
     std::mt19937 rng(11);
-    std::vector<std::string> v(1000001);
+    std::vector<std::string> v(kSlots + 1);
     std::copy(million.begin(), million.end(), v.begin() + 1);
     switch (which) {
         case 0:  // shuffled
@@ -89,13 +94,13 @@ std::vector<std::string> shape(int which) {
         case 1:  // sorted
             break;
         case 2: {  // sorted, with 1,000 new entries appended at the end
-            std::vector<std::string> extra = bench::generateVocabulary(1000, 77);
+            std::vector<std::string> extra = bench::generateVocabulary(kSlots / 1000, 77);
             for (auto& e : extra) e = "n" + e;
-            std::copy(extra.begin(), extra.end(), v.end() - 1000);
+            std::copy(extra.begin(), extra.end(), v.end() - extra.size());
             break;
         }
         case 3:  // 200,000 empty slots among shuffled entries
-            for (int i = 1; i <= 200000; ++i) v[i].clear();
+            for (int32_t i = 1; i <= kSlots / 5; ++i) v[i].clear();
             std::shuffle(v.begin() + 1, v.end(), rng);
             break;
     }
@@ -128,7 +133,7 @@ void SortQuicksort(benchmark::State& state) {
         state.PauseTiming();
         auto v = input;
         state.ResumeTiming();
-        vocab::quicksort(v, 1, 1000000, rng);
+        vocab::quicksort(v, 1, kSlots, rng);
         benchmark::DoNotOptimize(v.data());
         state.PauseTiming();
         v = {};
@@ -154,7 +159,7 @@ int openAndMeasure(const char* path) {
     if (std::strcmp(path, "-") != 0) {
         platform.nextFile = path;
         q.click("aprifile");
-        if (q.TotVoc != 500000) return 1;
+        if (q.TotVoc != kEntries) return 1;
     }
     std::printf("%ld\n", residentHighWater());
     return 0;
