@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <unordered_set>
 
 #include "text/cp1252.h"
@@ -15,9 +17,10 @@
 namespace quenlor::bench {
 namespace {
 
-const char* const kSyllables[] = {"ca", "sa", "ma", "re", "to", "ne", "la", "di", "po", "ri", "ta", "no",
-                                  "ve", "chi", "gli", "gno", "stra", "per", "con", "lu", "mi", "se", "ba",
-                                  "zo", "fu", "gi", "qua", "tr\xE8", "citt\xE0", "pi\xF9", "ro", "de"};
+const char* const kSyllables[] = {
+    "ca", "sa", "ma",  "re",  "to",  "ne",     "la",       "di",     "po", "ri", "ta",
+    "no", "ve", "chi", "gli", "gno", "stra",   "per",      "con",    "lu", "mi", "se",
+    "ba", "zo", "fu",  "gi",  "qua", "tr\xE8", "citt\xE0", "pi\xF9", "ro", "de"};
 const char* const kNotations[] = {"(sm)", "(sf)", "(v)", "(ag)", "(av)", "(pm)", "(pf)", "(n)"};
 
 std::string word(std::mt19937& rng, int minSyl, int maxSyl) {
@@ -28,6 +31,18 @@ std::string word(std::mt19937& rng, int minSyl, int maxSyl) {
 }
 
 }  // namespace
+
+bool smokeRun() {
+    static const bool smoke = [] {
+        const char* v = std::getenv("QUENLOR_BENCH_SMOKE");
+        return v && *v && std::string_view(v) != "0";
+    }();
+    return smoke;
+}
+
+int32_t sized(int32_t full, int32_t small) {
+    return smokeRun() ? small : full;
+}
 
 std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed) {
     std::mt19937 rng(seed);
@@ -50,7 +65,8 @@ std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed) {
             if (i) translation += ' ';
             translation += word(rng, 1, 2);
         }
-        std::string entry = lemma + (pct(rng) < 25 ? kNotations[note(rng)] : "") + "=" + translation;
+        std::string entry =
+            lemma + (pct(rng) < 25 ? kNotations[note(rng)] : "") + "=" + translation;
         if (entry.size() < 10 || entry.size() > 60) {
             lemmas.erase(lemma);
             continue;
@@ -77,7 +93,9 @@ std::vector<std::string> generateText(const std::vector<std::string>& vocabulary
         std::string line;
         for (int n = len(rng), i = 0; i < n; ++i) {
             int r = pct(rng);
-            std::string w = r < 45 ? single[pickS(rng)] : r < 55 ? phrases[pickP(rng)] : word(rng, 2, 4) + "x";
+            std::string w = r < 45   ? single[pickS(rng)]
+                            : r < 55 ? phrases[pickP(rng)]
+                                     : word(rng, 2, 4) + "x";
             if (!line.empty()) line += ' ';
             line += w;
         }
@@ -89,7 +107,8 @@ std::vector<std::string> generateText(const std::vector<std::string>& vocabulary
 
 std::string scratchFolder() {
     static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("quenlor-bench-" + std::to_string(::getpid()));
+        auto d = std::filesystem::temp_directory_path() /
+                 ("quenlor-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d.string();
     }();

@@ -7,6 +7,13 @@
 
 namespace quenlor::bench {
 
+// QUENLOR_BENCH_SMOKE=1 in the environment makes every benchmark run on small
+// data, as a quick check that it runs to the end (CI does this); its figures
+// then mean nothing.
+bool smokeRun();
+// `full`, or `small` in a smoke run.
+int32_t sized(int32_t full, int32_t small);
+
 // `count` distinct entries "lemma=translation", 1 to 6 words a lemma, lines of
 // 10 to 60 characters, some with a notation such as "(sm)"; sorted in the
 // vocabulary ordering.
@@ -50,11 +57,15 @@ public:
                                           const std::string&) override {
         return nextFile;
     }
-    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& s) override { return s; }
+    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& s) override {
+        return s;
+    }
     std::optional<shell::FontSpec> fontDialog(const shell::FontSpec& f) override { return f; }
     void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
                   const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override { return true; }
+    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
+        return true;
+    }
 };
 
 }  // namespace quenlor::bench

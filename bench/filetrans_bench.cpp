@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bench_data.h"
+#include "ratio_report.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 
@@ -15,14 +16,15 @@ using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;
 
 void BM_TradFil(benchmark::State& state) {
-    const auto vocabulary = quenlor::bench::generateVocabulary(500000);
+    const auto vocabulary = quenlor::bench::generateVocabulary(quenlor::bench::sized(500000, 2000));
     const std::string voc = quenlor::bench::writeScratchFile("trad.voc", vocabulary);
     quenlor::bench::writeScratchFile("trad.PRC", {"ai=igh", "n=kn"});
     std::vector<std::string> text;
     size_t bytes = 0;
     long words = 0;
-    for (const auto& l : quenlor::bench::generateText(vocabulary, 12000)) {
-        if (bytes >= (1u << 20)) break;
+    for (const auto& l :
+         quenlor::bench::generateText(vocabulary, quenlor::bench::sized(12000, 40))) {
+        if (bytes >= static_cast<size_t>(quenlor::bench::sized(1 << 20, 4096))) break;
         bytes += l.size() + 2;
         words += 1 + static_cast<long>(std::count(l.begin(), l.end(), ' '));
         text.push_back(l);
@@ -55,4 +57,6 @@ void BM_TradFil(benchmark::State& state) {
 // Argument: 1 = with the transcription (inserimento pronuncia).
 BENCHMARK(BM_TradFil)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quenlor::bench::runWithRatios(argc, argv, {});
+}

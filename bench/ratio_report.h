@@ -14,7 +14,8 @@ struct Ratio {
     std::string goal;
 };
 
-// benchmark::Initialize and the runs; returns the exit status for main.
+// benchmark::Initialize and the runs; returns the exit status for main: 1 if
+// a run stopped with an error, or, in a smoke run, if a ratio was not measured.
 int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios);
 
 }  // namespace quenlor::bench

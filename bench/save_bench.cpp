@@ -19,7 +19,7 @@ using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;
 using quenlor::shell::MsgAnswer;
 
-constexpr int32_t kEntries = 500000;
+const int32_t kEntries = quenlor::bench::sized(500000, 2000);
 
 const std::vector<std::string>& vocabulary() {
     static const auto v = quenlor::bench::generateVocabulary(kEntries);
@@ -79,7 +79,8 @@ BENCHMARK(BM_BaselineWriteSyncRead)->Unit(benchmark::kMillisecond)->Iterations(8
 int main(int argc, char** argv) {
     return quenlor::bench::runWithRatios(
         argc, argv,
-        {{"riorVoc / write and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteRead/iterations:8", "<= 2"},
-         {"riorVoc / write, sync and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteSyncRead/iterations:8",
-          "<= 2"}});
+        {{"riorVoc / write and read back", "BM_RiorVoc/iterations:8",
+          "BM_BaselineWriteRead/iterations:8", "<= 2"},
+         {"riorVoc / write, sync and read back", "BM_RiorVoc/iterations:8",
+          "BM_BaselineWriteSyncRead/iterations:8", "<= 2"}});
 }

@@ -24,15 +24,20 @@ using namespace quenlor;
 
 namespace {
 
+// The vocabulary that is opened, and the table of slots that is sorted.
+const int32_t kEntries = bench::sized(500000, 2000);
+const int32_t kSlots = bench::sized(1000000, 4000);
+
 const std::vector<std::string>& entries500k() {
-    static const auto v = bench::generateVocabulary(500000);
+    static const auto v = bench::generateVocabulary(kEntries);
     return v;
 }
 
 const std::string& vocabularyFile() {
     static const std::string path = [] {
         std::vector<std::string> fragments;
-        for (int i = 0; i < 60; ++i) fragments.push_back("fr" + std::to_string(i) + "=x" + std::to_string(i));
+        for (int i = 0; i < 60; ++i)
+            fragments.push_back("fr" + std::to_string(i) + "=x" + std::to_string(i));
         bench::writeScratchFile("bench.PRC", fragments);
         return bench::writeScratchFile("bench.voc", entries500k());
     }();
@@ -70,16 +75,17 @@ void OpenAprifile(benchmark::State& state) {
     shell::Quenlor q(platform);
     for (auto _ : state) {
         q.click("aprifile");
-        if (q.TotVoc != 500000 || q.c("ListPron").count() != 60) state.SkipWithError("open failed");
+        if (q.TotVoc != kEntries || q.c("ListPron").count() != 60)
+            state.SkipWithError("open failed");
     }
 }
 BENCHMARK(OpenAprifile)->Unit(benchmark::kMillisecond);
 
-// Four shapes of a table of 1,000,000 slots.
+// Four shapes of a table of 1,000,000 slots (fewer in a smoke run).
 std::vector<std::string> shape(int which) {
-    static const auto million = bench::generateVocabulary(1000000, 9);
+    static const auto million = bench::generateVocabulary(kSlots, 9);
     std::mt19937 rng(11);
-    std::vector<std::string> v(1000001);
+    std::vector<std::string> v(kSlots + 1);
     std::copy(million.begin(), million.end(), v.begin() + 1);
     switch (which) {
         case 0:  // shuffled
@@ -88,13 +94,13 @@ std::vector<std::string> shape(int which) {
         case 1:  // sorted
             break;
         case 2: {  // sorted, with 1,000 new entries appended at the end
-            std::vector<std::string> extra = bench::generateVocabulary(1000, 77);
+            std::vector<std::string> extra = bench::generateVocabulary(kSlots / 1000, 77);
             for (auto& e : extra) e = "n" + e;
-            std::copy(extra.begin(), extra.end(), v.end() - 1000);
+            std::copy(extra.begin(), extra.end(), v.end() - extra.size());
             break;
         }
         case 3:  // 200,000 empty slots among shuffled entries
-            for (int i = 1; i <= 200000; ++i) v[i].clear();
+            for (int32_t i = 1; i <= kSlots / 5; ++i) v[i].clear();
             std::shuffle(v.begin() + 1, v.end(), rng);
             break;
     }
@@ -127,7 +133,7 @@ void SortQuicksort(benchmark::State& state) {
         state.PauseTiming();
         auto v = input;
         state.ResumeTiming();
-        vocab::quicksort(v, 1, 1000000, rng);
+        vocab::quicksort(v, 1, kSlots, rng);
         benchmark::DoNotOptimize(v.data());
         state.PauseTiming();
         v = {};
@@ -153,7 +159,7 @@ int openAndMeasure(const char* path) {
     if (std::strcmp(path, "-") != 0) {
         platform.nextFile = path;
         q.click("aprifile");
-        if (q.TotVoc != 500000) return 1;
+        if (q.TotVoc != kEntries) return 1;
     }
     std::printf("%ld\n", residentHighWater());
     return 0;
@@ -176,7 +182,8 @@ long measuredInChild(const std::string& path) {
     close(fds[1]);
     std::string out;
     char buf[64];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     if (spawned != 0) return -1;
     int status = 0;
@@ -194,8 +201,10 @@ int main(int argc, char** argv) {
         {{"aprifile / read and split at CR LF", "OpenAprifile", "OpenBaseline", "<= 1.5"},
          {"Quicksort / std::sort, shuffled", "SortQuicksort/0", "SortStd/0", "<= 1.3"},
          {"Quicksort / std::sort, sorted", "SortQuicksort/1", "SortStd/1", "<= 1.3"},
-         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2", "<= 1.3"},
-         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3", "<= 1.3"}});
+         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2",
+          "<= 1.3"},
+         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3",
+          "<= 1.3"}});
     if (status != 0) return status;
     const std::string& path = vocabularyFile();
     const long opened = measuredInChild(path), empty = measuredInChild("-");
@@ -204,8 +213,9 @@ int main(int argc, char** argv) {
         std::printf("memory: the measuring process failed\n");
         return 1;
     }
-    std::printf("memory: file %.1f MB; peak resident after opening %.1f MB (%.2f x the file), "
-                "of which %.1f MB before any file is opened\n",
-                size / 1e6, double(opened) / 1e6, double(opened) / size, double(empty) / 1e6);
+    std::printf(
+        "memory: file %.1f MB; peak resident after opening %.1f MB (%.2f x the file), "
+        "of which %.1f MB before any file is opened\n",
+        size / 1e6, double(opened) / 1e6, double(opened) / size, double(empty) / 1e6);
     return 0;
 }

@@ -53,8 +53,8 @@ struct LineTables {
 //
 // Beyond the word table (999 words) and the run table (10000 runs) nothing
 // more is looked up; the rest of the line stays in it as it was.
-void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, const LineState& state,
-                   const PhraseOptions& options, LineTables tables = {});
+void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
+                   const LineState& state, const PhraseOptions& options, LineTables tables = {});
 
 // Proper case as the translation of a proper noun gets it: the first letter
 // of every blank-separated word upper case, the rest lower case.

@@ -11,10 +11,18 @@ namespace {
 
 using Q = Quenlor;
 
-EventEntry click(const char* name, Q::Routine r) { return {name, Event::Click, r}; }
-EventEntry change(const char* name, Q::Routine r) { return {name, Event::Change, r}; }
-EventEntry listClick(const char* name, Q::Routine r) { return {name, Event::ListClick, r}; }
-EventEntry keyPress(const char* name, void (Q::*r)(int&)) { return {name, Event::KeyPress, nullptr, r}; }
+EventEntry click(const char* name, Q::Routine r) {
+    return {name, Event::Click, r};
+}
+EventEntry change(const char* name, Q::Routine r) {
+    return {name, Event::Change, r};
+}
+EventEntry listClick(const char* name, Q::Routine r) {
+    return {name, Event::ListClick, r};
+}
+EventEntry keyPress(const char* name, void (Q::*r)(int&)) {
+    return {name, Event::KeyPress, nullptr, r};
+}
 EventEntry keyDown(const char* name, void (Q::*r)(int, int)) {
     return {name, Event::KeyDown, nullptr, nullptr, r};
 }
@@ -71,9 +79,13 @@ const Index& index() {
 
 }  // namespace
 
-std::span<const EventEntry> controlEvents() { return kControlEvents; }
+std::span<const EventEntry> controlEvents() {
+    return kControlEvents;
+}
 
-std::span<const EventEntry> allEvents() { return index().all; }
+std::span<const EventEntry> allEvents() {
+    return index().all;
+}
 
 const EventEntry* findEvent(std::string_view control, Event event) {
     const auto& idx = index();

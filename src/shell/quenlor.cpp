@@ -80,7 +80,8 @@ bool Quenlor::mouseDown(const std::string& name, int button, int row) {
     if (!ctl) return false;
     if (ctl->kind() == Kind::ListBox && row >= 0) ctl->setListIndex(row);
     if (const EventEntry* e = findEvent(name, Event::MouseDown))
-        runEvent(*this, ended_, [&] { (this->*(e->mouseDown))(button, 0, 0.0, row < 0 ? 0.0 : row); });
+        runEvent(*this, ended_,
+                 [&] { (this->*(e->mouseDown))(button, 0, 0.0, row < 0 ? 0.0 : row); });
     return true;
 }
 
@@ -107,7 +108,9 @@ bool Quenlor::keyEvent(const std::string& name, int& keyAscii) {
     return true;
 }
 
-bool Quenlor::hasChangeEvent(const std::string& name) const { return findEvent(name, Event::Change) != nullptr; }
+bool Quenlor::hasChangeEvent(const std::string& name) const {
+    return findEvent(name, Event::Change) != nullptr;
+}
 
 bool Quenlor::change(const std::string& name) {
     const EventEntry* e = findEvent(name, Event::Change);

@@ -3,8 +3,14 @@
 namespace quenlor::shell {
 namespace {
 
-#define TEXT(name, expr) {name, false, [](const Quenlor& q) { return std::string(expr); }}
-#define NUMBER(name, expr) {name, true, [](const Quenlor& q) { return std::to_string(expr); }}
+#define TEXT(name, expr)                                                \
+    {                                                                   \
+        name, false, [](const Quenlor& q) { return std::string(expr); } \
+    }
+#define NUMBER(name, expr)                                                \
+    {                                                                     \
+        name, true, [](const Quenlor& q) { return std::to_string(expr); } \
+    }
 
 const WindowVariable kVariables[] = {
     NUMBER("TotVoc", q.TotVoc),
@@ -38,7 +44,9 @@ const WindowVariable kVariables[] = {
 
 }  // namespace
 
-std::span<const WindowVariable> windowVariables() { return kVariables; }
+std::span<const WindowVariable> windowVariables() {
+    return kVariables;
+}
 
 const WindowVariable* findVariable(std::string_view name) {
     for (const auto& v : kVariables)

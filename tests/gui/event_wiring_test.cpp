@@ -20,7 +20,8 @@ private slots:
         qt::MainWindow window(logic, platform);
         for (const shell::EventEntry& e : shell::allEvents()) {
             const bool menu = logic.controls().find(e.control)->kind() == shell::Kind::Menu;
-            const bool found = menu ? window.actionOf(e.control) != nullptr : window.widgetOf(e.control) != nullptr;
+            const bool found = menu ? window.actionOf(e.control) != nullptr
+                                    : window.widgetOf(e.control) != nullptr;
             QVERIFY2(found, e.control);
         }
     }

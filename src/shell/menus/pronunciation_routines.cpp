@@ -25,7 +25,8 @@ void Quenlor::InserimentoPronuncia() {
         try {
             while (reader.next(row)) lines.push_back(row);
             error = reader.error();
-            if (error.empty()) line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
+            if (error.empty())
+                line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
         } catch (const std::bad_alloc&) {
             error = text::describeError(ENOMEM);
         }
@@ -36,7 +37,9 @@ void Quenlor::InserimentoPronuncia() {
     if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void Quenlor::formFram() { line.frase = pronunciation::formatFragment(line.frase); }
+void Quenlor::formFram() {
+    line.frase = pronunciation::formatFragment(line.frase);
+}
 
 bool Quenlor::ScriviPronuncia() {
     ErrPronuncia.clear();
@@ -51,7 +54,8 @@ bool Quenlor::ScriviPronuncia() {
     list.setItems(items);
 
     const std::string path = pronunciationPath(inverted);
-    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items), ErrPronuncia))
+    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items),
+                                          ErrPronuncia))
         return false;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;

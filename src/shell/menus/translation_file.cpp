@@ -105,8 +105,10 @@ void Quenlor::tradFil_Click() {
             }
             if (!reader.error().empty()) break;
             line.fraseTrad = std::move(group);
-            if (c("fileFor").checked()) line.fraseTrad = throughFrase(&Quenlor::FormattaTesto, line.fraseTrad);
-            if (c("FilTest").checked()) line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+            if (c("fileFor").checked())
+                line.fraseTrad = throughFrase(&Quenlor::FormattaTesto, line.fraseTrad);
+            if (c("FilTest").checked())
+                line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
             line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
             bool pron = menus::translateIntoRows(*this, tot);
             bool ok = writer.write(line.fraseTrad);

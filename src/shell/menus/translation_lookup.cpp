@@ -32,7 +32,8 @@ engine::PhraseOptions phraseOptions(const Quenlor& q) {
     o.search.prefix = false;
     o.permutations = ui["ApplPerm"].checked();
     o.permutationLimit = engine::numericValue(ui["Text3"].text());
-    o.maxRun = engine::longestRun(ui["TradLett"].checked(), engine::numericValue(ui["Text5"].text()));
+    o.maxRun =
+        engine::longestRun(ui["TradLett"].checked(), engine::numericValue(ui["Text5"].text()));
     o.notations = ui["NotGram"].checked();
     o.separator = q.line.separatoreSez;
     return o;
@@ -50,14 +51,17 @@ void showEntry(Quenlor& q, std::string_view entry) {
 }  // namespace
 
 void Quenlor::RicercaVoc() {
-    engine::Random::applyResult(look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
+    engine::Random::applyResult(
+        look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
 }
 
 void Quenlor::permutaEl() {
     const auto options = searchOptions(*this);
-    engine::permutaEl(look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
-        engine::Random::applyResult(r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
-    });
+    engine::permutaEl(
+        look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
+            engine::Random::applyResult(
+                r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
+        });
 }
 
 void Quenlor::RicerRandom() {
@@ -98,11 +102,14 @@ void Quenlor::RicerRandom() {
                 InserimentoPronuncia();
                 c("TestoPron").setText(line.frasePron);
             }
-            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, line.fraseTrad) == MsgAnswer::No) break;
+            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, line.fraseTrad) ==
+                MsgAnswer::No)
+                break;
             ++look.IndVoc;
             // Past the last entry counts as an empty slot.
             const std::string none;
-            const std::string& entry = look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
+            const std::string& entry =
+                look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
             if (entry.empty()) {
                 c("TestoIn").setText("");
                 c("TestoOut").setText("");
@@ -118,8 +125,9 @@ void Quenlor::RicerRandom() {
 
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
-    engine::translateLine(Vocaboli, TotVoc, line.fraseTrad, {look, perm, line.vocTesto, line.notaVoc},
-                          phraseOptions(*this), {&parole, &gruppi});
+    engine::translateLine(Vocaboli, TotVoc, line.fraseTrad,
+                          {look, perm, line.vocTesto, line.notaVoc}, phraseOptions(*this),
+                          {&parole, &gruppi});
 
     ElabFinale();
     c("TestoOut").setText(line.fraseTrad);
