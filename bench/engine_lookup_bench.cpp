@@ -22,7 +22,7 @@ using namespace quenlor;
 namespace {
 
 const std::vector<std::string>& vocabulary() {
-    static const auto v = bench::generateVocabulary(500000);
+    static const auto v = bench::generateVocabulary(bench::sized(500000, 2000));
     return v;
 }
 
@@ -42,7 +42,7 @@ const std::vector<Line>& text() {
     static const std::vector<Line> lines = [] {
         auto& q = window();
         std::vector<Line> out;
-        for (const auto& l : bench::generateText(vocabulary(), 2000)) {
+        for (const auto& l : bench::generateText(vocabulary(), bench::sized(2000, 20))) {
             q.line.frase = l;
             q.FormString();
             out.push_back({l, q.line.frase});
@@ -136,7 +136,8 @@ const std::vector<std::pair<std::string, std::string>>& pairs() {
         std::mt19937 rng(3);
         std::uniform_int_distribution<size_t> pick(0, words.size() - 1);
         std::vector<std::pair<std::string, std::string>> out;
-        for (int i = 0; i < 20000; ++i) out.emplace_back(words[pick(rng)], words[pick(rng)]);
+        for (int i = 0, n = bench::sized(20000, 200); i < n; ++i)
+            out.emplace_back(words[pick(rng)], words[pick(rng)]);
         return out;
     }();
     return p;
