@@ -135,6 +135,7 @@ void Quenlor::Reset() {
     c("Check9").setValue(0);
     frasePron.clear();
     ParolaRic.clear();
+    ParolaLista.clear();
     separatoreSez.clear();
 }
 

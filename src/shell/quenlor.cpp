@@ -168,6 +168,17 @@ void Quenlor::timerTick() {
     runEvent(*this, ended_, [&] { Timer1_Timer(); });
 }
 
+void Quenlor::gotFocus(const std::string& name) {
+    if (name == "ListaVocaboli") runEvent(*this, ended_, [&] { ListaVocaboli_GotFocus(); });
+}
+
+bool Quenlor::closeButton() {
+    int cancel = 0;
+    runEvent(*this, ended_, [&] { Form_QueryUnload(cancel); });
+    if (cancel == 0) ended_ = true;
+    return ended_;
+}
+
 MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) {
     return platform_.messageBox(text, buttons, icon, title);

@@ -45,6 +45,10 @@ public:
     bool change(const std::string& name);
     void scrollTo(int position);
     void timerTick();
+    // The control gained the keyboard focus.
+    void gotFocus(const std::string& name);
+    // The window's close button; false when the window stays open.
+    bool closeButton();
     // The routine behind a menu entry, button or check box.
     using Routine = void (Quenlor::*)();
     Routine clickRoutine(const std::string& name) const;
@@ -97,6 +101,10 @@ public:
     void ListaVocaboli_KeyPress(int& keyAscii);
     void ListaVocaboli_Click();
     void ListaVocaboli_MouseDown(int button, int shift, double x, double y);
+    void ListaVocaboli_GotFocus();
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched.
+    std::string ParolaLista;
     void VScroll1_Change();
     void VScroll1_Scroll();
 
@@ -177,6 +185,8 @@ public:
     void limiti_Click();
     void versione_Click();
     void Timer1_Timer();
+    // The close button: Cancel becomes 1 to keep the window open.
+    void Form_QueryUnload(int& Cancel);
     void impoststamp_Click();
     void prefstamp_Click();
     void Stampa_Click();
