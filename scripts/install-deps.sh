@@ -2,7 +2,7 @@
 # Installs what building, running and testing Quenlor needs on Debian, if missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdg-utils)
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

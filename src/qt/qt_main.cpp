@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
@@ -13,6 +11,7 @@
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
+#include "qt/translations.h"
 #include "shell/quenlor.h"
 
 namespace quenlor::qt {
@@ -32,9 +31,7 @@ int runWindow(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quenlor/quenlor.png")));
     // The program speaks Italian: so do the dialogs that Qt draws itself.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    if (loadQtTranslations(qtTexts)) QApplication::installTranslator(&qtTexts);
 
     QStringList args = QApplication::arguments().mid(1);
     QString screenshot;
