@@ -358,6 +358,8 @@ void MainWindow::showCaption(const Bound& b, const Control& c) {
         group->setTitle(literalCaption(c.caption()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(b.widget)) {
         button->setText(literalCaption(c.caption()));
+        // A new caption brings its own mnemonic: the command's key stays.
+        if (QKeySequence key = shortcutOf(c.name()); !key.isEmpty()) button->setShortcut(key);
     }
 }
 
@@ -457,10 +459,15 @@ void MainWindow::place(const Bound& b, const Control& c) {
         if (b.widget->font() != f) b.widget->setFont(f);
     }
     if (auto* tool = qobject_cast<QToolButton*>(b.widget)) {
-        // The picture fills what the caption leaves of the button.
-        const int text = tool->fontMetrics().height();
-        const int side = std::max(12, std::min(tool->width() - 8, tool->height() - text - 10));
-        tool->setIconSize(QSize(side, side));
+        // The picture fills what the caption leaves of the button; a button
+        // too low for both shows its caption alone.
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        int side = std::min(tool->width() - 8, tool->height() - tool->fontMetrics().height());
+        for (; side >= 10; --side) {
+            tool->setIconSize(QSize(side, side));
+            if (tool->sizeHint().height() <= tool->height()) break;
+        }
+        if (side < 10) tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "qt/qt_platform.h"
 
-#include <unistd.h>
-
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -389,12 +387,18 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
     // The program runs on its own: in a session of its own, away from this
     // program's terminal, its input and its output.
     QProcess process;
-    process.setProgram(found);
-    process.setArguments(command.mid(1) + documents);
+    QStringList arguments = command.mid(1) + documents;
+    const QString newSession = QStandardPaths::findExecutable(QStringLiteral("setsid"));
+    if (newSession.isEmpty()) {
+        process.setProgram(found);
+    } else {
+        process.setProgram(newSession);
+        arguments.prepend(found);
+    }
+    process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.setChildProcessModifier([] { ::setsid(); });
     if (!process.startDetached()) {
         error = fromQt(process.errorString());
         return false;
