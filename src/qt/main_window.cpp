@@ -51,22 +51,17 @@ constexpr int kMinimumHeight = 660;
 // The conventional keys of the main commands.
 struct Shortcut {
     const char* control;
-    QKeySequence::StandardKey key;
+    QKeyCombination key;
 };
 const Shortcut kShortcuts[] = {
-    {"aprifile", QKeySequence::Open},     {"riorVoc", QKeySequence::Save},
-    {"Stampa", QKeySequence::Print},      {"esci", QKeySequence::Quit},
-    {"note", QKeySequence::HelpContents},
+    {"aprifile", Qt::CTRL | Qt::Key_O},    {"riorVoc", Qt::CTRL | Qt::Key_S},
+    {"Stampa", Qt::CTRL | Qt::Key_P},      {"esci", Qt::CTRL | Qt::Key_Q},
+    {"note", QKeyCombination(Qt::Key_F1)},
 };
 
 QKeySequence shortcutOf(const std::string& name) {
     for (const auto& s : kShortcuts)
-        if (name == s.control) {
-            // Ctrl+Q and F1 as written, also where the platform has no such key.
-            if (s.key == QKeySequence::Quit) return QKeySequence(Qt::CTRL | Qt::Key_Q);
-            if (s.key == QKeySequence::HelpContents) return QKeySequence(Qt::Key_F1);
-            return QKeySequence(s.key);
-        }
+        if (name == s.control) return QKeySequence(s.key);
     return {};
 }
 
