@@ -2,7 +2,7 @@
 # Installs what building, running and testing Quenlor needs on Debian, if missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdg-utils
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth xdg-utils
           clang-format python3 appstream desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -49,6 +49,20 @@ void Dispatcher::scrollTo(int position) {
     run([&] { logic_.scrollTo(position); });
 }
 
+void Dispatcher::gotFocus(const std::string& name) {
+    run([&] { logic_.gotFocus(name); });
+}
+
+bool Dispatcher::closeButton() {
+    // Closing is the window's own doing: no second close is asked for.
+    const bool reported = endReported_;
+    endReported_ = true;
+    bool close = false;
+    run([&] { close = logic_.closeButton(); });
+    endReported_ = reported || close;
+    return close;
+}
+
 void Dispatcher::timerTick() {
     run([&] { logic_.timerTick(); });
 }

@@ -26,6 +26,9 @@ public:
     void edited(const std::string& name, std::string text);
     void scrollTo(int position);
     void timerTick();
+    void gotFocus(const std::string& name);
+    // The window's close button; true when the window may close.
+    bool closeButton();
 
     // Called once, after the event in which the logic ended the program.
     std::function<void()> onEnded;

@@ -1,10 +1,12 @@
 #include "qt/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
@@ -37,6 +40,34 @@ constexpr double kTwipsDown = 240;
 // The window was laid out at 8 x 16 pixels a unit (1280 pixels across).
 constexpr double kUnitWidth = 8;
 constexpr double kUnitHeight = 16;
+
+// Scaled fonts never shrink below this many pixels: smaller is not read
+// comfortably.
+constexpr int kFontFloorPixels = 11;
+// The smallest window in which every caption, menu and control is whole.
+constexpr int kMinimumWidth = 1000;
+constexpr int kMinimumHeight = 660;
+
+// The conventional keys of the main commands.
+struct Shortcut {
+    const char* control;
+    QKeyCombination key;
+};
+const Shortcut kShortcuts[] = {
+    {"aprifile", Qt::CTRL | Qt::Key_O},    {"riorVoc", Qt::CTRL | Qt::Key_S},
+    {"Stampa", Qt::CTRL | Qt::Key_P},      {"esci", Qt::CTRL | Qt::Key_Q},
+    {"note", QKeyCombination(Qt::Key_F1)},
+};
+
+QKeySequence shortcutOf(const std::string& name) {
+    for (const auto& s : kShortcuts)
+        if (name == s.control) return QKeySequence(s.key);
+    return {};
+}
+
+// The controls of the right-hand column, which the view keeps apart: the
+// list gives up rows to whatever must show below it.
+constexpr const char* kCounterLabels[] = {"NumVoc", "Label10", "Label7", "Label8"};
 
 bool graphical(Kind k) {
     return k == Kind::Label || k == Kind::Image || k == Kind::Shape;
@@ -90,8 +121,8 @@ MainWindow::MainWindow(shell::Quenlor& logic, QtPlatform& platform)
 
     QSize size(1280, 800);
     if (QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size() * 0.95);
-    setMinimumSize(640, 400);
-    resize(size);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    resize(size.expandedTo(minimumSize()));
 }
 
 MainWindow::~MainWindow() {
@@ -100,7 +131,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    // The close button ends the program without the questions of "esci".
+    // The close button asks what "esci" asks; the logic may keep the window.
+    if (!logic_.ended() && !dispatcher_.closeButton()) return e->ignore();
     for (auto& [c, b] : bound_)
         if (b.timer) b.timer->stop();
     e->accept();
@@ -160,6 +192,11 @@ void MainWindow::buildMenus() {
                 connect(menu, &QMenu::aboutToShow, this, [this, name] { dispatcher_.click(name); });
         } else {
             action = new QAction(literalCaption(c.caption()), this);
+            if (QKeySequence key = shortcutOf(c.name()); !key.isEmpty()) {
+                action->setShortcut(key);
+                action->setShortcutContext(Qt::WindowShortcut);
+                addAction(action);  // the key works while the menu is closed
+            }
             if (parent)
                 parent->addAction(action);
             else
@@ -232,10 +269,25 @@ void MainWindow::buildControls() {
                 break;
             }
             case Kind::Button: {
-                auto* button = new QPushButton(parent);
-                button->setIcon(buttonPicture(c.name()));
                 const std::string name = c.name();
-                connect(button, &QPushButton::clicked, this,
+                const QIcon picture = buttonPicture(name);
+                QAbstractButton* button = nullptr;
+                if (picture.isNull()) {
+                    button = new QPushButton(parent);
+                } else {
+                    // A picture button shows its caption under the picture,
+                    // so that both fit a narrow button.
+                    auto* tool = new QToolButton(parent);
+                    tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                    tool->setIcon(picture);
+                    button = tool;
+                }
+                if (QKeySequence key = shortcutOf(name); !key.isEmpty()) {
+                    button->setShortcut(key);
+                    button->setToolTip(literalCaption(c.caption()) + QStringLiteral(" (") +
+                                       key.toString(QKeySequence::NativeText) + QLatin1Char(')'));
+                }
+                connect(button, &QAbstractButton::clicked, this,
                         [this, name] { dispatcher_.click(name); });
                 b.widget = button;
                 break;
@@ -301,6 +353,8 @@ void MainWindow::showCaption(const Bound& b, const Control& c) {
         group->setTitle(literalCaption(c.caption()));
     } else if (auto* button = qobject_cast<QAbstractButton*>(b.widget)) {
         button->setText(literalCaption(c.caption()));
+        // A new caption brings its own mnemonic: the command's key stays.
+        if (QKeySequence key = shortcutOf(c.name()); !key.isEmpty()) button->setShortcut(key);
     }
 }
 
@@ -332,25 +386,119 @@ void MainWindow::showColor(const Bound& b, const Control& c) {
     b.widget->setPalette(pal);
 }
 
+// Where the view shows a control, in its container's units: the model's
+// place, except in the right-hand column, where the list stops above the
+// counters, the fragment list and the buttons instead of running under them,
+// and for CarIns, which stays below the texts of the advanced panel.
+QRectF MainWindow::shownRect(const Control& c) const {
+    QRectF r(c.left(), c.top(), c.width(), c.height());
+    if (!c.parent().empty()) return r;
+    const shell::ControlModel& m = logic_.controls();
+    const std::string& name = c.name();
+    const bool inColumn = name == "ListaVocaboli" || name == "VScroll1" ||
+                          std::find(std::begin(kCounterLabels), std::end(kCounterLabels), name) !=
+                              std::end(kCounterLabels);
+    if (inColumn) {
+        const Control& list = m["ListaVocaboli"];
+        if (!list.visible()) return r;
+        constexpr double gap = 0.3;
+        double countersTop = m["NumVoc"].top();
+        double countersBottom = countersTop;
+        for (const char* label : kCounterLabels)
+            countersBottom = std::max(countersBottom, m[label].top() + m[label].height());
+        // What must stay in view below the counters.
+        double below = m["Frame4"].visible() ? m["Frame4"].top() : formHeight_;
+        for (const char* pron : {"ListPron", "ListPron2"})
+            if (m[pron].visible()) below = std::min(below, m[pron].top());
+        const double listBottom = std::min(list.top() + list.height(),
+                                           below - gap - (countersBottom - countersTop) - gap);
+        if (name == "ListaVocaboli" || name == "VScroll1") {
+            r.setBottom(std::min(r.bottom(), listBottom));
+        } else {
+            r.translate(0, std::max(0.0, listBottom + gap - countersTop));
+        }
+        return r;
+    }
+    if (name == "CarIns" && m["GestCont"].visible()) {
+        const Control& frame = m["GestCont"];
+        double textsBottom = 0;
+        for (const char* box : {"TestoGest1", "TestoGest2"})
+            if (m[box].visible())
+                textsBottom = std::max(textsBottom, (m[box].top() + m[box].height()) / kTwipsDown);
+        r.moveTop(std::max(r.top(), frame.top() + textsBottom + 0.2));
+    }
+    return r;
+}
+
+double MainWindow::fontScale() const {
+    const double uw = area_->width() / formWidth_;
+    const double uh = area_->height() / formHeight_;
+    return std::min(uw / kUnitWidth, uh / kUnitHeight);
+}
+
 void MainWindow::place(const Bound& b, const Control& c) {
     if (!b.widget) return;
     const double uw = area_->width() / formWidth_;
     const double uh = area_->height() / formHeight_;
     const double sx = c.parent().empty() ? uw : uw / kTwipsAcross;
     const double sy = c.parent().empty() ? uh : uh / kTwipsDown;
-    const int x0 = static_cast<int>(std::lround(c.left() * sx));
-    const int y0 = static_cast<int>(std::lround(c.top() * sy));
-    const int x1 = static_cast<int>(std::lround((c.left() + c.width()) * sx));
-    const int y1 = static_cast<int>(std::lround((c.top() + c.height()) * sy));
+    const QRectF r = shownRect(c);
+    const int x0 = static_cast<int>(std::lround(r.left() * sx));
+    const int y0 = static_cast<int>(std::lround(r.top() * sy));
+    const int x1 = static_cast<int>(std::lround(r.right() * sx));
+    const int y1 = static_cast<int>(std::lround(r.bottom() * sy));
     b.widget->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
     if (c.kind() != Kind::Shape && c.kind() != Kind::Image && c.kind() != Kind::ScrollBar) {
-        const double scale = std::min(uw / kUnitWidth, uh / kUnitHeight);
-        b.widget->setFont(screenFont(c.font(), c.fixedPitch, std::clamp(scale, 0.6, 3.0)));
+        const QFont f =
+            screenFont(c.font(), c.fixedPitch, std::clamp(fontScale(), 0.5, 3.0), kFontFloorPixels);
+        if (b.widget->font() != f) b.widget->setFont(f);
+    }
+    if (auto* tool = qobject_cast<QToolButton*>(b.widget)) {
+        // The picture fills what the caption leaves of the button; a button
+        // too low for both shows its caption alone.
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        int side = std::min(tool->width() - 8, tool->height() - tool->fontMetrics().height());
+        for (; side >= 10; --side) {
+            tool->setIconSize(QSize(side, side));
+            if (tool->sizeHint().height() <= tool->height()) break;
+        }
+        if (side < 10) tool->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
 }
 
 void MainWindow::layoutControls() {
     for (const auto& [c, b] : bound_) place(b, *c);
+    // The menus grow with the window, and never shrink below the desktop's size.
+    QFont menuFont = QApplication::font(menuBar());
+    const double scale = fontScale();
+    if (scale > 1.0) {
+        const double base =
+            menuFont.pointSizeF() > 0 ? menuFont.pointSizeF() * 96.0 / 72.0 : menuFont.pixelSize();
+        menuFont.setPixelSize(static_cast<int>(base * std::min(scale, 3.0) + 0.5));
+    }
+    if (menuBar()->font() != menuFont) {
+        menuBar()->setFont(menuFont);
+        for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    }
+}
+
+// A change of place or visibility in the right-hand column, or of the
+// advanced panel, moves its neighbours.
+void MainWindow::placeNeighbours(const Control& c) {
+    static const char* const kColumn[] = {"ListaVocaboli", "VScroll1", "NumVoc", "Label10",
+                                          "Label7",        "Label8",   "CarIns"};
+    const std::string& n = c.name();
+    const bool relevant = n == "ListaVocaboli" || n == "ListPron" || n == "ListPron2" ||
+                          n == "Frame4" || n == "GestCont" || n == "TestoGest1" ||
+                          n == "TestoGest2" ||
+                          std::find(std::begin(kCounterLabels), std::end(kCounterLabels), n) !=
+                              std::end(kCounterLabels);
+    if (!relevant) return;
+    for (const char* name : kColumn)
+        if (const Control* other = logic_.controls().find(name)) {
+            auto it = bound_.find(other);
+            if (it != bound_.end()) place(it->second, *other);
+        }
 }
 
 void MainWindow::changed(const Control& c, Prop p, int index) {
@@ -373,6 +521,7 @@ void MainWindow::changed(const Control& c, Prop p, int index) {
             break;
         case Prop::Visible:
             b.widget->setVisible(c.visible());
+            placeNeighbours(c);
             break;
         case Prop::Enabled:
             b.widget->setEnabled(c.enabled());
@@ -403,6 +552,9 @@ void MainWindow::changed(const Control& c, Prop p, int index) {
             if (c.kind() == Kind::ScrollBar) showScroll(b.widget, c);
             break;
         case Prop::Geometry:
+            place(b, c);
+            placeNeighbours(c);
+            break;
         case Prop::Font:
             place(b, c);
             break;

@@ -3,6 +3,7 @@
 // every change of the model at once and sends every user action to the
 // window logic through the dispatcher.
 #include <QMainWindow>
+#include <QRectF>
 #include <QString>
 #include <unordered_map>
 
@@ -56,6 +57,9 @@ private:
     void showTimer(QTimer* t, const shell::Control& c, shell::Prop p);
     void showColor(const Bound& b, const shell::Control& c);
     void place(const Bound& b, const shell::Control& c);
+    void placeNeighbours(const shell::Control& c);
+    QRectF shownRect(const shell::Control& c) const;
+    double fontScale() const;
     void layoutControls();
 
     friend class FormArea;

@@ -1,12 +1,15 @@
 #include "qt/qt_platform.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -57,33 +60,52 @@ bool missingFile(const QString& arg) {
     return !QFileInfo::exists(arg);
 }
 
-// The command of the desktop's default application for plain text, without
-// its field codes; empty when the desktop names none.
-QStringList desktopTextEditor() {
+// The desktop's default application for a type of file, as its desktop
+// entry describes it.
+struct DesktopApp {
+    bool known = false;     // the desktop could be asked at all
+    QStringList command;    // without its field codes; empty when none is set
+    bool terminal = false;  // the application runs in a terminal
+};
+
+DesktopApp desktopDefault(const QString& mimeType) {
+    DesktopApp app;
     const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (query.isEmpty()) return {};
+    if (query.isEmpty()) return app;
     QProcess p;
-    p.start(query,
-            {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-    if (!p.waitForFinished(3000) || p.exitCode() != 0) return {};
+    p.start(query, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!p.waitForFinished(3000)) return app;
+    app.known = true;
     const QString id = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-    if (id.isEmpty() || id.contains(QLatin1Char('/'))) return {};
+    if (p.exitCode() != 0 || id.isEmpty() || id.contains(QLatin1Char('/'))) return app;
     const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
     QFile desktop(file);
-    if (file.isEmpty() || !desktop.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    if (file.isEmpty() || !desktop.open(QIODevice::ReadOnly | QIODevice::Text)) return app;
     bool inEntry = false;
     while (!desktop.atEnd()) {
         const QString line = QString::fromUtf8(desktop.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('[')))
+        if (line.startsWith(QLatin1Char('['))) {
             inEntry = line == QLatin1String("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QLatin1String("Exec="))) {
-            QStringList command;
+        } else if (inEntry && line.startsWith(QLatin1String("Exec="))) {
             for (const QString& word : QProcess::splitCommand(line.mid(5)))
-                if (!(word.size() == 2 && word[0] == QLatin1Char('%'))) command << word;
-            return command;
+                if (!(word.size() == 2 && word[0] == QLatin1Char('%'))) app.command << word;
+        } else if (inEntry && line.startsWith(QLatin1String("Terminal="))) {
+            app.terminal = line.mid(9).trimmed() == QLatin1String("true");
         }
     }
-    return {};
+    return app;
+}
+
+// The type the desktop would open a document as; a text file whose name
+// says otherwise (a vocabulary's ".voc" names a sound format) is text.
+QString documentType(const QString& document) {
+    QMimeDatabase types;
+    const QMimeType byName = types.mimeTypeForFile(document, QMimeDatabase::MatchExtension);
+    const QMimeType byContent = types.mimeTypeForFile(document, QMimeDatabase::MatchContent);
+    if (byContent.inherits(QStringLiteral("text/plain")) &&
+        !byName.inherits(QStringLiteral("text/plain")))
+        return QStringLiteral("text/plain");
+    return types.mimeTypeForFile(document).name();
 }
 
 }  // namespace
@@ -155,6 +177,18 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
     dialog.setTextValue(toQt(defaultText));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annulla"));
+    // Wide enough for the whole title (with room for the title bar's
+    // buttons) and the whole prompt, within the screen.
+    {
+        const QFontMetrics fm(dialog.font());
+        int wanted = fm.horizontalAdvance(dialog.windowTitle()) + 160;
+        for (const QString& line : dialog.labelText().split(QLatin1Char('\n')))
+            wanted = std::max(wanted, fm.horizontalAdvance(line) + 40);
+        QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+        if (screen) wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+        dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), wanted));
+        dialog.resize(dialog.minimumWidth(), dialog.sizeHint().height());
+    }
     if (at) {
         // Twips from the screen's edges, at the screen's resolution.
         QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
@@ -213,6 +247,10 @@ std::optional<shell::PrinterSetup> QtPlatform::printerDialog(const shell::Printe
     printer.setPageOrientation(current.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QStringLiteral("Imposta stampante"));
+    // The dialog stores the settings for the next "stampa": its button says so.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("Imposta"));
     if (exec(dialog) != QDialog::Accepted) return std::nullopt;
     printerName_ = printer.printerName();
     printFile_ =
@@ -296,12 +334,11 @@ QStringList QtPlatform::resolveProgram(const QString& program, const QStringList
     QMimeDatabase types;
     for (const QString& d : documents) {
         if (!QFileInfo(d).isFile()) continue;
-        const QMimeType byName = types.mimeTypeForFile(d, QMimeDatabase::MatchExtension);
-        const QMimeType byContent = types.mimeTypeForFile(d, QMimeDatabase::MatchContent);
-        if (byContent.inherits(QStringLiteral("text/plain")) &&
-            !byName.inherits(QStringLiteral("text/plain"))) {
-            const QStringList editor = desktopTextEditor();
-            if (!editor.isEmpty()) return editor;
+        if (documentType(d) == QLatin1String("text/plain") &&
+            !types.mimeTypeForFile(d, QMimeDatabase::MatchExtension)
+                 .inherits(QStringLiteral("text/plain"))) {
+            const DesktopApp editor = desktopDefault(QStringLiteral("text/plain"));
+            if (!editor.command.isEmpty() && !editor.terminal) return editor.command;
         }
     }
     return command;
@@ -324,11 +361,20 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
             error = fromQt(QStringLiteral("nessun documento da aprire"));
             return false;
         }
-        for (const QString& d : documents)
+        for (const QString& d : documents) {
             if (missingFile(d)) {
                 error = fromQt(QString::fromUtf8("File non trovato: ") + d);
                 return false;
             }
+            // Without a graphical application xdg-open falls back on a
+            // terminal program, which would have no terminal to run in.
+            if (d.contains(QStringLiteral("://"))) continue;
+            const DesktopApp app = desktopDefault(documentType(d));
+            if (app.known && (app.command.isEmpty() || app.terminal)) {
+                error = fromQt(QString::fromUtf8("nessun programma grafico per aprire ") + d);
+                return false;
+            }
+        }
     }
     const QString found =
         exe.contains(QLatin1Char('/'))
@@ -338,9 +384,21 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
         error = fromQt(QString::fromUtf8("programma non trovato: ") + exe);
         return false;
     }
+    // The program runs on its own: in a session of its own, away from this
+    // program's terminal, its input and its output.
     QProcess process;
-    process.setProgram(found);
-    process.setArguments(command.mid(1) + documents);
+    QStringList arguments = command.mid(1) + documents;
+    const QString newSession = QStandardPaths::findExecutable(QStringLiteral("setsid"));
+    if (newSession.isEmpty()) {
+        process.setProgram(found);
+    } else {
+        process.setProgram(newSession);
+        arguments.prepend(found);
+    }
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     if (!process.startDetached()) {
         error = fromQt(process.errorString());
         return false;

@@ -33,11 +33,11 @@ QFont pointFont(const shell::FontSpec& fontSpec, bool fixedPitch) {
     return f;
 }
 
-QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale) {
+QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale, int floorPixels) {
     QFont f = base(fontSpec, fixedPitch);
     const double points = fontSpec.size > 0 ? fontSpec.size : 10;
     // The window was laid out for 96 dots per inch.
-    f.setPixelSize(std::max(8, static_cast<int>(points * 96.0 / 72.0 * scale + 0.5)));
+    f.setPixelSize(std::max(floorPixels, static_cast<int>(points * 96.0 / 72.0 * scale + 0.5)));
     return f;
 }
 

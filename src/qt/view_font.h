@@ -11,7 +11,8 @@ namespace quenlor::qt {
 QFont pointFont(const shell::FontSpec& fontSpec, bool fixedPitch = false);
 // On screen: the size is scaled with the window (`scale` 1 at a 1280 pixel
 // wide window) and set in pixels, so that the text fits its box at any
-// resolution.
-QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale);
+// resolution, and never below `floorPixels`.
+QFont screenFont(const shell::FontSpec& fontSpec, bool fixedPitch, double scale,
+                 int floorPixels = 8);
 
 }  // namespace quenlor::qt

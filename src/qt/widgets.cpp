@@ -1,10 +1,14 @@
 #include "qt/widgets.h"
 
+#include <QFocusEvent>
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTimer>
+#include <QToolTip>
 
 #include "qt/qt_text.h"
 
@@ -292,6 +296,7 @@ void ListBox::showSelected(int row) {
     if (row >= 0 && row < count()) {
         sm->select(model()->index(row, 0), c_.isSelected(row) ? QItemSelectionModel::Select
                                                               : QItemSelectionModel::Deselect);
+        if (c_.isSelected(row)) revealSelection();
         return;
     }
     QItemSelection chosen;
@@ -303,6 +308,17 @@ void ListBox::showSelected(int row) {
         i = j + 1;
     }
     sm->select(chosen, QItemSelectionModel::ClearAndSelect);
+    if (!rows.empty()) revealSelection();
+}
+
+void ListBox::revealSelection() {
+    if (revealPending_) return;
+    revealPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        revealPending_ = false;
+        const std::vector<int> rows = c_.selectedRows();
+        if (!rows.empty() && rows.front() < count()) scrollTo(model()->index(rows.front(), 0));
+    });
 }
 
 void ListBox::showListIndex() {
@@ -337,6 +353,25 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
         d_.mouseDown(c_.name(), buttonCode(e->button()), row);
     if (e->button() == Qt::LeftButton && row >= 0) d_.listClick(c_.name(), row);
     e->accept();
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    d_.gotFocus(c_.name());
+}
+
+// A row wider than the list shows whole in its tooltip.
+bool ListBox::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QListWidget::viewportEvent(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex at = indexAt(help->pos());
+    const QString text = at.isValid() ? at.data().toString() : QString();
+    const int room = viewport()->width() - 2 * frameWidth();
+    if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) + 8 > room)
+        QToolTip::showText(help->globalPos(), text, viewport(), visualRect(at));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 // Dragging, releasing and double clicks select nothing by themselves.

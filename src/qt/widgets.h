@@ -80,10 +80,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
 
 private:
+    // Once the rows just selected are all in, the first of them is scrolled
+    // into view.
+    void revealSelection();
+
     Dispatcher& d_;
     const shell::Control& c_;
+    bool revealPending_ = false;
 };
 
 // Check box: a click is the logic's, which flips the value.

@@ -151,6 +151,9 @@ private:
         } else if (cmd == "tick") {
             need(1, 1, "tick");
             q_.timerTick();
+        } else if (cmd == "close") {
+            need(1, 1, "close");
+            q_.closeButton();
         } else if (cmd == "quit") {
             return false;
         } else if (cmd == "answer") {

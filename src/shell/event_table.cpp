@@ -20,6 +20,9 @@ EventEntry change(const char* name, Q::Routine r) {
 EventEntry listClick(const char* name, Q::Routine r) {
     return {name, Event::ListClick, r};
 }
+EventEntry gotFocus(const char* name, Q::Routine r) {
+    return {name, Event::GotFocus, r};
+}
 EventEntry keyPress(const char* name, void (Q::*r)(int&)) {
     return {name, Event::KeyPress, nullptr, r};
 }
@@ -52,6 +55,7 @@ const EventEntry kControlEvents[] = {
     mouseDown("TestoGest2", &Q::TestoGest2_MouseDown),
     listClick("ListaVocaboli", &Q::ListaVocaboli_Click),
     listClick("ListPron", &Q::ListPron_Click),
+    gotFocus("ListaVocaboli", &Q::ListaVocaboli_GotFocus),
 };
 
 struct Index {

@@ -10,13 +10,13 @@
 
 namespace quenlor::shell {
 
-enum class Event { Click, KeyPress, KeyDown, Change, MouseDown, ListClick };
+enum class Event { Click, KeyPress, KeyDown, Change, MouseDown, ListClick, GotFocus };
 
 struct EventEntry {
     const char* control;
     Event event;
     // The routine, by the event's signature: Click, Change and ListClick take
-    // none, KeyPress the character code, KeyDown the key code and shift
+    // none (so does GotFocus), KeyPress the character code, KeyDown the key code and shift
     // state, MouseDown the button, shift state and pointer position.
     Quenlor::Routine routine = nullptr;
     void (Quenlor::*keyPress)(int&) = nullptr;

@@ -9,10 +9,11 @@ namespace {
 
 // Mode commands that Azzera unchecks, in its order; formFrasi stands twice.
 constexpr const char* kAzzeraModes[] = {
-    "tradVoc",    "aggVoc",    "CanModVoc",  "RicerPar",   "tradFil", "tradImm",  "RicOm",
-    "ricGram",    "formFrasi", "RicDopCom",  "copiaVoc",   "riorVoc", "tradTest", "unFram",
-    "sostFram",   "canFram",   "CorLin",     "CorSov",     "insFram", "elFram",   "cancFram",
-    "cercaFramm", "NuovoVoc",  "VocCorrSov", "VocCorrLin", "ImpApp",  "cercSin",  "formFrasi",
+    "tradVoc",    "aggVoc",  "CanModVoc", "RicerPar",   "tradFil",  "tradImm",
+    "RicOm",      "ricGram", "formFrasi", "RicDopCom",  "copiaVoc", "riorVoc",
+    "tradTest",   "unFram",  "sostFram",  "canFram",    "CorLin",   "CorSov",
+    "insFram",    "elFram",  "cancFram",  "cercaFramm", "NuovoVoc", "VocCorrSov",
+    "VocCorrLin", "ImpApp",  "cercSin",   "limiti",     "versione", "formFrasi",
 };
 
 }  // namespace
@@ -51,6 +52,9 @@ void Quenlor::Azzera() {
     c("TradTesto").hide();
     c("TestoTot").hide();
     c("RigaTrad").hide();
+    // The information panels share the work area with the mode panels.
+    c("LimitiTx").hide();
+    c("Logo").hide();
     c("Timer1").setInterval(1000);
     c("Timer1").setEnabled(false);
 
@@ -140,6 +144,7 @@ void Quenlor::Reset() {
     c("Check9").setValue(0);
     line.frasePron.clear();
     look.ParolaRic.clear();
+    ParolaLista.clear();
     line.separatoreSez.clear();
 }
 
@@ -154,6 +159,8 @@ void Quenlor::applyColumnLayout(bool expanded) {
     c("TestoTot").setHeight(expanded ? 35 : 20);
     c("TradTesto").setHeight(expanded ? 35 : 20);
     c("CarIns").setTop(expanded ? 41 : 28.5);
+    // The search box of "cerca sinonimi" stays below the taller TestoTot.
+    c("Text4").setTop(expanded ? 40 : 30);
 }
 
 namespace {

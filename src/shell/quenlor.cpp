@@ -129,6 +129,18 @@ void Quenlor::timerTick() {
     runEvent(*this, ended_, [&] { Timer1_Timer(); });
 }
 
+void Quenlor::gotFocus(const std::string& name) {
+    if (const EventEntry* e = findEvent(name, Event::GotFocus))
+        runEvent(*this, ended_, [&] { (this->*(e->routine))(); });
+}
+
+bool Quenlor::closeButton() {
+    int cancel = 0;
+    runEvent(*this, ended_, [&] { Form_QueryUnload(cancel); });
+    if (cancel == 0) ended_ = true;
+    return ended_;
+}
+
 MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) {
     return platform_.messageBox(text, buttons, icon, title);

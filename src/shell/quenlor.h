@@ -60,6 +60,10 @@ public:
     bool change(const std::string& name);
     void scrollTo(int position);
     void timerTick();
+    // The control gained the keyboard focus.
+    void gotFocus(const std::string& name);
+    // The window's close button; false when the window stays open.
+    bool closeButton();
     // The routine behind a menu entry, button or check box.
     using Routine = void (Quenlor::*)();
     Routine clickRoutine(const std::string& name) const;
@@ -115,6 +119,10 @@ public:
     void ListaVocaboli_KeyPress(int& keyAscii);
     void ListaVocaboli_Click();
     void ListaVocaboli_MouseDown(int button, int shift, double x, double y);
+    void ListaVocaboli_GotFocus();
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched.
+    std::string ParolaLista;
     void VScroll1_Change();
     void VScroll1_Scroll();
 
@@ -195,6 +203,13 @@ public:
     void limiti_Click();
     void versione_Click();
     void Timer1_Timer();
+    // The close button: Cancel becomes 1 to keep the window open.
+    void Form_QueryUnload(int& Cancel);
+    // What leaving asks when entries or fragments changed: save? (and, when
+    // the save failed, leave anyway?). False when the program must stay:
+    // the save failed and the user wants to stay, or `noStays` and the user
+    // answered No.
+    bool mayLeave(bool noStays);
     void impoststamp_Click();
     void prefstamp_Click();
     void Stampa_Click();

@@ -58,6 +58,12 @@ std::string describeError(int err) {
     }
 }
 
+std::string describeError(int err, std::string_view path) {
+    std::string d = describeError(err);
+    if (!path.empty()) d.append(": ").append(path);
+    return d;
+}
+
 LineReader::~LineReader() {
     close();
 }
@@ -68,8 +74,9 @@ bool LineReader::open(const std::string& path) {
     eof_ = false;
     pos_ = len_ = 0;
     file_ = std::fopen(nativePath(path).c_str(), "rb");
+    path_ = path;
     if (!file_) {
-        error_ = describeError(errno);
+        error_ = describeError(errno, path);
         return false;
     }
     if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
@@ -87,7 +94,7 @@ bool LineReader::fill() {
     len_ = std::fread(buf_.get(), 1, kBufSize, file_);
     if (len_ == 0) {
         eof_ = true;
-        if (std::ferror(file_)) error_ = describeError(errno ? errno : EIO);
+        if (std::ferror(file_)) error_ = describeError(errno ? errno : EIO, path_);
         return false;
     }
     return true;
@@ -128,8 +135,9 @@ bool LineWriter::open(const std::string& path, bool append) {
     if (file_) std::fclose(file_);
     error_.clear();
     file_ = std::fopen(nativePath(path).c_str(), append ? "ab" : "wb");
+    path_ = path;
     if (!file_) {
-        error_ = describeError(errno);
+        error_ = describeError(errno, path);
         return false;
     }
     return true;
@@ -139,7 +147,7 @@ bool LineWriter::write(std::string_view line) {
     if (!file_) return false;
     if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fwrite("\r\n", 1, 2, file_) != 2) {
-        if (error_.empty()) error_ = describeError(errno ? errno : EIO);
+        if (error_.empty()) error_ = describeError(errno ? errno : EIO, path_);
         return false;
     }
     return true;
@@ -149,15 +157,15 @@ bool LineWriter::close(bool sync) {
     if (!file_) return error_.empty();
     bool ok = error_.empty();
     if (std::fflush(file_) != 0 && ok) {
-        error_ = describeError(errno);
+        error_ = describeError(errno, path_);
         ok = false;
     }
     if (sync && ok && ::fsync(fileno(file_)) != 0) {
-        error_ = describeError(errno);
+        error_ = describeError(errno, path_);
         ok = false;
     }
     if (std::fclose(file_) != 0 && ok) {
-        error_ = describeError(errno);
+        error_ = describeError(errno, path_);
         ok = false;
     }
     file_ = nullptr;
@@ -168,14 +176,14 @@ bool readWholeFile(const std::string& path, std::string& data, std::string& erro
     data.clear();
     std::FILE* f = std::fopen(nativePath(path).c_str(), "rb");
     if (!f) {
-        error = describeError(errno);
+        error = describeError(errno, path);
         return false;
     }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
     bool ok = !std::ferror(f);
-    if (!ok) error = describeError(errno ? errno : EIO);
+    if (!ok) error = describeError(errno ? errno : EIO, path);
     std::fclose(f);
     return ok;
 }
@@ -183,12 +191,12 @@ bool readWholeFile(const std::string& path, std::string& data, std::string& erro
 bool writeWholeFile(const std::string& path, std::string_view data, std::string& error) {
     std::FILE* f = std::fopen(nativePath(path).c_str(), "wb");
     if (!f) {
-        error = describeError(errno);
+        error = describeError(errno, path);
         return false;
     }
     bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
     if (std::fclose(f) != 0) ok = false;
-    if (!ok) error = describeError(errno ? errno : EIO);
+    if (!ok) error = describeError(errno ? errno : EIO, path);
     return ok;
 }
 

@@ -41,6 +41,7 @@ private:
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;
     bool eof_ = false;
+    std::string path_;
     std::string error_;
 };
 
@@ -61,11 +62,14 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::string path_;
     std::string error_;
 };
 
 // The system's description of an errno value, as the user sees it.
 std::string describeError(int err);
+// The same, naming the file it is about ("File non trovato: PATH").
+std::string describeError(int err, std::string_view path);
 
 // Whole file as bytes; false with `error` set when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& data, std::string& error);

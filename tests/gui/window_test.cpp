@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "gui_session.h"
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
@@ -27,76 +28,9 @@
 #include "text/cp1252.h"
 
 using namespace quenlor;
+using namespace quenlor::guitest;
 
 namespace {
-
-// One window over its own logic and platform. Dialogs take the queued
-// answers in turn; one with no answer left is cancelled and counted.
-struct Session {
-    qt::QtPlatform platform;
-    std::unique_ptr<shell::Quenlor> logic = std::make_unique<shell::Quenlor>(platform);
-    std::unique_ptr<qt::MainWindow> window = std::make_unique<qt::MainWindow>(*logic, platform);
-    std::deque<std::function<void(QDialog*)>> answers;
-    int unanswered = 0;
-
-    Session() {
-        platform.setDialogHook([this](QDialog* d) {
-            if (answers.empty()) {
-                ++unanswered;
-                d->reject();
-                return;
-            }
-            auto answer = std::move(answers.front());
-            answers.pop_front();
-            answer(d);
-        });
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    template <typename T>
-    T* widget(const char* name) {
-        return qobject_cast<T*>(window->widgetOf(name));
-    }
-    shell::Control& c(const char* name) { return logic->c(name); }
-    bool shown(const char* name) { return window->widgetOf(name)->isVisible(); }
-};
-
-// A copy of the sample vocabulary in a scratch folder.
-struct SampleCopy {
-    QTemporaryDir dir;
-    QString voc;
-    SampleCopy() {
-        for (const char* ext : {".voc", ".PRC", ".PRA"})
-            QFile::copy(QStringLiteral(QUENLOR_SAMPLES "/itaing") + QLatin1String(ext),
-                        dir.filePath(QStringLiteral("itaing") + QLatin1String(ext)));
-        voc = dir.filePath(QStringLiteral("itaing.voc"));
-    }
-};
-
-// Opens a menu of the menu bar and clicks one of its entries with the mouse.
-bool clickMenu(Session& s, const char* top, const char* entry) {
-    QMenuBar* bar = s.window->menuBar();
-    QAction* topAction = s.window->actionOf(top);
-    if (!topAction || !topAction->menu()) return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(topAction).center());
-    QMenu* menu = topAction->menu();
-    if (!QTest::qWaitFor([&] { return menu->isVisible(); })) return false;
-    QAction* a = s.window->actionOf(entry);
-    if (!a || !menu->actions().contains(a)) return false;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-    return QTest::qWaitFor([&] { return !menu->isVisible(); });
-}
-
-// Types text key by key, as a keyboard does (characters beyond ASCII too).
-void type(QWidget* w, const QString& text) {
-    for (QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(w, char(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
 
 QString captionOf(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -218,11 +152,18 @@ void WindowTest::modeCommandsThroughTheMenus() {
     QWidget* area = list->parentWidget();
     auto heightShare = [&] { return double(list->height()) / area->height(); };
     QVERIFY(qAbs(heightShare() - 20.0 / 46) < 0.01);
-    QTest::mouseClick(s.widget<QPushButton>("Espandi"), Qt::LeftButton);
-    QVERIFY(qAbs(heightShare() - 39.0 / 46) < 0.01);
-    s.window->resize(900, 640);
+    // Expanded, the list runs down to the counters, which stand just above
+    // the buttons.
+    QTest::mouseClick(s.widget<QAbstractButton>("Espandi"), Qt::LeftButton);
+    auto* frame4 = s.window->widgetOf("Frame4");
+    auto* counter = s.window->widgetOf("Label7");
+    QVERIFY(heightShare() > 33.0 / 46);
+    QVERIFY(list->geometry().bottom() < s.window->widgetOf("NumVoc")->y());
+    QVERIFY(counter->geometry().bottom() < frame4->y());
+    s.window->resize(1100, 700);
     QTRY_VERIFY(qAbs(double(list->width()) / area->width() - 32.0 / 160) < 0.01);
-    QVERIFY(qAbs(heightShare() - 39.0 / 46) < 0.01);
+    QVERIFY(heightShare() > 33.0 / 46);
+    QVERIFY(counter->geometry().bottom() < frame4->y());
     QVERIFY(qAbs(double(list->x()) / area->width() - 124.0 / 160) < 0.01);
 }
 
@@ -252,11 +193,11 @@ void WindowTest::keysAndMouseReachTheRoutines() {
     list->setFocus();
     QTest::keyClicks(list, QStringLiteral("ca"));
     type(list, QString::fromUtf8("€Ж"));
-    QCOMPARE(s.logic->look.ParolaRic, std::string("ca\x80?"));
-    s.logic->look.ParolaRic.clear();
+    QCOMPARE(s.logic->ParolaLista, std::string("ca\x80?"));
+    s.logic->ParolaLista.clear();
     QTest::keyClicks(list, QStringLiteral("cas"));
     QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(s.logic->look.ParolaRic.empty());
+    QVERIFY(s.logic->ParolaLista.empty());
     QList<int> want, got;
     for (int row = 1; row < list->count(); ++row)
         if (list->item(row)->text().startsWith(QLatin1String("cas"))) want << row;
@@ -406,7 +347,7 @@ void WindowTest::printingToPdf() {
     // Pages and the first page's size of the PDF written by one click on "stampa".
     auto print = [&](QSizeF* pageSize = nullptr) {
         QFile::remove(pdf);
-        QTest::mouseClick(s.widget<QPushButton>("Stampa"), Qt::LeftButton);
+        QTest::mouseClick(s.widget<QAbstractButton>("Stampa"), Qt::LeftButton);
         QFile f(pdf);
         if (!f.open(QIODevice::ReadOnly)) return -1;
         const QByteArray data = f.readAll();

@@ -28,6 +28,8 @@ std::string scriptLine(const EventEntry& e) {
             return name == "VScroll1" ? "scroll 1" : "set " + name + " 3";
         case Event::MouseDown:
             return "mousedown " + name + " 1";
+        case Event::GotFocus:
+            return "focus " + name;
     }
     return {};
 }
@@ -58,6 +60,7 @@ TEST(EventTable, EveryEntryNamesAControlWithItsRoutine) {
             case Event::Click:
                 EXPECT_EQ(q.clickRoutine(e.control), e.routine);
                 break;
+            case Event::GotFocus:
             case Event::ListClick:
                 EXPECT_TRUE(e.routine);
                 break;

@@ -66,7 +66,7 @@ void Quenlor::permutaEl() {
 
 void Quenlor::RicerRandom() {
     if (c("aggVoc").checked()) {
-        // The adding mode: does the entry exist? The caller reads look.NonTrovato,
+        // The adding mode: does the entry exist? The caller reads NonTrovato,
         // so a 1 left by an earlier search must not stand for this one.
         look.ParolaRic = text::toLower(line.fraseTrad);
         look.NonTrovato = 0;

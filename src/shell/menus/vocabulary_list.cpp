@@ -24,10 +24,13 @@ void Quenlor::elencVoc_Click() {
 }
 
 void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
-    look.ParolaRic += static_cast<char>(keyAscii);
+    // The typed word has a buffer of its own: ParolaRic is also the key of
+    // every translation and addition, which would otherwise come first.
+    ParolaLista += static_cast<char>(keyAscii);
     if (keyAscii != 13) return;
-    look.ParolaRic.pop_back();
-    look.ParolaRic = std::string(text::trimBlanks(text::toLower(look.ParolaRic)));
+    ParolaLista.pop_back();
+    look.ParolaRic = std::string(text::trimBlanks(text::toLower(ParolaLista)));
+    ParolaLista.clear();
     RicercaVoc();
 
     // The page where the entry stands, kept on the scroll bar's range.

@@ -132,21 +132,27 @@ void Quenlor::riorVoc_Click() {
     OrdinamentoVocab();
 }
 
+bool Quenlor::mayLeave(bool noStays) {
+    if (VocModificato != 1 && !VociModificate) return true;
+    auto answer = msg("Attenzione!!...vocaboli in memoria modificati salvo?", MsgButtons::YesNo,
+                      MsgIcon::Exclamation, look.TradCorr + "   Attenzione !!");
+    if (answer != MsgAnswer::Yes) return !noStays;
+    OrdinamentoVocab();
+    // A save that failed leaves the changes only in memory: leaving now
+    // would lose them, so the user decides.
+    return !SalvataggioFallito ||
+           msg(text::fromUtf8("Attenzione!!... il salvataggio non è riuscito: esco comunque?"),
+               MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
+}
+
 void Quenlor::esci_Click() {
-    if (VocModificato == 1 || VociModificate) {
-        auto answer = msg("Attenzione!!...vocaboli in memoria modificati salvo?", MsgButtons::YesNo,
-                          MsgIcon::Exclamation, look.TradCorr + "   Attenzione !!");
-        if (answer == MsgAnswer::Yes) {
-            OrdinamentoVocab();
-            // A save that failed leaves the changes only in memory: leaving
-            // now would lose them, so the user decides.
-            if (SalvataggioFallito &&
-                msg(text::fromUtf8("Attenzione!!... il salvataggio non è riuscito: esco comunque?"),
-                    MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::No)
-                return;
-        }
-    }
-    throw ProgramExit{};
+    if (mayLeave(false)) throw ProgramExit{};
+}
+
+// The close button asks what "esci" asks; answering No keeps the window
+// open, so that a slip of the mouse never throws work away.
+void Quenlor::Form_QueryUnload(int& Cancel) {
+    Cancel = mayLeave(true) ? 0 : 1;
 }
 
 }  // namespace quenlor::shell
