@@ -80,9 +80,9 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     std::string told;
     auto tell = [&](const std::string& what) { told += (told.empty() ? "" : "; ") + what; };
     if (withoutTranslation > 0)
-        tell(std::to_string(withoutTranslation) + " righe della lingua madre senza traduzione");
+        tell("righe della lingua madre senza traduzione: " + std::to_string(withoutTranslation));
     if (withoutLemma > 0)
-        tell(std::to_string(withoutLemma) + " righe tradotte senza riga della lingua madre");
+        tell("righe tradotte senza riga della lingua madre: " + std::to_string(withoutLemma));
     if (capped) tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
     if (!told.empty())
         q.msg(text::fromUtf8("Attenzione!!... righe non unite, rimaste nei riquadri: ") + told,

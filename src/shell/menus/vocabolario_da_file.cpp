@@ -93,7 +93,7 @@ void Quenlor::VocabolarioFile() {
     }
     text::LineReader reader;
     if (!reader.open(input)) {
-        fail(reader.error());
+        fail(reader.error() + ": " + input);
         return;
     }
     vocab::ReplacingWriter writer;
