@@ -9,7 +9,7 @@
 namespace quenlor::pronunciation {
 
 size_t LemmaIndex::bucket(std::string_view lemma) const {
-    return std::hash<std::string_view>{}(lemma) & mask_;
+    return std::hash<std::string_view>{}(lemma)&mask_;
 }
 
 void LemmaIndex::build(const std::vector<std::string>& table, int32_t count) {
@@ -29,8 +29,10 @@ void LemmaIndex::add(int32_t slot, std::string_view lemma) {
     if (static_cast<size_t>(slot) >= next_.size()) next_.resize(static_cast<size_t>(slot) + 1, 0);
     next_[slot] = 0;
     size_t b = bucket(lemma);
-    if (tails_[b] == 0) heads_[b] = slot;
-    else next_[tails_[b]] = slot;
+    if (tails_[b] == 0)
+        heads_[b] = slot;
+    else
+        next_[tails_[b]] = slot;
     tails_[b] = slot;
 }
 

@@ -53,8 +53,10 @@ void sortAfterChanges(std::vector<std::string>& list, int32_t min, int32_t max,
     int32_t a = write - 1;  // last unchanged
     auto b = static_cast<int32_t>(moved.size()) - 1;
     for (int32_t out = max; b >= 0; --out) {
-        if (a >= min && text::compareEntries(list[a], moved[b]) > 0) list[out] = std::move(list[a--]);
-        else list[out] = std::move(moved[b--]);
+        if (a >= min && text::compareEntries(list[a], moved[b]) > 0)
+            list[out] = std::move(list[a--]);
+        else
+            list[out] = std::move(moved[b--]);
     }
 }
 

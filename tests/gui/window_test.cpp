@@ -546,8 +546,7 @@ void WindowTest::advancedPanelLayouts() {
         QVERIFY(left->x() < button->x() + 2 && left->y() < button->y());
         // The other modes are not checked.
         for (const auto& other : layouts)
-            if (other.mode != l.mode)
-                QVERIFY(!s.window->actionOf(other.mode)->isChecked());
+            if (other.mode != l.mode) QVERIFY(!s.window->actionOf(other.mode)->isChecked());
     }
 
     // Switched off, the panel goes and its normal layout comes back.

@@ -40,12 +40,12 @@ TEST(FragmentCuts, SubstitutionsEnd) {
     };
     const Case cases[] = {
         {"casa casa", "casa", "home", "home home"},
-        {"abc", "", "x", "abc"},           // empty old text
-        {"ab", "ab", "aab", "aab"},        // new holds old: one pass
+        {"abc", "", "x", "abc"},     // empty old text
+        {"ab", "ab", "aab", "aab"},  // new holds old: one pass
         {"ab ab", "ab", "xaby", "xaby xaby"},
         {"a", "a", "aa", "aa"},
-        {"abb", "ab", "ca", "cca"},        // found again after the last find
-        {"aab", "ab", "b", "ab"},          // found again only before it
+        {"abb", "ab", "ca", "cca"},  // found again after the last find
+        {"aab", "ab", "b", "ab"},    // found again only before it
         {"aaaa", "aa", "a", "aa"},
         {"x=y", "=", "==", "x==y"},
         {"nothing", "zz", "y", "nothing"},

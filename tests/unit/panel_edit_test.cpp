@@ -84,7 +84,8 @@ struct Reference {
         for (const auto& entry : entries) {
             size_t p = entry.find('=');
             if (p == std::string::npos) {
-                asked.push_back("Attenzione! >" + entry + "<  vocabolo senza traduzione.... salto!!");
+                asked.push_back("Attenzione! >" + entry +
+                                "<  vocabolo senza traduzione.... salto!!");
                 continue;
             }
             bool found = false, skip = false;
@@ -99,11 +100,11 @@ struct Reference {
                 }
                 if (q != std::string::npos && v.substr(0, q) == entry.substr(0, p)) {
                     found = true;
-                    MsgAnswer a = askReplace
-                                      ? ask("Attenzione! '" + v +
-                                                quenlor::text::fromUtf8("' già esiste...sostituisco?"),
-                                            MsgButtons::YesNoCancel)
-                                      : MsgAnswer::Cancel;
+                    MsgAnswer a =
+                        askReplace ? ask("Attenzione! '" + v +
+                                             quenlor::text::fromUtf8("' già esiste...sostituisco?"),
+                                         MsgButtons::YesNoCancel)
+                                   : MsgAnswer::Cancel;
                     if (a == MsgAnswer::Yes) table[i] = entry;
                     if (a == MsgAnswer::Cancel) {
                         found = false;
@@ -127,9 +128,8 @@ struct Reference {
                         v.clear();
                         break;
                     }
-                } else if (v.substr(0, q) == target &&
-                           ask("Attenzione! '" + v + "' elimino?", MsgButtons::YesNo) ==
-                               MsgAnswer::Yes) {
+                } else if (v.substr(0, q) == target && ask("Attenzione! '" + v + "' elimino?",
+                                                           MsgButtons::YesNo) == MsgAnswer::Yes) {
                     v.clear();
                 }
             }
@@ -144,8 +144,7 @@ std::vector<std::string> sortedSlots(std::vector<std::string> t) {
 
 // One window for all cases (building it is the slow part); each case empties
 // the slots it used.
-void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode,
-             bool askReplace) {
+void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode, bool askReplace) {
     std::mt19937 rng(seed);
     platform.rng.seed(seed * 7 + 1);
     platform.asked.clear();
@@ -181,8 +180,10 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
 
     // The routine normalises each line; these lines are already in that form.
     ref.asked.push_back("Modifica Vocabolario....continuo?");
-    if (std::string(mode) == "CorLin") ref.substitute(lines, askReplace);
-    else ref.remove(lines);
+    if (std::string(mode) == "CorLin")
+        ref.substitute(lines, askReplace);
+    else
+        ref.remove(lines);
     std::vector<std::string> got(q.Vocaboli.begin() + 1, q.Vocaboli.begin() + 1 + q.TotVoc);
     ASSERT_EQ(got, sortedSlots(ref.table)) << "seed " << seed << " " << mode << "\n" << text;
     ASSERT_EQ(platform.asked, ref.asked) << "seed " << seed << " " << mode << "\n" << text;
@@ -243,4 +244,29 @@ TEST(FragmentSearch, OnlyTranslationsWhole) {
     out.clear();
     EXPECT_EQ(quenlor::pronunciation::findInTranslations(t, 4, "enz", out), 1);
     EXPECT_EQ(out, "senza\r\n");
+}
+
+// Random entries of every length up to 80, held in strings of different
+// capacities (the search reads whole blocks of a string's storage), against
+// the plain search.
+TEST(FragmentSearch, AgreesWithThePlainSearch) {
+    std::mt19937 rng(11);
+    const char letters[] = "ab=";
+    for (int round = 0; round < 4000; ++round) {
+        const size_t len = rng() % 81;
+        std::string e;
+        if (rng() % 2) e.reserve(len + rng() % 40);
+        for (size_t i = 0; i < len; ++i) e += letters[rng() % 3];
+        if (rng() % 2) e = std::string(e);  // capacity as small as the text allows
+        std::string needle;
+        for (size_t i = 0, n = 1 + rng() % 4; i < n; ++i) needle += letters[rng() % 2];
+        std::vector<std::string> t = {"", e};
+        const size_t eq = e.find('=');
+        const std::string translation = eq == std::string::npos ? e : e.substr(eq + 1);
+        const bool expected = translation.find(needle) != std::string::npos;
+        std::string out;
+        ASSERT_EQ(quenlor::pronunciation::findInTranslations(t, 1, needle, out), expected ? 1 : 0)
+            << e << " / " << needle;
+        ASSERT_EQ(out, expected ? translation + "\r\n" : "");
+    }
 }

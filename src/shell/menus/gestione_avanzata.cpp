@@ -14,7 +14,12 @@ namespace {
 constexpr double kWideWidth = 13200, kNarrowWidth = 6615, kAreaTop = 360, kAreaLeft = 480;
 constexpr uint32_t kDeleteBackColor = 0xFFFFC0;
 
-std::string count(long n) { return " " + std::to_string(n); }
+// A number as the window shows it, with a blank for its sign.
+std::string count(long n) {
+    std::string shown(1, ' ');
+    shown += std::to_string(n);
+    return shown;
+}
 
 }  // namespace
 
@@ -24,7 +29,8 @@ void Quenlor::unFram_Click() {
     auto& panel = c("GestCont");
     if (modeCommand("unFram")) {
         panel.show();
-        for (const char* n : {"GestCont", "Selezion", "ComGest"}) c(n).setCaption("Unione Frammenti");
+        for (const char* n : {"GestCont", "Selezion", "ComGest"})
+            c(n).setCaption("Unione Frammenti");
         c("LabelSx").show();
         c("LabelDx").show();
         c("formFram2").setEnabled(true);
@@ -102,21 +108,47 @@ void Quenlor::canFram_Click() {
 // ---- Switches
 
 namespace {
-void flip(Control& entry) { entry.setChecked(!entry.checked()); }
+void flip(Control& entry) {
+    entry.setChecked(!entry.checked());
+}
 }  // namespace
 
-void Quenlor::avMa_Click() { flip(c("avMa")); }
-void Quenlor::fraEs_Click() { flip(c("fraEs")); }
-void Quenlor::aCapoPu_Click() { flip(c("aCapoPu")); }
-void Quenlor::aCapoPuV_Click() { flip(c("aCapoPuV")); }
-void Quenlor::aCapoVir_Click() { flip(c("aCapoVir")); }
-void Quenlor::aCapoduep_Click() { flip(c("aCapoduep")); }
-void Quenlor::elimPar_Click() { flip(c("elimPar")); }
-void Quenlor::aCapoPu2_Click() { flip(c("aCapoPu2")); }
-void Quenlor::aCapoPuV2_Click() { flip(c("aCapoPuV2")); }
-void Quenlor::aCapoVir2_Click() { flip(c("aCapoVir2")); }
-void Quenlor::aCapoIns2_Click() { flip(c("aCapoIns2")); }
-void Quenlor::elimPar2_Click() { flip(c("elimPar2")); }
+void Quenlor::avMa_Click() {
+    flip(c("avMa"));
+}
+void Quenlor::fraEs_Click() {
+    flip(c("fraEs"));
+}
+void Quenlor::aCapoPu_Click() {
+    flip(c("aCapoPu"));
+}
+void Quenlor::aCapoPuV_Click() {
+    flip(c("aCapoPuV"));
+}
+void Quenlor::aCapoVir_Click() {
+    flip(c("aCapoVir"));
+}
+void Quenlor::aCapoduep_Click() {
+    flip(c("aCapoduep"));
+}
+void Quenlor::elimPar_Click() {
+    flip(c("elimPar"));
+}
+void Quenlor::aCapoPu2_Click() {
+    flip(c("aCapoPu2"));
+}
+void Quenlor::aCapoPuV2_Click() {
+    flip(c("aCapoPuV2"));
+}
+void Quenlor::aCapoVir2_Click() {
+    flip(c("aCapoVir2"));
+}
+void Quenlor::aCapoIns2_Click() {
+    flip(c("aCapoIns2"));
+}
+void Quenlor::elimPar2_Click() {
+    flip(c("elimPar2"));
+}
 
 void Quenlor::aCapoIns_Click() {
     if (!c("GestCont").visible()) return;
@@ -132,7 +164,9 @@ void Quenlor::aCapoIns_Click() {
 
 // ---- Text analysis
 
-void Quenlor::ComAnalisi_Click() { FormAnalisi(); }
+void Quenlor::ComAnalisi_Click() {
+    FormAnalisi();
+}
 
 void Quenlor::FormAnalisi() {
     analysis::CutOptions cuts;
@@ -151,7 +185,8 @@ void Quenlor::FormAnalisi() {
         area.setText(t);
         if (!substitute) continue;
         std::string error;
-        if (!pairsRead && !analysis::readSubstitutions(PercorsoVoc + "ImpostaSost.txt", pairs, error)) {
+        if (!pairsRead &&
+            !analysis::readSubstitutions(PercorsoVoc + "ImpostaSost.txt", pairs, error)) {
             errorBox("Errore!! ", error);
             return;
         }

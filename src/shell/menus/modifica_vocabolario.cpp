@@ -16,7 +16,9 @@ constexpr size_t kMergeMaxPairs = 100000;
 
 using text::trimBlanks;
 
-void appendLine(std::string& text, std::string_view line) { text.append(line).append("\r\n"); }
+void appendLine(std::string& text, std::string_view line) {
+    text.append(line).append("\r\n");
+}
 
 std::string normalised(Quenlor& q, std::string entry) {
     entry = q.throughFrase(&Quenlor::Filtro, std::move(entry));
@@ -83,7 +85,8 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
         tell("righe della lingua madre senza traduzione: " + std::to_string(withoutTranslation));
     if (withoutLemma > 0)
         tell("righe tradotte senza riga della lingua madre: " + std::to_string(withoutLemma));
-    if (capped) tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
+    if (capped)
+        tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
     if (!told.empty())
         q.msg(text::fromUtf8("Attenzione!!... righe non unite, rimaste nei riquadri: ") + told,
               MsgButtons::Ok, MsgIcon::Exclamation);
@@ -147,9 +150,10 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
             if (eq != p || v.compare(0, p, lemma) != 0) return true;
             found = true;
             const MsgAnswer answer =
-                askReplace ? q.msg("Attenzione! '" + v + text::fromUtf8("' già esiste...sostituisco?"),
-                                   MsgButtons::YesNoCancel, MsgIcon::Information)
-                           : MsgAnswer::Cancel;
+                askReplace
+                    ? q.msg("Attenzione! '" + v + text::fromUtf8("' già esiste...sostituisco?"),
+                            MsgButtons::YesNoCancel, MsgIcon::Information)
+                    : MsgAnswer::Cancel;
             if (answer == MsgAnswer::Yes) {
                 q.Vocaboli[i] = entry;
                 changed.push_back(i);

@@ -27,8 +27,9 @@ void Quenlor::insFram_Click() {
         }
         c("Selezion").setCaption("Inserimento Frammenti Pron.");
         std::string fragment = throughFrase(
-            &Quenlor::formFram, platform_.inputBox("frammento da inserire:",
-                                                   "Inserimento frammenti pronuncia", "", std::nullopt));
+            &Quenlor::formFram,
+            platform_.inputBox("frammento da inserire:", "Inserimento frammenti pronuncia", "",
+                               std::nullopt));
         if (fragment.empty()) break;
         if (fragment.find('=') == std::string::npos) {
             msg("attenzione!!..manca corrispondenza", MsgButtons::Ok, MsgIcon::Exclamation);
@@ -108,15 +109,19 @@ void Quenlor::cercaFramm_Click() {
         c("verstrad").checked() ? std::string(" Lato:ITALIANO") : " Lato:" + vocabularyName();
     out.setText("");
     out.show();
-    const std::string wanted(text::trimBlanks(platform_.inputBox(
-        "Frammento da cercare nel vocabolario :", "Ricerca Frammenti.  " + side, "", std::nullopt)));
+    const std::string wanted(text::trimBlanks(
+        platform_.inputBox("Frammento da cercare nel vocabolario :", "Ricerca Frammenti.  " + side,
+                           "", std::nullopt)));
     if (wanted.empty()) {
         off();
         return;
     }
     std::string found;
     const int32_t count = pronunciation::findInTranslations(Vocaboli, TotVoc, wanted, found);
-    found.append("\r\nTotale Frammenti  <").append(wanted).append("> : ").append(std::to_string(count));
+    found.append("\r\nTotale Frammenti  <")
+        .append(wanted)
+        .append("> : ")
+        .append(std::to_string(count));
     out.setText(std::move(found));
 }
 
