@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 
 #include "pronunciation/fragment_search.h"
+#include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/sort_changes.h"
@@ -269,4 +271,26 @@ TEST(FragmentSearch, AgreesWithThePlainSearch) {
             << e << " / " << needle;
         ASSERT_EQ(out, expected ? translation + "\r\n" : "");
     }
+}
+
+// The merge reads at most 100,000 pairs; the lines after them stay in the
+// areas and the message says so.
+TEST(PanelEdit, MergeStopsAfterItsLimitOfPairs) {
+    std::ostringstream out;
+    quenlor::script::HeadlessPlatform platform(out);
+    Quenlor q(platform);
+    std::string lemmas, translations;
+    for (int i = 0; i < 100002; ++i) {
+        lemmas += "l" + std::to_string(i) + "\r\n";
+        translations += "t" + std::to_string(i) + "\r\n";
+    }
+    q.c("unFram").setChecked(true);
+    q.c("TestoGest1").setText(lemmas);
+    q.c("TestoGest2").setText(translations);
+    platform.queue(MsgAnswer::Yes);
+    q.ComGest_Click();
+    EXPECT_EQ(q.TotVoc, 100000);
+    EXPECT_EQ(q.c("TestoGest1").text(), "l100000\r\nl100001\r\n");
+    EXPECT_EQ(q.c("TestoGest2").text(), "t100000\r\nt100001\r\n");
+    EXPECT_NE(out.str().find("le righe dopo la 100000 non sono state lette"), std::string::npos);
 }
