@@ -69,12 +69,19 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     }
     const bool refused = k < limit;
     const bool capped = !refused && k < lemmas.size();
+    // Translations after the last lemma line have no lemma at all (those
+    // facing the empty line that the final line break makes, too): they
+    // stay. A stop keeps every line not read in both areas.
+    size_t pairedEnd = 0;
+    for (size_t j = 0; j < lemmas.size(); ++j)
+        if (!trimBlanks(lemmas[j]).empty()) pairedEnd = j + 1;
+    const bool stopped = k < lemmas.size();
     keepLines(lemmas, k, leftLemmas);
-    keepLines(translations, k, leftTranslations);
+    keepLines(translations, stopped ? k : pairedEnd, leftTranslations);
     size_t withoutLemma = 0;
-    for (size_t j = std::max(k, lemmas.size()); j < translations.size(); ++j)
+    const size_t noLemmaFrom = stopped ? std::max(k, pairedEnd) : pairedEnd;
+    for (size_t j = noLemmaFrom; j < translations.size(); ++j)
         if (!trimBlanks(translations[j]).empty()) ++withoutLemma;
-
     q.VocModificato = 1;
     lemmaArea.setText(std::move(leftLemmas));
     translationArea.setText(std::move(leftTranslations));
