@@ -65,7 +65,7 @@ std::string pick(std::mt19937& rng, std::initializer_list<const char*> from) {
 
 std::string randomEntry(std::mt19937& rng) {
     std::string e = pick(rng, {"a", "b", "ab", "ba", "b a"});
-    if (rng() % 8 != 0) e += "=" + pick(rng, {"x", "y", "z", "x y"});
+    if (rng() % 8 != 0) e.append("=").append(pick(rng, {"x", "y", "z", "x y"}));
     return e;
 }
 
@@ -281,8 +281,8 @@ TEST(PanelEdit, MergeStopsAfterItsLimitOfPairs) {
     Quenlor q(platform);
     std::string lemmas, translations;
     for (int i = 0; i < 100002; ++i) {
-        lemmas += "l" + std::to_string(i) + "\r\n";
-        translations += "t" + std::to_string(i) + "\r\n";
+        lemmas.append("l").append(std::to_string(i)).append("\r\n");
+        translations.append("t").append(std::to_string(i)).append("\r\n");
     }
     q.c("unFram").setChecked(true);
     q.c("TestoGest1").setText(lemmas);
