@@ -9,6 +9,7 @@
 //   MB/s.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <random>
 #include <unordered_map>
 
@@ -218,6 +219,8 @@ void BM_VocabolarioFile(benchmark::State& state) {
     w.platform.nextFile = quenlor::bench::writeScratchFile("coppie.txt", lines);
     for (auto _ : state) w.q.VocCorrLin_Click();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    std::filesystem::remove(w.platform.nextFile);
+    std::filesystem::remove(w.platform.nextFile + " MOD");
 }
 
 }  // namespace
