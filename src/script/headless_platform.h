@@ -18,7 +18,7 @@ struct ScriptError {
 };
 
 struct InputAnswer {
-    std::string text;  // Windows-1252
+    std::string text;        // Windows-1252
     bool cancelled = false;  // the routine sees an empty text
 };
 struct FileAnswer {
