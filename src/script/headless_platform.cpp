@@ -123,8 +123,8 @@ std::string HeadlessPlatform::inputBox(const std::string& prompt, const std::str
     out_ << "inputbox title=" << quote(title) << " prompt=" << quote(prompt)
          << " default=" << quote(defaultText);
     if (at) out_ << " at=" << at->x << ',' << at->y;
-    out_ << " -> " << quote(a.text) << '\n';
-    return a.text;
+    out_ << " -> " << (a.cancelled ? std::string("cancel") : quote(a.text)) << '\n';
+    return a.cancelled ? std::string() : a.text;
 }
 
 std::optional<std::string> HeadlessPlatform::fileDialog(shell::FileDialogKind kind,

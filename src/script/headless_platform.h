@@ -18,7 +18,8 @@ struct ScriptError {
 };
 
 struct InputAnswer {
-    std::string text;  // Windows-1252
+    std::string text;        // Windows-1252
+    bool cancelled = false;  // the routine sees an empty text
 };
 struct FileAnswer {
     std::optional<std::string> path;  // absolute, Windows-1252; empty = cancel

@@ -220,7 +220,10 @@ private:
             platform_.queue(it->second);
         } else if (kind == "input") {
             need(3, 3, "answer input TEXT");
-            platform_.queue(InputAnswer{cp(2)});
+            if (!words_[2].quoted && w(2) == "cancel")
+                platform_.queue(InputAnswer{{}, true});
+            else
+                platform_.queue(InputAnswer{cp(2)});
         } else if (kind == "file") {
             need(3, 3, "answer file PATH|cancel");
             if (!words_[2].quoted && w(2) == "cancel")

@@ -32,6 +32,8 @@ public:
     static constexpr int32_t kSlots = 1000001;  // Vocaboli(0) .. Vocaboli(1000000)
     static constexpr int32_t kLastSlot = 1000000;
     static constexpr int kScrollMax = 500;
+    // The most entries that opening reads; additions stop there.
+    static constexpr int32_t kEntryLimit = kScrollMax * 1000;
 
     explicit Quenlor(Platform& platform);
     Quenlor(const Quenlor&) = delete;
@@ -101,7 +103,7 @@ public:
     void OrdinMem();
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
-    // Appends at TotVoc + 1; refuses with a message past the last slot.
+    // Appends at TotVoc + 1; refuses with a message past kEntryLimit.
     bool appendEntry(std::string entry);
     std::string pronunciationPath(bool inverted) const;
 
@@ -136,6 +138,7 @@ public:
     void TestoIn_Click();
     void TradTesto_KeyDown(int keyCode, int shift);
     void ComAnalisi_Click();
+    void FormAnalisi();
     void RicOm_Click();
     void ricGram_Click();
     void cercSin_Click();
@@ -162,6 +165,8 @@ public:
     void Command1_Click();
     void VocCorrLin_Click();
     void VocCorrSov_Click();
+    void VocabolarioFile();
+    void FormNuovoVoc();
 
     // ---- Pronunciation and fragments
     void insFram_Click();

@@ -57,6 +57,7 @@ private slots:
     void launchingPrograms();
     void fileFilters_data();
     void fileFilters();
+    void advancedPanelLayouts();
 };
 
 void WindowTest::menuTreeAsShownAtStart() {
@@ -440,6 +441,104 @@ void WindowTest::fileFilters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, shown);
     QCOMPARE(qt::nameFilters(qt::fromQt(filter)), shown);
+}
+
+void WindowTest::advancedPanelLayouts() {
+    SampleCopy sample;
+    Session s;
+    s.window->openVocabulary(sample.voc);
+    auto* panel = s.widget<QGroupBox>("GestCont");
+    auto* left = s.widget<QPlainTextEdit>("TestoGest1");
+    auto* right = s.widget<QPlainTextEdit>("TestoGest2");
+    auto* button = s.widget<QPushButton>("ComGest");
+    QVERIFY(panel && left && right && button);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(s.widget<QPushButton>("ComAnalisi"));
+
+    // The four modes: caption, areas, labels, width of the first area (13200
+    // or 6615 twips inside the frame) and its background.
+    const struct {
+        const char* mode;
+        const char* caption;
+        bool twoAreas;
+        QColor background;
+    } layouts[] = {
+        {"unFram", "Unione Frammenti", true, QColor(0xFF, 0xE0, 0xC0)},
+        {"CorLin", "Sost/agg Framm.lin.", false, QColor(0xFF, 0xE0, 0xC0)},
+        {"CorSov", "Sost/agg Framm.sovrapp.", false, QColor(0xFF, 0xE0, 0xC0)},
+        {"canFram", "Cancella Frammenti", false, QColor(0xC0, 0xFF, 0xFF)},
+    };
+    for (const auto& l : layouts) {
+        QAction* entry = s.window->actionOf(l.mode);
+        QVERIFY(entry);
+        entry->trigger();
+        QVERIFY2(panel->isVisible(), l.mode);
+        QVERIFY(entry->isChecked());
+        QCOMPARE(panel->title(), QString::fromLatin1(l.caption));
+        QCOMPARE(button->text(), QString::fromLatin1(l.caption));
+        QCOMPARE(s.widget<QLabel>("Selezion")->text(), QString::fromLatin1(l.caption));
+        QCOMPARE(right->isVisible(), l.twoAreas);
+        QVERIFY(s.shown("LabelSx"));
+        QCOMPARE(s.shown("LabelDx"), l.twoAreas);
+        QCOMPARE(s.window->actionOf("UnDiv")->isEnabled(), l.twoAreas);
+        QCOMPARE(left->palette().color(QPalette::Base), l.background);
+        const double ratio = double(left->width()) / button->width();
+        QVERIFY2(qAbs(ratio - (l.twoAreas ? 6615.0 : 13200.0) / 2400) < 0.1, l.mode);
+        QVERIFY(left->x() < button->x() + 2 && left->y() < button->y());
+        // The other modes are not checked.
+        for (const auto& other : layouts)
+            if (other.mode != l.mode) QVERIFY(!s.window->actionOf(other.mode)->isChecked());
+    }
+
+    // Switched off, the panel goes and its normal layout comes back.
+    s.window->actionOf("canFram")->trigger();
+    QVERIFY(!panel->isVisible());
+    QVERIFY(!s.window->actionOf("canFram")->isChecked());
+    QCOMPARE(panel->title(), QStringLiteral("Gestione Avanzata"));
+    QCOMPARE(left->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+
+    // A switch shows its check mark; aCapoIns also shows the frame of Car.
+    s.window->actionOf("unFram")->trigger();
+    QAction* cut = s.window->actionOf("aCapoIns");
+    QVERIFY(!cut->isChecked());
+    cut->trigger();
+    QVERIFY(cut->isChecked());
+    QVERIFY(s.shown("CarIns"));
+    QVERIFY(s.widget<QLineEdit>("Car"));
+    cut->trigger();
+    QVERIFY(!cut->isChecked());
+    QVERIFY(!s.shown("CarIns"));
+    QAction* warn = s.window->actionOf("avMa");
+    QVERIFY(warn->isChecked());
+    warn->trigger();
+    QVERIFY(!warn->isChecked());
+
+    // The middle button compacts an area and shows the count under it.
+    left->setPlainText(QStringLiteral(" a \n\nb"));
+    QCOMPARE(s.c("TestoGest1").text(), std::string(" a \r\n\r\nb"));
+    QTest::mouseClick(left->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    QCOMPARE(left->toPlainText(), QStringLiteral("a\nb\n"));
+    QCOMPARE(s.widget<QLabel>("LabelSx")->text(), QStringLiteral(" 2"));
+    right->setPlainText(QStringLiteral("x\n\n"));
+    QTest::mouseClick(right->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+    QCOMPARE(s.widget<QLabel>("LabelDx")->text(), QStringLiteral(" 1"));
+
+    // The button merges the two areas after its question.
+    right->setPlainText(QStringLiteral("ape"));
+    left->setPlainText(QStringLiteral("zanzara"));
+    s.answers.push_back([&](QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("Modifica Vocabolario....continuo?"));
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8("Sì")) b->click();
+    });
+    const int32_t before = s.logic->TotVoc;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(s.answers.empty());
+    QCOMPARE(s.logic->TotVoc, before + 1);
+    QVERIFY(left->toPlainText().isEmpty());
+    QVERIFY(right->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)

@@ -238,7 +238,9 @@ TEST_F(SaveWindow, SavingMoreThanTheLimitMarksTheTableTruncated) {
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
     ASSERT_FALSE(q.VocTroncato);
-    ASSERT_TRUE(q.appendEntry("zzz=ultima"));
+    // Additions stop at the limit; a change in the list's last page can
+    // still fill the slot after it.
+    q.Vocaboli[++q.TotVoc] = "zzz=ultima";
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_EQ(get(path("pieno.voc")), content + "zzz=ultima\r\n");

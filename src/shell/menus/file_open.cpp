@@ -28,9 +28,10 @@ void Quenlor::emptyTable() {
 }
 
 bool Quenlor::appendEntry(std::string entry) {
-    if (TotVoc >= kLastSlot) {
+    if (TotVoc >= kEntryLimit) {
         msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
-                           "vocaboli oltre il numero 1000000"),
+                           "vocaboli oltre il numero ") +
+                std::to_string(kEntryLimit),
             MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }

@@ -5,7 +5,6 @@ namespace quenlor::shell {
 
 void Quenlor::copiaVoc_Click() {}
 void Quenlor::RicDopCom_Click() {}
-void Quenlor::ComAnalisi_Click() {}
 void Quenlor::RicOm_Click() {}
 void Quenlor::ricGram_Click() {}
 void Quenlor::cercSin_Click() {}
@@ -14,34 +13,5 @@ void Quenlor::Text4_Click() {}
 void Quenlor::formFrasi_Click() {}
 void Quenlor::NuovoVoc_Click() {}
 void Quenlor::Command1_Click() {}
-void Quenlor::VocCorrLin_Click() {}
-void Quenlor::VocCorrSov_Click() {}
-void Quenlor::insFram_Click() {}
-void Quenlor::elFram_Click() {}
-void Quenlor::cancFram_Click() {}
-void Quenlor::rioPron_Click() {}
-void Quenlor::cercaFramm_Click() {}
-void Quenlor::ListPron_Click() {}
-void Quenlor::unFram_Click() {}
-void Quenlor::CorLin_Click() {}
-void Quenlor::CorSov_Click() {}
-void Quenlor::canFram_Click() {}
-void Quenlor::UnDiv_Click() {}
-void Quenlor::ComGest_Click() {}
-void Quenlor::TestoGest1_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void Quenlor::TestoGest2_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
-void Quenlor::avMa_Click() {}
-void Quenlor::fraEs_Click() {}
-void Quenlor::aCapoPu_Click() {}
-void Quenlor::aCapoPuV_Click() {}
-void Quenlor::aCapoVir_Click() {}
-void Quenlor::aCapoduep_Click() {}
-void Quenlor::aCapoIns_Click() {}
-void Quenlor::elimPar_Click() {}
-void Quenlor::aCapoPu2_Click() {}
-void Quenlor::aCapoPuV2_Click() {}
-void Quenlor::aCapoVir2_Click() {}
-void Quenlor::aCapoIns2_Click() {}
-void Quenlor::elimPar2_Click() {}
 
 }  // namespace quenlor::shell

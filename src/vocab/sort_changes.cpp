@@ -1,0 +1,63 @@
+#include "vocab/sort_changes.h"
+
+#include <algorithm>
+
+#include "text/cp1252.h"
+
+namespace quenlor::vocab {
+
+void sortAfterChanges(std::vector<std::string>& list, int32_t min, int32_t max,
+                      std::vector<int32_t> changed, const std::function<void()>& sortAll) {
+    if (min >= max) return;
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    std::erase_if(changed, [&](int32_t s) { return s < min || s > max; });
+    const size_t n = static_cast<size_t>(max - min + 1);
+    if (changed.size() * 4 > n) {
+        sortAll();
+        return;
+    }
+
+    // The unchanged entries must be in order among themselves.
+    const std::string* last = nullptr;
+    size_t k = 0;
+    for (int32_t i = min; i <= max; ++i) {
+        if (k < changed.size() && changed[k] == i) {
+            ++k;
+            continue;
+        }
+        if (last && text::compareEntries(*last, list[i]) > 0) {
+            sortAll();
+            return;
+        }
+        last = &list[i];
+    }
+
+    std::vector<std::string> moved;
+    moved.reserve(changed.size());
+    for (int32_t s : changed) moved.push_back(std::move(list[s]));
+    std::sort(moved.begin(), moved.end(), text::entryLess);
+
+    // Close up the unchanged entries at the front of the range, then merge
+    // from the back so that nothing is overwritten before it is moved.
+    int32_t write = min;
+    k = 0;
+    for (int32_t i = min; i <= max; ++i) {
+        if (k < changed.size() && changed[k] == i) {
+            ++k;
+            continue;
+        }
+        if (write != i) list[write] = std::move(list[i]);
+        ++write;
+    }
+    int32_t a = write - 1;  // last unchanged
+    auto b = static_cast<int32_t>(moved.size()) - 1;
+    for (int32_t out = max; b >= 0; --out) {
+        if (a >= min && text::compareEntries(list[a], moved[b]) > 0)
+            list[out] = std::move(list[a--]);
+        else
+            list[out] = std::move(moved[b--]);
+    }
+}
+
+}  // namespace quenlor::vocab
