@@ -3,17 +3,7 @@
 
 namespace quenlor::shell {
 
-void Quenlor::copiaVoc_Click() {}
-void Quenlor::RicDopCom_Click() {}
 void Quenlor::ComAnalisi_Click() {}
-void Quenlor::RicOm_Click() {}
-void Quenlor::ricGram_Click() {}
-void Quenlor::cercSin_Click() {}
-void Quenlor::Text4_KeyPress(int& /*keyAscii*/) {}
-void Quenlor::Text4_Click() {}
-void Quenlor::formFrasi_Click() {}
-void Quenlor::NuovoVoc_Click() {}
-void Quenlor::Command1_Click() {}
 void Quenlor::VocCorrLin_Click() {}
 void Quenlor::VocCorrSov_Click() {}
 void Quenlor::insFram_Click() {}

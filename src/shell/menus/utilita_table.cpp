@@ -1,0 +1,60 @@
+// "Utilità": the commands that work on the vocabulary table as a whole.
+#include <exception>
+
+#include "engine/normalise.h"
+#include "shell/quenlor.h"
+#include "vocab/table_copy.h"
+
+namespace quenlor::shell {
+
+void Quenlor::formFrasi_Click() {
+    modeCommand("formFrasi");  // every click leaves it checked (Azzera unchecks it first)
+    // Entries are rewritten with the Italian lemma first.
+    returnToNormalDirection();
+    c("Selezion").setCaption(c("formFrasi").caption());
+    showNotice("Attendere!", 0);
+    try {
+        // FormString in its editing context, as formFrasi is checked here.
+        engine::FormContext ctx;
+        ctx.editing = true;
+        ctx.inverted = c("verstrad").checked();
+        for (int32_t i = 1; i <= TotVoc; ++i) {
+            std::string& entry = Vocaboli[i];
+            std::string formed = engine::formString(entry, ctx);
+            if (i == TotVoc) {
+                fraseOrig = entry;
+                frase = formed;
+            }
+            if (formed != entry) entry = std::move(formed);
+        }
+    } catch (const std::exception& e) {
+        errorBox("Errore!! ", e.what());
+        return;
+    }
+    VocModificato = 1;
+    VociModificate = true;
+    OrdinMem();
+    refreshPage();
+}
+
+void Quenlor::RicDopCom_Click() {
+    if (!modeCommand("RicDopCom")) return;  // highlights stay until the next refresh
+    c("Selezion").setCaption(c("RicDopCom").caption());
+    refreshPage();
+    SelScrol();
+}
+
+void Quenlor::copiaVoc_Click() {
+    const bool on = modeCommand("copiaVoc");
+    // The copy is always in the normal direction.
+    returnToNormalDirection();
+    if (!on) return;
+    c("Selezion").setCaption(c("copiaVoc").caption());
+    showNotice("Copia in corso", 0);
+    std::string error;
+    const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, TotVoc, error);
+    c("copiaVoc").setChecked(false);
+    if (!written) errorBox("Errore!! ", error);
+}
+
+}  // namespace quenlor::shell

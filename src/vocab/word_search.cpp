@@ -1,0 +1,98 @@
+#include "vocab/word_search.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace quenlor::vocab {
+
+std::string grammarEntries(const std::vector<std::string>& slots, int32_t count) {
+    std::string out;
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::string& e = slots[i];
+        if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
+            out.append(e).append("\r\n");
+    }
+    return out;
+}
+
+bool spelledAlike(std::string_view entry) {
+    size_t p = entry.find('=');
+    if (p == std::string_view::npos || p == 0) return false;
+    std::string_view lemma = entry.substr(0, p), translation = entry.substr(p + 1);
+    return translation.substr(0, lemma.size()) == lemma;
+}
+
+std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
+    std::string out;
+    for (int32_t i = 1; i <= count; ++i) {
+        std::string_view e = slots[i];
+        if (!spelledAlike(e)) continue;
+        size_t p = e.find('=');
+        out.append(e.substr(0, p)).append("    ").append(e.substr(p + 1)).append("\r\n");
+    }
+    return out;
+}
+
+bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
+    // Cheap test first: the entry must begin with the word and go on.
+    if (entry.size() <= word.size() || entry.compare(0, word.size(), word) != 0) return false;
+    size_t p = inverted ? std::string_view::npos : entry.find('(');
+    if (p == std::string_view::npos) p = entry.find('=');
+    return p == word.size();
+}
+
+std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
+                                   std::string_view word, bool inverted) {
+    std::vector<int32_t> own;
+    for (int32_t i = 1; i <= count; ++i)
+        if (entryOfWord(slots[i], word, inverted)) own.push_back(i);
+
+    // One pass over the table for all the word's entries at once: each entry
+    // whose translation is one of theirs goes to the list of every own entry
+    // that has that translation. Translations are grouped so that an entry
+    // is looked up once, however many own entries share its translation.
+    struct Group {
+        std::string_view key;
+        std::vector<size_t> owners;  // indexes into `own`
+    };
+    std::vector<Group> groups;
+    std::unordered_map<std::string_view, size_t> byKey;
+    for (size_t j = 0; j < own.size(); ++j) {
+        std::string_view key = synonymKey(slots[own[j]]);
+        auto [it, fresh] = byKey.emplace(key, groups.size());
+        if (fresh) groups.push_back({key, {}});
+        groups[it->second].owners.push_back(j);
+    }
+    std::vector<std::vector<int32_t>> found(own.size());
+    // Few distinct translations: compare lengths, then bytes; many: hash.
+    constexpr size_t kLinear = 16;
+    uint64_t lengths = 0;  // bit n: some translation has n % 64 characters
+    for (const auto& g : groups) lengths |= uint64_t(1) << (g.key.size() % 64);
+    auto groupOf = [&](std::string_view key) -> const Group* {
+        if (!(lengths >> (key.size() % 64) & 1)) return nullptr;
+        if (groups.size() <= kLinear) {
+            for (const auto& g : groups)
+                if (g.key.size() == key.size() &&
+                    std::memcmp(g.key.data(), key.data(), key.size()) == 0)
+                    return &g;
+            return nullptr;
+        }
+        auto it = byKey.find(key);
+        return it == byKey.end() ? nullptr : &groups[it->second];
+    };
+    if (!groups.empty()) {
+        for (int32_t i = 1; i <= count; ++i) {
+            const std::string& e = slots[i];
+            const Group* g = groupOf(synonymKey(e));
+            if (!g) continue;
+            for (size_t j : g->owners)
+                if (e != slots[own[j]]) found[j].push_back(i);
+        }
+    }
+
+    std::vector<int32_t> result = own;
+    for (const auto& list : found) result.insert(result.end(), list.begin(), list.end());
+    return result;
+}
+
+}  // namespace quenlor::vocab
