@@ -1,5 +1,8 @@
 #include "engine/normalise.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/output.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -112,6 +115,55 @@ std::string formString(std::string_view text, FormContext ctx) {
     s = std::string(text::trimBlanks(s));
     if (ctx.editing) s = formNot(s, ctx.inverted);
     return s;
+}
+
+bool formedEntry(std::string_view e, bool inverted) {
+    // Bytes that one of the passes changes: the punctuation that
+    // spacePunctuation spaces off or replaces, and capitals.
+    static const auto kChanged = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) t[c] = text::lowerChar(char(c)) != char(c);
+        for (unsigned char c : std::string_view(".,-;:/?!_><+[]\\\"'")) t[c] = true;
+        for (char c : {kEAcute, kRightQuote, kGuillOpen, kGuillClose, kLeftDouble, kRightDouble})
+            t[static_cast<unsigned char>(c)] = true;
+        return t;
+    }();
+    if (e.empty()) return true;
+    if (e.front() == ' ' || e.back() == ' ') return false;
+    size_t open = std::string_view::npos, close = std::string_view::npos, eq = open;
+    for (size_t i = 0; i < e.size(); ++i) {
+        const char c = e[i];
+        if (kChanged[static_cast<unsigned char>(c)]) return false;
+        switch (c) {
+            case ' ': {
+                // Blanks are single, and none follows ")" or comes before "(" or "=".
+                const char next = e[i + 1];  // a blank is never last
+                if (next == ' ' || next == '(' || next == '=' || e[i - 1] == ')') return false;
+                break;
+            }
+            case '=':
+                if (e[i - (i > 0)] == ' ' || (i + 1 < e.size() && e[i + 1] == ' ')) return false;
+                if (eq == std::string_view::npos) eq = i;
+                break;
+            case '(':
+                if (open == std::string_view::npos) open = i;
+                break;
+            case ')':
+                if (open != std::string_view::npos && close == std::string_view::npos) close = i;
+                break;
+            default:
+                break;
+        }
+    }
+    // formNot: a notation it would rewrite must already be one of its codes,
+    // directly before the "=" when it closes the lemma.
+    if (close == std::string_view::npos) return true;
+    if (eq != std::string_view::npos && open < eq && eq < close) return true;
+    static constexpr std::string_view kCodes[] = {"sm", "sf", "av", "v", "ag", "pm", "pf",
+                                                  "cg", "pr", "pp", "*", "n",  "a"};
+    const std::string_view inside = e.substr(open + 1, close - open - 1);
+    if (std::find(std::begin(kCodes), std::end(kCodes), inside) == std::end(kCodes)) return false;
+    return inverted || eq == std::string_view::npos || eq < close || eq == close + 1;
 }
 
 }  // namespace quenlor::engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <sstream>
 #include <string>
@@ -181,3 +182,34 @@ TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
     q.FormattaTesto();
     EXPECT_EQ(out.str(), "");
 }
+
+namespace {
+
+// The quick test of formatta frasi never calls an entry formed that the
+// rewriting would change, and knows the usual formed entries.
+TEST(FormedEntry, AgreesWithFormString) {
+    using quenlor::engine::formedEntry;
+    using quenlor::engine::formString;
+    const char* formed[] = {"casa(sm)=house", "a casa=at home", "casa=house(n)", "amico(*)=friend",
+                            "", "x", "casa(av)=home", "a(pp)=to"};
+    for (const char* e : formed) {
+        EXPECT_TRUE(formedEntry(e, false)) << e;
+        EXPECT_EQ(formString(e, {true, false}), e);
+    }
+    const char* alphabet = "aAs m v=()*'.\xE9\xE8\xC8";
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> length(0, 12), pick(0, int(std::strlen(alphabet)) - 1);
+    int accepted = 0;
+    for (int n = 0; n < 200000; ++n) {
+        std::string e;
+        for (int k = length(rng); k > 0; --k) e += alphabet[pick(rng)];
+        for (bool inverted : {false, true}) {
+            if (!formedEntry(e, inverted)) continue;
+            ++accepted;
+            ASSERT_EQ(formString(e, {true, inverted}), e) << "inverted " << inverted;
+        }
+    }
+    EXPECT_GT(accepted, 1000);
+}
+
+}  // namespace

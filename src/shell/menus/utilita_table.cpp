@@ -20,12 +20,14 @@ void Quenlor::formFrasi_Click() {
         ctx.inverted = c("verstrad").checked();
         for (int32_t i = 1; i <= TotVoc; ++i) {
             std::string& entry = Vocaboli[i];
-            std::string formed = engine::formString(entry, ctx);
-            if (i == TotVoc) {
-                fraseOrig = entry;
-                frase = formed;
+            if (i == TotVoc) fraseOrig = entry;
+            // Most entries are in form already: a quick test spares them
+            // the rewriting.
+            if (!engine::formedEntry(entry, ctx.inverted)) {
+                std::string formed = engine::formString(entry, ctx);
+                if (formed != entry) entry = std::move(formed);
             }
-            if (formed != entry) entry = std::move(formed);
+            if (i == TotVoc) frase = entry;
         }
     } catch (const std::exception& e) {
         errorBox("Errore!! ", e.what());
