@@ -4,12 +4,14 @@
 // lines).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "bench_data.h"
 #include "creation/new_vocabulary.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "text/cp1252.h"
 #include "text/lines.h"
 #include "vocab/word_search.h"
 
@@ -25,8 +27,8 @@ const std::vector<std::string>& entries500k() {
     return v;
 }
 
-// A window with the 500,000 entries open; the word kWord has five entries
-// whose translations are those of five other entries.
+// A window with the 500,000 entries open, sorted; the word kWord has five
+// entries whose translations are those of five other entries.
 struct Window {
     bench::QuietPlatform platform;
     shell::Quenlor q{platform};
@@ -38,6 +40,8 @@ struct Window {
             lines[k * 97001 + 50] =
                 std::string(kWord) + "=" + std::string(vocab::synonymKey(other));
         }
+        // As the program saves it: sorted.
+        std::sort(lines.begin(), lines.end(), text::entryLess);
         platform.nextFile = bench::writeScratchFile("utili.voc", lines);
         folder = std::filesystem::path(platform.nextFile).parent_path().string() + "/";
         std::string error;

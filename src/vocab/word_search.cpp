@@ -1,6 +1,6 @@
 #include "vocab/word_search.h"
 
-#include <cstring>
+#include <algorithm>
 #include <unordered_map>
 
 namespace quenlor::vocab {
@@ -35,7 +35,9 @@ std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
 
 bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
     // Cheap test first: the entry must begin with the word and go on.
-    if (entry.size() <= word.size() || entry.compare(0, word.size(), word) != 0) return false;
+    if (entry.size() <= word.size() || (!word.empty() && entry[0] != word[0]) ||
+        entry.compare(0, word.size(), word) != 0)
+        return false;
     size_t p = inverted ? std::string_view::npos : entry.find('(');
     if (p == std::string_view::npos) p = entry.find('=');
     return p == word.size();
@@ -43,9 +45,18 @@ bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
 
 std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
                                    std::string_view word, bool inverted) {
+    // The first pass also notes where every entry's translation starts
+    // (kUnknown: too far to note), so that the second one reads an entry's
+    // bytes only when its translation has the length of one that is sought.
+    constexpr uint16_t kUnknown = 0xFFFF;
+    std::vector<uint16_t> starts(static_cast<size_t>(count) + 1);
     std::vector<int32_t> own;
-    for (int32_t i = 1; i <= count; ++i)
-        if (entryOfWord(slots[i], word, inverted)) own.push_back(i);
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::string& e = slots[i];
+        const size_t start = e.size() - synonymKey(e).size();
+        starts[i] = start < kUnknown ? static_cast<uint16_t>(start) : kUnknown;
+        if (entryOfWord(e, word, inverted)) own.push_back(i);
+    }
 
     // One pass over the table for all the word's entries at once: each entry
     // whose translation is one of theirs goes to the list of every own entry
@@ -57,33 +68,41 @@ std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_
     };
     std::vector<Group> groups;
     std::unordered_map<std::string_view, size_t> byKey;
+    std::vector<size_t> wanted;  // translation lengths of the groups
     for (size_t j = 0; j < own.size(); ++j) {
         std::string_view key = synonymKey(slots[own[j]]);
         auto [it, fresh] = byKey.emplace(key, groups.size());
-        if (fresh) groups.push_back({key, {}});
+        if (fresh) {
+            groups.push_back({key, {}});
+            wanted.push_back(key.size());
+        }
         groups[it->second].owners.push_back(j);
     }
-    std::vector<std::vector<int32_t>> found(own.size());
-    // Few distinct translations: compare lengths, then bytes; many: hash.
+    // Few distinct translations: compared one by one; many: hashed.
     constexpr size_t kLinear = 16;
-    uint64_t lengths = 0;  // bit n: some translation has n % 64 characters
-    for (const auto& g : groups) lengths |= uint64_t(1) << (g.key.size() % 64);
     auto groupOf = [&](std::string_view key) -> const Group* {
-        if (!(lengths >> (key.size() % 64) & 1)) return nullptr;
         if (groups.size() <= kLinear) {
             for (const auto& g : groups)
-                if (g.key.size() == key.size() &&
-                    std::memcmp(g.key.data(), key.data(), key.size()) == 0)
-                    return &g;
+                if (g.key == key) return &g;
             return nullptr;
         }
         auto it = byKey.find(key);
         return it == byKey.end() ? nullptr : &groups[it->second];
     };
+    std::vector<std::vector<int32_t>> found(own.size());
     if (!groups.empty()) {
         for (int32_t i = 1; i <= count; ++i) {
             const std::string& e = slots[i];
-            const Group* g = groupOf(synonymKey(e));
+            std::string_view key;
+            if (starts[i] == kUnknown) {
+                key = synonymKey(e);
+            } else {
+                key = std::string_view(e).substr(starts[i]);
+                if (groups.size() <= kLinear &&
+                    std::find(wanted.begin(), wanted.end(), key.size()) == wanted.end())
+                    continue;
+            }
+            const Group* g = groupOf(key);
             if (!g) continue;
             for (size_t j : g->owners)
                 if (e != slots[own[j]]) found[j].push_back(i);

@@ -196,17 +196,25 @@ TEST(FormedEntry, AgreesWithFormString) {
         EXPECT_TRUE(formedEntry(e, false)) << e;
         EXPECT_EQ(formString(e, {true, false}), e);
     }
-    const char* alphabet = "aAs m v=()*'.\xE9\xE8\xC8";
+    // Short entries of every kind of byte, and long ones (past 16 and 64
+    // characters) of the bytes that the test takes sixteen at a time.
+    const struct {
+        const char* alphabet;
+        int longest;
+    } kinds[] = {{"aAs m v=()*'.\xE9\xE8\xC8", 12}, {"as  mv==()*0\xE8\xDF\xE9", 70}};
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> length(0, 12), pick(0, int(std::strlen(alphabet)) - 1);
     int accepted = 0;
-    for (int n = 0; n < 200000; ++n) {
-        std::string e;
-        for (int k = length(rng); k > 0; --k) e += alphabet[pick(rng)];
-        for (bool inverted : {false, true}) {
-            if (!formedEntry(e, inverted)) continue;
-            ++accepted;
-            ASSERT_EQ(formString(e, {true, inverted}), e) << "inverted " << inverted;
+    for (const auto& kind : kinds) {
+        std::uniform_int_distribution<int> length(0, kind.longest);
+        std::uniform_int_distribution<int> pick(0, int(std::strlen(kind.alphabet)) - 1);
+        for (int n = 0; n < 200000; ++n) {
+            std::string e;
+            for (int k = length(rng); k > 0; --k) e += kind.alphabet[pick(rng)];
+            for (bool inverted : {false, true}) {
+                if (!formedEntry(e, inverted)) continue;
+                ++accepted;
+                ASSERT_EQ(formString(e, {true, inverted}), e) << "inverted " << inverted;
+            }
         }
     }
     EXPECT_GT(accepted, 1000);
