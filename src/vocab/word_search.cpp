@@ -19,7 +19,9 @@ bool spelledAlike(std::string_view entry) {
     size_t p = entry.find('=');
     if (p == std::string_view::npos || p == 0) return false;
     std::string_view lemma = entry.substr(0, p), translation = entry.substr(p + 1);
-    return translation.substr(0, lemma.size()) == lemma;
+    // Most entries differ at the first letter already.
+    return translation.size() >= lemma.size() && translation[0] == lemma[0] &&
+           translation.compare(0, lemma.size(), lemma) == 0;
 }
 
 std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
