@@ -95,6 +95,7 @@ std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_
     if (!groups.empty()) {
         for (int32_t i = 1; i <= count; ++i) {
             const std::string& e = slots[i];
+            if (e.empty()) continue;  // a deleted entry is no synonym
             std::string_view key;
             if (starts[i] == kUnknown) {
                 key = synonymKey(e);

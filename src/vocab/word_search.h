@@ -32,8 +32,9 @@ bool entryOfWord(std::string_view entry, std::string_view word, bool inverted);
 
 // The word's own entries in table order, then for each of them in turn
 // every other entry with the same translation, in table order (an entry
-// shared by several of the word's entries comes once for each). Returns
-// slot numbers; nothing is left out.
+// shared by several of the word's entries comes once for each; empty slots,
+// which are deleted entries, never). Returns slot numbers; nothing is left
+// out.
 std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
                                    std::string_view word, bool inverted);
 

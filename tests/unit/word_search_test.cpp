@@ -79,7 +79,8 @@ std::vector<int32_t> twoPasses(const Lines& t, const std::string& word, bool inv
     for (size_t j = 0; j < n; ++j) {
         auto key = quenlor::vocab::synonymKey(t[k[j]]);
         for (int32_t i = 1; i <= count(t); ++i)
-            if (t[i] != t[k[j]] && quenlor::vocab::synonymKey(t[i]) == key) k.push_back(i);
+            if (!t[i].empty() && t[i] != t[k[j]] && quenlor::vocab::synonymKey(t[i]) == key)
+                k.push_back(i);
     }
     return k;
 }
@@ -92,9 +93,10 @@ TEST(WordSearch, SynonymsInTheOrderOfTheTwoPasses) {
             EXPECT_EQ(synonymSearch(t, count(t), word, inverted), twoPasses(t, word, inverted))
                 << word << " inverted " << inverted;
     // A duplicate of an own entry is not its synonym but finds the same
-    // synonyms again; "cane=" shares its empty translation with an empty slot.
+    // synonyms again; "cane=" shares its empty translation with "vuota=", not
+    // with the empty (deleted) slot.
     EXPECT_EQ(synonymSearch(t, count(t), "cane", false),
-              (std::vector<int32_t>{3, 4, 5, 10, 1, 6, 2, 8, 1, 6, 9, 11}));
+              (std::vector<int32_t>{3, 4, 5, 10, 1, 6, 2, 8, 1, 6, 11}));
 }
 
 TEST(WordSearch, ManyTranslationsAndMoreThanFiveHundredResults) {
