@@ -191,28 +191,38 @@ bool formedEntryBytewise(std::string_view e, bool inverted) {
 bool formedEntryWide(std::string_view e, bool inverted) {
     const size_t n = e.size();
     if (n == 0 || n > 64) return formedEntryBytewise(e, inverted);
-    alignas(16) char buf[64];
-    std::memset(buf, 'a', sizeof buf);
-    std::memcpy(buf, e.data(), n);
     auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
     auto within = [](__m128i x, unsigned char lo, unsigned char hi) {
         const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
         return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(hi - lo))), t);
     };
     uint64_t blank = 0, open = 0, close = 0, eq = 0;
-    for (size_t k = 0; k * 16 < n; ++k) {
-        const __m128i x = _mm_load_si128(reinterpret_cast<const __m128i*>(buf + 16 * k));
+    // Sixteen characters starting at `at`, whose masks go to bit `at` on.
+    auto chunk = [&](const char* p, size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i b = same(x, ' '), o = same(x, '('), c = same(x, ')'), q = same(x, '=');
         __m128i ok = _mm_or_si128(within(x, 'a', 'z'), within(x, '0', '9'));
         ok = _mm_or_si128(ok, _mm_andnot_si128(same(x, kEAcute), within(x, 0xDF, 0xFF)));
         ok = _mm_or_si128(ok, _mm_or_si128(_mm_or_si128(b, o), _mm_or_si128(c, q)));
         ok = _mm_or_si128(ok, same(x, '*'));
-        if (_mm_movemask_epi8(ok) != 0xFFFF) return formedEntryBytewise(e, inverted);
-        const unsigned shift = static_cast<unsigned>(16 * k);
-        blank |= uint64_t(unsigned(_mm_movemask_epi8(b))) << shift;
-        open |= uint64_t(unsigned(_mm_movemask_epi8(o))) << shift;
-        close |= uint64_t(unsigned(_mm_movemask_epi8(c))) << shift;
-        eq |= uint64_t(unsigned(_mm_movemask_epi8(q))) << shift;
+        if (_mm_movemask_epi8(ok) != 0xFFFF) return false;
+        blank |= uint64_t(unsigned(_mm_movemask_epi8(b))) << at;
+        open |= uint64_t(unsigned(_mm_movemask_epi8(o))) << at;
+        close |= uint64_t(unsigned(_mm_movemask_epi8(c))) << at;
+        eq |= uint64_t(unsigned(_mm_movemask_epi8(q))) << at;
+        return true;
+    };
+    if (n < 16) {
+        // A short entry is padded with a letter, which changes no mask.
+        alignas(16) char buf[16];
+        for (size_t i = 0; i < 16; ++i) buf[i] = i < n ? e[i] : 'a';
+        if (!chunk(buf, 0)) return formedEntryBytewise(e, inverted);
+    } else {
+        // Whole chunks, and the last sixteen characters (overlapping the
+        // chunk before: their bits are the same).
+        for (size_t at = 0; at + 16 <= n; at += 16)
+            if (!chunk(e.data() + at, at)) return formedEntryBytewise(e, inverted);
+        if (n % 16 && !chunk(e.data() + n - 16, n - 16)) return formedEntryBytewise(e, inverted);
     }
     if ((blank & 1) || (blank >> (n - 1) & 1)) return false;
     if ((blank & ((blank | open | eq) >> 1)) | ((close | eq) & (blank >> 1))) return false;

@@ -3,6 +3,7 @@
 
 #include "engine/normalise.h"
 #include "shell/quenlor.h"
+#include "text/cp1252.h"
 #include "vocab/table_copy.h"
 
 namespace quenlor::shell {
@@ -13,12 +14,18 @@ void Quenlor::formFrasi_Click() {
     returnToNormalDirection();
     c("Selezion").setCaption(c("formFrasi").caption());
     showNotice("Attendere!", 0);
+    // Whether the rewritten table is still in order, seen while the entries
+    // are at hand: then the sort below has nothing to do.
+    bool inOrder = true;
     try {
         // FormString in its editing context, as formFrasi is checked here.
         engine::FormContext ctx;
         ctx.editing = true;
         ctx.inverted = c("verstrad").checked();
         for (int32_t i = 1; i <= TotVoc; ++i) {
+            // The entries' characters lie all over memory: ask for them a
+            // few entries ahead.
+            if (i + 8 <= TotVoc) __builtin_prefetch(Vocaboli[i + 8].data());
             std::string& entry = Vocaboli[i];
             if (i == TotVoc) fraseOrig = entry;
             // Most entries are in form already: a quick test spares them
@@ -28,6 +35,7 @@ void Quenlor::formFrasi_Click() {
                 if (formed != entry) entry = std::move(formed);
             }
             if (i == TotVoc) frase = entry;
+            if (inOrder && i > 1 && text::entryLess(entry, Vocaboli[i - 1])) inOrder = false;
         }
     } catch (const std::exception& e) {
         errorBox("Errore!! ", e.what());
@@ -35,7 +43,9 @@ void Quenlor::formFrasi_Click() {
     }
     VocModificato = 1;
     VociModificate = true;
+    VocInOrdine = inOrder && InvertiVoc != 1;
     OrdinMem();
+    VocInOrdine = false;
     refreshPage();
 }
 
