@@ -121,13 +121,14 @@ void CercSin(benchmark::State& state) {
 }
 BENCHMARK(CercSin)->Unit(benchmark::kMillisecond);
 
+// The plain way: the lines with CR LF gathered in memory, then one write.
 void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_view>& lines,
                         const std::string& path) {
     for (auto _ : state) {
-        text::LineWriter out;
-        out.open(path);
-        for (auto line : lines) out.write(line);
-        if (!out.close()) state.SkipWithError("write failed");
+        std::string data;
+        for (auto line : lines) data.append(line).append("\r\n");
+        std::string error;
+        if (!text::writeWholeFile(path, data, error)) state.SkipWithError("write failed");
     }
 }
 
