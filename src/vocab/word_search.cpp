@@ -4,10 +4,20 @@
 #include <unordered_map>
 
 namespace quenlor::vocab {
+namespace {
+
+// The entries' characters lie all over memory: a pass asks for them a few
+// entries ahead.
+inline void readAhead(const std::vector<std::string>& slots, int32_t i, int32_t count) {
+    if (i + 8 <= count) __builtin_prefetch(slots[i + 8].data());
+}
+
+}  // namespace
 
 std::string grammarEntries(const std::vector<std::string>& slots, int32_t count) {
     std::string out;
     for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
         const std::string& e = slots[i];
         if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
             out.append(e).append("\r\n");
@@ -27,6 +37,7 @@ bool spelledAlike(std::string_view entry) {
 std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
     std::string out;
     for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
         std::string_view e = slots[i];
         if (!spelledAlike(e)) continue;
         size_t p = e.find('=');
@@ -54,6 +65,7 @@ std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_
     std::vector<uint16_t> starts(static_cast<size_t>(count) + 1);
     std::vector<int32_t> own;
     for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
         const std::string& e = slots[i];
         const size_t start = e.size() - synonymKey(e).size();
         starts[i] = start < kUnknown ? static_cast<uint16_t>(start) : kUnknown;
