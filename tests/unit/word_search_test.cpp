@@ -102,11 +102,15 @@ TEST(WordSearch, SynonymsInTheOrderOfTheTwoPasses) {
 TEST(WordSearch, ManyTranslationsAndMoreThanFiveHundredResults) {
     // 40 entries of the word, each with its own translation (more than are
     // compared one by one), and 600 synonyms of the first.
+    auto entry = [](char initial, int i, const std::string& translation) {
+        return std::string(1, initial).append(std::to_string(i)).append("=").append(translation);
+    };
     Lines entries;
-    for (int i = 0; i < 40; ++i) entries.push_back("parola=t" + std::to_string(i));
-    for (int i = 0; i < 600; ++i) entries.push_back("s" + std::to_string(i) + "=t0");
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(std::string("parola=t").append(std::to_string(i)));
+    for (int i = 0; i < 600; ++i) entries.push_back(entry('s', i, "t0"));
     for (int i = 0; i < 40; i += 3)
-        entries.push_back("z" + std::to_string(i) + "=t" + std::to_string(i));
+        entries.push_back(entry('z', i, std::string("t").append(std::to_string(i))));
     const Lines t = table(entries);
     const auto found = synonymSearch(t, count(t), "parola", false);
     EXPECT_EQ(found, twoPasses(t, "parola", false));
