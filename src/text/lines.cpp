@@ -1,8 +1,9 @@
 #include "text/lines.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "text/cp1252.h"
 
@@ -11,7 +12,9 @@ namespace {
 constexpr size_t kBufSize = 1 << 20;
 }
 
-std::string nativePath(std::string_view path) { return toUtf8(path); }
+std::string nativePath(std::string_view path) {
+    return toUtf8(path);
+}
 
 std::vector<std::string> splitLines(std::string_view data) {
     std::vector<std::string> lines;
@@ -31,21 +34,33 @@ std::vector<std::string> splitLines(std::string_view data) {
 
 std::string describeError(int err) {
     switch (err) {
-        case ENOENT: return "File non trovato";
+        case ENOENT:
+            return "File non trovato";
         case EACCES:
-        case EPERM: return "Permesso negato";
-        case EISDIR: return "Il percorso indica una cartella";
-        case ENOSPC: return "Spazio su disco esaurito";
-        case EFBIG: return "File troppo grande";
-        case EROFS: return "File system di sola lettura";
-        case EIO: return "Errore di ingresso/uscita";
-        case ENOMEM: return "Memoria esaurita";
-        case ENAMETOOLONG: return "Nome di file troppo lungo";
-        default: return std::strerror(err);
+        case EPERM:
+            return "Permesso negato";
+        case EISDIR:
+            return "Il percorso indica una cartella";
+        case ENOSPC:
+            return "Spazio su disco esaurito";
+        case EFBIG:
+            return "File troppo grande";
+        case EROFS:
+            return "File system di sola lettura";
+        case EIO:
+            return "Errore di ingresso/uscita";
+        case ENOMEM:
+            return "Memoria esaurita";
+        case ENAMETOOLONG:
+            return "Nome di file troppo lungo";
+        default:
+            return std::strerror(err);
     }
 }
 
-LineReader::~LineReader() { close(); }
+LineReader::~LineReader() {
+    close();
+}
 
 bool LineReader::open(const std::string& path) {
     close();
