@@ -37,6 +37,11 @@ struct FormContext {
 // context also no space before "(" or after ")", and the notation normalised.
 std::string formString(std::string_view text, FormContext ctx);
 
+// True when formString(entry, {editing = true, inverted}) returns `entry`
+// unchanged, found in one pass over it; false also for some entries that it
+// leaves unchanged (those are for formString itself to tell).
+bool formedEntry(std::string_view entry, bool inverted);
+
 // The spacing pass of formString alone (punctuation made words of its own).
 std::string spacePunctuation(std::string_view text);
 // The space pass of formString alone: runs of spaces become one space; when

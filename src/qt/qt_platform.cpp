@@ -220,6 +220,8 @@ std::optional<std::string> QtPlatform::fileDialog(shell::FileDialogKind kind,
                            open ? QStringLiteral("Apri") : QStringLiteral("Salva con nome"));
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        // Extensions match in any letter case: "NAME.VOC" shows under "*.voc".
+        dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
         const QStringList filters = nameFilters(filter);
         if (!filters.isEmpty()) dialog.setNameFilters(filters);
         if (!remembered.empty()) {

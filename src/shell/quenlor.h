@@ -101,6 +101,9 @@ public:
     void Form_Load();
     void Quicksort(std::vector<std::string>& list, int32_t min, int32_t max);
     void OrdinMem();
+    // Set by a routine that has just seen slots 1..TotVoc in order, right
+    // before it sorts them: that Quicksort then returns at once.
+    bool VocInOrdine = false;
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
     // Appends at TotVoc + 1; refuses with a message past kEntryLimit.

@@ -39,6 +39,10 @@ void quicksort(std::vector<std::string>& list, int32_t min, int32_t max, std::mt
     if (min < 0) min = 0;
     if (max >= static_cast<int32_t>(list.size())) max = static_cast<int32_t>(list.size()) - 1;
     if (min >= max) return;
+    // A table already in order (the usual case after a rewrite that moved
+    // nothing) costs one pass; equal entries are identical strings, so the
+    // result is the same either way.
+    if (std::is_sorted(list.begin() + min, list.begin() + max + 1, less)) return;
     // Deleted entries are empty strings, the smallest of all: gather them at
     // the front in one pass and sort only the rest.
     auto firstFull = std::partition(list.begin() + min, list.begin() + max + 1,

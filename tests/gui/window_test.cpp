@@ -1,5 +1,8 @@
 // The real window under the offscreen platform: what a user sees and does.
 #include <QAction>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -58,6 +61,9 @@ private slots:
     void fileFilters_data();
     void fileFilters();
     void advancedPanelLayouts();
+    void openDialogIgnoresTheCaseOfExtensions();
+    void createVocabularyThroughThePanel();
+    void synonymSearchBox();
 };
 
 void WindowTest::menuTreeAsShownAtStart() {
@@ -539,6 +545,116 @@ void WindowTest::advancedPanelLayouts() {
     QCOMPARE(s.logic->TotVoc, before + 1);
     QVERIFY(left->toPlainText().isEmpty());
     QVERIFY(right->toPlainText().isEmpty());
+}
+
+void WindowTest::openDialogIgnoresTheCaseOfExtensions() {
+    QTemporaryDir dir;
+    for (const char* name : {"minuscolo.voc", "MAIUSC.VOC", "misto.Voc", "testo.txt"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    Session s;
+    QStringList listed;
+    s.answers.push_back([&](QDialog* d) {
+        auto* dialog = qobject_cast<QFileDialog*>(d);
+        QVERIFY(dialog);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        const QModelIndex folder = model->index(dir.path());
+        QTRY_COMPARE(model->rowCount(folder), 3);
+        for (int r = 0; r < model->rowCount(folder); ++r)
+            listed << model->index(r, 0, folder).data().toString();
+        dialog->reject();
+    });
+    auto chosen =
+        s.platform.fileDialog(shell::FileDialogKind::Open, " File dati vocabolario (*.voc) |*.voc",
+                              qt::fromQt(dir.filePath(QStringLiteral("x.voc"))));
+    QVERIFY(!chosen);
+    listed.sort();
+    QCOMPARE(listed, QStringList({"MAIUSC.VOC", "minuscolo.voc", "misto.Voc"}));
+}
+
+void WindowTest::createVocabularyThroughThePanel() {
+    SampleCopy sample;
+    Session s;
+    s.window->openVocabulary(sample.voc);
+    QVERIFY(clickMenu(s, "NuovoV", "NuovoVoc"));
+    QVERIFY(s.shown("CreaVoc"));
+    QCOMPARE(s.widget<QGroupBox>("CreaVoc")->title(),
+             QStringLiteral("Creazione Nuovo Vocabolario"));
+    QVERIFY(!s.shown("Check8"));  // the direction is normal
+    for (const char* box : {"Check0", "Check1", "Check2", "Check7", "Check9"})
+        QVERIFY(s.shown(box));
+    QCOMPARE(s.widget<QCheckBox>("Check7")->text(), QStringLiteral("> 6 voc."));
+
+    auto* name = s.widget<QLineEdit>("Text1");
+    QVERIFY(name && name->isVisible());
+    QTest::mouseClick(name, Qt::LeftButton);
+    type(name, QStringLiteral("parole"));
+    auto* one = s.widget<QCheckBox>("Check0");
+    QTest::mouseClick(one, Qt::LeftButton, {}, one->rect().center());
+    QVERIFY(one->isChecked());
+    QCOMPARE(s.c("Check0").value(), 1);
+    auto* forbidden = s.widget<QLineEdit>("Text6");
+    QTest::mouseClick(forbidden, Qt::LeftButton);
+    type(forbidden, QStringLiteral("alla"));
+
+    auto* create = s.widget<QPushButton>("Command1");
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    QCOMPARE(s.unanswered, 0);
+    QVERIFY(!s.shown("CreaVoc"));
+    QVERIFY(!s.window->actionOf("NuovoVoc")->isChecked());
+    QCOMPARE(s.widget<QLineEdit>("Text6")->text(), QString());
+
+    QFile voc(sample.dir.filePath(QStringLiteral("parole.VOC")));
+    QVERIFY(voc.open(QIODevice::ReadOnly));
+    const QByteArray written = voc.readAll();
+    QVERIFY(written.startsWith("ai=to the\r\nal=to the\r\nall'=to the\r\n"));
+    QVERIFY(!written.contains("alla=to the"));     // holds the forbidden text
+    QVERIFY(!written.contains("a casa=at home"));  // two words
+    QVERIFY(!written.contains("("));               // notations are not chosen
+    for (const char* ext : {".PRC", ".PRA"}) {
+        QFileInfo companion(sample.dir.filePath(QStringLiteral("parole") + QLatin1String(ext)));
+        QVERIFY(companion.exists());
+        QCOMPARE(companion.size(), 0);
+    }
+
+    // The same name again: refused with the message, the files untouched.
+    QVERIFY(clickMenu(s, "NuovoV", "NuovoVoc"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    type(name, QStringLiteral("parole"));
+    QString text;
+    s.answers.push_back([&](QDialog* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        QVERIFY(box);
+        text = box->text();
+        box->buttons().first()->click();
+    });
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    QCOMPARE(text, QStringLiteral("Attenzione!!.. vocabolario esistente"));
+    QCOMPARE(name->text(), QString());
+    QVERIFY(s.shown("CreaVoc"));
+}
+
+void WindowTest::synonymSearchBox() {
+    SampleCopy sample;
+    Session s;
+    s.window->openVocabulary(sample.voc);
+    QVERIFY(clickMenu(s, "utilita", "cercSin"));
+    auto* box = s.widget<QLineEdit>("Text4");
+    QVERIFY(box && box->isVisible());
+    QTRY_VERIFY(box->hasFocus());
+    type(box, QStringLiteral("Al"));
+    QTest::keyClick(box, Qt::Key_Return);
+    auto* out = s.widget<QPlainTextEdit>("TestoTot");
+    QVERIFY(out && out->isVisible());
+    QCOMPARE(out->toPlainText(),
+             QStringLiteral("al=to the\nai=to the\nall'=to the\nalla=to the\n\n"));
+    QCOMPARE(box->text(), QString());
+    // A word with no entry stays in the box.
+    type(box, QStringLiteral("nessuna"));
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(box->text(), QStringLiteral("nessuna"));
 }
 
 QTEST_MAIN(WindowTest)

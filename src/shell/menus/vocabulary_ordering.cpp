@@ -6,7 +6,9 @@
 namespace quenlor::shell {
 
 void Quenlor::Quicksort(std::vector<std::string>& list, int32_t min, int32_t max) {
-    vocab::quicksort(list, min, max, rng_);
+    const bool inOrder = VocInOrdine && &list == &Vocaboli && min == 1 && max == TotVoc;
+    VocInOrdine = false;
+    if (!inOrder) vocab::quicksort(list, min, max, rng_);
 }
 
 void Quenlor::refreshPage() {

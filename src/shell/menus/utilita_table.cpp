@@ -1,0 +1,72 @@
+// "Utilità": the commands that work on the vocabulary table as a whole.
+#include <exception>
+
+#include "engine/normalise.h"
+#include "shell/quenlor.h"
+#include "text/cp1252.h"
+#include "vocab/table_copy.h"
+
+namespace quenlor::shell {
+
+void Quenlor::formFrasi_Click() {
+    modeCommand("formFrasi");  // every click leaves it checked (Azzera unchecks it first)
+    // Entries are rewritten with the Italian lemma first.
+    returnToNormalDirection();
+    c("Selezion").setCaption(c("formFrasi").caption());
+    showNotice("Attendere!", 0);
+    // Whether the rewritten table is still in order, seen while the entries
+    // are at hand: then the sort below has nothing to do.
+    bool inOrder = true;
+    try {
+        // FormString in its editing context, as formFrasi is checked here.
+        engine::FormContext ctx;
+        ctx.editing = true;
+        ctx.inverted = c("verstrad").checked();
+        for (int32_t i = 1; i <= TotVoc; ++i) {
+            // The entries' characters lie all over memory: ask for them a
+            // few entries ahead.
+            if (i + 8 <= TotVoc) __builtin_prefetch(Vocaboli[i + 8].data());
+            std::string& entry = Vocaboli[i];
+            if (i == TotVoc) line.fraseOrig = entry;
+            // Most entries are in form already: a quick test spares them
+            // the rewriting.
+            if (!engine::formedEntry(entry, ctx.inverted)) {
+                std::string formed = engine::formString(entry, ctx);
+                if (formed != entry) entry = std::move(formed);
+            }
+            if (i == TotVoc) line.frase = entry;
+            if (inOrder && i > 1 && text::entryLess(entry, Vocaboli[i - 1])) inOrder = false;
+        }
+    } catch (const std::exception& e) {
+        errorBox("Errore!! ", e.what());
+        return;
+    }
+    VocModificato = 1;
+    VociModificate = true;
+    VocInOrdine = inOrder && InvertiVoc != 1;
+    OrdinMem();
+    VocInOrdine = false;
+    refreshPage();
+}
+
+void Quenlor::RicDopCom_Click() {
+    if (!modeCommand("RicDopCom")) return;  // highlights stay until the next refresh
+    c("Selezion").setCaption(c("RicDopCom").caption());
+    refreshPage();
+    SelScrol();
+}
+
+void Quenlor::copiaVoc_Click() {
+    const bool on = modeCommand("copiaVoc");
+    // The copy is always in the normal direction.
+    returnToNormalDirection();
+    if (!on) return;
+    c("Selezion").setCaption(c("copiaVoc").caption());
+    showNotice("Copia in corso", 0);
+    std::string error;
+    const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, TotVoc, error);
+    c("copiaVoc").setChecked(false);
+    if (!written) errorBox("Errore!! ", error);
+}
+
+}  // namespace quenlor::shell

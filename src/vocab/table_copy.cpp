@@ -1,0 +1,22 @@
+#include "vocab/table_copy.h"
+
+#include "vocab/save_file.h"
+
+namespace quenlor::vocab {
+
+std::string copyPath(const std::string& vocabularyPath) {
+    const size_t keep = vocabularyPath.size() >= 3 ? vocabularyPath.size() - 3 : 0;
+    return vocabularyPath.substr(0, keep) + "COP";
+}
+
+bool writeTableCopy(const std::string& path, const std::vector<std::string>& slots, int32_t count,
+                    std::string& error) {
+    ReplacingWriter out;
+    bool ok = out.open(path);
+    for (int32_t i = 1; ok && i <= count; ++i) ok = out.write(slots[i]);
+    ok = ok && out.commit();
+    if (!ok) error = out.error();
+    return ok;
+}
+
+}  // namespace quenlor::vocab

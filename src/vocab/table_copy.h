@@ -1,0 +1,20 @@
+#pragma once
+// The copy of a vocabulary: every slot 1..count as it stands in memory, one
+// line each (empty slots as empty lines), written so that an older copy
+// stays whole until the new one is complete.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quenlor::vocab {
+
+// The copy's path: `vocabularyPath` with its last three characters
+// replaced by "COP".
+std::string copyPath(const std::string& vocabularyPath);
+
+// False with `error` set (the system's description) when the copy cannot
+// be written; the file at `path` is then as it was.
+bool writeTableCopy(const std::string& path, const std::vector<std::string>& slots, int32_t count,
+                    std::string& error);
+
+}  // namespace quenlor::vocab

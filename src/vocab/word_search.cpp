@@ -1,0 +1,132 @@
+#include "vocab/word_search.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace quenlor::vocab {
+namespace {
+
+// The entries' characters lie all over memory: a pass asks for them a few
+// entries ahead.
+inline void readAhead(const std::vector<std::string>& slots, int32_t i, int32_t count) {
+    if (i + 8 <= count) __builtin_prefetch(slots[i + 8].data());
+}
+
+}  // namespace
+
+std::string grammarEntries(const std::vector<std::string>& slots, int32_t count) {
+    std::string out;
+    for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
+        const std::string& e = slots[i];
+        if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
+            out.append(e).append("\r\n");
+    }
+    return out;
+}
+
+bool spelledAlike(std::string_view entry) {
+    size_t p = entry.find('=');
+    if (p == std::string_view::npos || p == 0) return false;
+    std::string_view lemma = entry.substr(0, p), translation = entry.substr(p + 1);
+    // Most entries differ at the first letter already.
+    return translation.size() >= lemma.size() && translation[0] == lemma[0] &&
+           translation.compare(0, lemma.size(), lemma) == 0;
+}
+
+std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
+    std::string out;
+    for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
+        std::string_view e = slots[i];
+        if (!spelledAlike(e)) continue;
+        size_t p = e.find('=');
+        out.append(e.substr(0, p)).append("    ").append(e.substr(p + 1)).append("\r\n");
+    }
+    return out;
+}
+
+bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
+    // Cheap test first: the entry must begin with the word and go on.
+    if (entry.size() <= word.size() || (!word.empty() && entry[0] != word[0]) ||
+        entry.compare(0, word.size(), word) != 0)
+        return false;
+    size_t p = inverted ? std::string_view::npos : entry.find('(');
+    if (p == std::string_view::npos) p = entry.find('=');
+    return p == word.size();
+}
+
+std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
+                                   std::string_view word, bool inverted) {
+    // The first pass also notes where every entry's translation starts
+    // (kUnknown: too far to note), so that the second one reads an entry's
+    // bytes only when its translation has the length of one that is sought.
+    constexpr uint16_t kUnknown = 0xFFFF;
+    std::vector<uint16_t> starts(static_cast<size_t>(count) + 1);
+    std::vector<int32_t> own;
+    for (int32_t i = 1; i <= count; ++i) {
+        readAhead(slots, i, count);
+        const std::string& e = slots[i];
+        const size_t start = e.size() - synonymKey(e).size();
+        starts[i] = start < kUnknown ? static_cast<uint16_t>(start) : kUnknown;
+        if (entryOfWord(e, word, inverted)) own.push_back(i);
+    }
+
+    // One pass over the table for all the word's entries at once: each entry
+    // whose translation is one of theirs goes to the list of every own entry
+    // that has that translation. Translations are grouped so that an entry
+    // is looked up once, however many own entries share its translation.
+    struct Group {
+        std::string_view key;
+        std::vector<size_t> owners;  // indexes into `own`
+    };
+    std::vector<Group> groups;
+    std::unordered_map<std::string_view, size_t> byKey;
+    std::vector<size_t> wanted;  // translation lengths of the groups
+    for (size_t j = 0; j < own.size(); ++j) {
+        std::string_view key = synonymKey(slots[own[j]]);
+        auto [it, fresh] = byKey.emplace(key, groups.size());
+        if (fresh) {
+            groups.push_back({key, {}});
+            wanted.push_back(key.size());
+        }
+        groups[it->second].owners.push_back(j);
+    }
+    // Few distinct translations: compared one by one; many: hashed.
+    constexpr size_t kLinear = 16;
+    auto groupOf = [&](std::string_view key) -> const Group* {
+        if (groups.size() <= kLinear) {
+            for (const auto& g : groups)
+                if (g.key == key) return &g;
+            return nullptr;
+        }
+        auto it = byKey.find(key);
+        return it == byKey.end() ? nullptr : &groups[it->second];
+    };
+    std::vector<std::vector<int32_t>> found(own.size());
+    if (!groups.empty()) {
+        for (int32_t i = 1; i <= count; ++i) {
+            const std::string& e = slots[i];
+            if (e.empty()) continue;  // a deleted entry is no synonym
+            std::string_view key;
+            if (starts[i] == kUnknown) {
+                key = synonymKey(e);
+            } else {
+                key = std::string_view(e).substr(starts[i]);
+                if (groups.size() <= kLinear &&
+                    std::find(wanted.begin(), wanted.end(), key.size()) == wanted.end())
+                    continue;
+            }
+            const Group* g = groupOf(key);
+            if (!g) continue;
+            for (size_t j : g->owners)
+                if (e != slots[own[j]]) found[j].push_back(i);
+        }
+    }
+
+    std::vector<int32_t> result = own;
+    for (const auto& list : found) result.insert(result.end(), list.begin(), list.end());
+    return result;
+}
+
+}  // namespace quenlor::vocab

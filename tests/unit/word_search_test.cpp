@@ -1,0 +1,120 @@
+#include "vocab/word_search.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using quenlor::vocab::alikeEntries;
+using quenlor::vocab::entryOfWord;
+using quenlor::vocab::grammarEntries;
+using quenlor::vocab::spelledAlike;
+using quenlor::vocab::synonymSearch;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+Lines table(Lines entries) {
+    entries.insert(entries.begin(), "");
+    return entries;
+}
+
+int32_t count(const Lines& t) {
+    return static_cast<int32_t>(t.size()) - 1;
+}
+
+TEST(WordSearch, GrammarEntriesNeedBothParenthesesAnywhere) {
+    const Lines t =
+        table({"casa(sf)=house", "nota=note (mus)", "chiusa=)(", "aperta=(a", "", "x=y"});
+    EXPECT_EQ(grammarEntries(t, count(t)), "casa(sf)=house\r\nnota=note (mus)\r\nchiusa=)(\r\n");
+    EXPECT_EQ(grammarEntries(t, 0), "");
+}
+
+TEST(WordSearch, SpelledAlike) {
+    struct Case {
+        const char* entry;
+        bool alike;
+    } cases[] = {
+        {"radio=radio", true},  {"casa=casale", true}, {"casa=house", false},   {"casa=cas", false},
+        {"Radio=radio", false}, {"=vuoto", false},     {"senza uguale", false}, {"", false},
+        {"a=a=b", true},        {"a=b=a", false},      {"ab=ab(sm)", true},     {"x y=x yz", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(spelledAlike(c.entry), c.alike) << c.entry;
+    const Lines t = table({"radio=radio", "casa=house", "casa=casale"});
+    EXPECT_EQ(alikeEntries(t, count(t)), "radio    radio\r\ncasa    casale\r\n");
+}
+
+TEST(WordSearch, EntryOfWord) {
+    struct Case {
+        const char* entry;
+        const char* word;
+        bool inverted;
+        bool found;
+    } cases[] = {
+        {"cane=dog", "cane", false, true},
+        {"cane=dog", "can", false, false},
+        {"canea=dog", "cane", false, false},
+        {"cane (sm)=dog", "cane", false, false},
+        {"cane (sm)=dog", "cane ", false, true},
+        {"cane (sm)=dog", "cane (sm)", true, true},
+        {"cane=dog (pet)", "cane", false, false},  // the first "(" counts, after "=" too
+        {"cane=dog (pet)", "cane=dog ", false, true},
+        {"cane=dog (pet)", "cane", true, true},
+        {"cane", "cane", false, false},
+        {"=x", "", false, true},
+        {"", "", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(entryOfWord(c.entry, c.word, c.inverted), c.found)
+            << c.entry << " / " << c.word << " inverted " << c.inverted;
+}
+
+// The reference: the two passes as they are laid out, one whole scan of the
+// table for each of the word's entries.
+std::vector<int32_t> twoPasses(const Lines& t, const std::string& word, bool inverted) {
+    std::vector<int32_t> k;
+    for (int32_t i = 1; i <= count(t); ++i)
+        if (entryOfWord(t[i], word, inverted)) k.push_back(i);
+    const size_t n = k.size();
+    for (size_t j = 0; j < n; ++j) {
+        auto key = quenlor::vocab::synonymKey(t[k[j]]);
+        for (int32_t i = 1; i <= count(t); ++i)
+            if (!t[i].empty() && t[i] != t[k[j]] && quenlor::vocab::synonymKey(t[i]) == key)
+                k.push_back(i);
+    }
+    return k;
+}
+
+TEST(WordSearch, SynonymsInTheOrderOfTheTwoPasses) {
+    const Lines t = table({"cagnolino=dog", "cane (sm)=hound", "cane=dog", "cane=hound", "cane=dog",
+                           "canino=dog", "gatto=cat", "mastino=hound", "", "cane=", "vuota="});
+    for (const char* word : {"cane", "cane ", "gatto", "lupo", "", "vuota"})
+        for (bool inverted : {false, true})
+            EXPECT_EQ(synonymSearch(t, count(t), word, inverted), twoPasses(t, word, inverted))
+                << word << " inverted " << inverted;
+    // A duplicate of an own entry is not its synonym but finds the same
+    // synonyms again; "cane=" shares its empty translation with "vuota=", not
+    // with the empty (deleted) slot.
+    EXPECT_EQ(synonymSearch(t, count(t), "cane", false),
+              (std::vector<int32_t>{3, 4, 5, 10, 1, 6, 2, 8, 1, 6, 11}));
+}
+
+TEST(WordSearch, ManyTranslationsAndMoreThanFiveHundredResults) {
+    // 40 entries of the word, each with its own translation (more than are
+    // compared one by one), and 600 synonyms of the first.
+    auto entry = [](char initial, int i, const std::string& translation) {
+        return std::string(1, initial).append(std::to_string(i)).append("=").append(translation);
+    };
+    Lines entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back(std::string("parola=t").append(std::to_string(i)));
+    for (int i = 0; i < 600; ++i) entries.push_back(entry('s', i, "t0"));
+    for (int i = 0; i < 40; i += 3)
+        entries.push_back(entry('z', i, std::string("t").append(std::to_string(i))));
+    const Lines t = table(entries);
+    const auto found = synonymSearch(t, count(t), "parola", false);
+    EXPECT_EQ(found, twoPasses(t, "parola", false));
+    EXPECT_EQ(found.size(), 40u + 600u + 14u);
+}
+
+}  // namespace
