@@ -1,9 +1,12 @@
 #include "shell/quenlor.h"
 
+#include <cerrno>
+#include <new>
 #include <unordered_map>
 
 #include "shell/menu_table.h"
 #include "text/cp1252.h"
+#include "text/lines.h"
 
 namespace quenlor::shell {
 namespace {
@@ -62,6 +65,9 @@ void runEvent(Quenlor& q, bool& ended, F&& f) {
         f();
     } catch (const ProgramExit&) {
         ended = true;
+    } catch (const std::bad_alloc&) {
+        // Memory ran out: the command ends, the program and its data stay.
+        q.memoryExhausted();
     } catch (...) {
         q.platform().busy(false);
         throw;
@@ -128,11 +134,14 @@ bool Quenlor::mouseDown(const std::string& name, int button, int row) {
     if (ctl->kind() == Kind::ListBox && row >= 0) ctl->setListIndex(row);
     auto it = kMouseDown.find(name);
     if (it != kMouseDown.end())
-        runEvent(*this, ended_, [&] { (this->*(it->second))(button, 0, 0.0, row < 0 ? 0.0 : row); });
+        runEvent(*this, ended_,
+                 [&] { (this->*(it->second))(button, 0, 0.0, row < 0 ? 0.0 : row); });
     return true;
 }
 
-bool Quenlor::hasMouseDownEvent(const std::string& name) const { return kMouseDown.count(name) > 0; }
+bool Quenlor::hasMouseDownEvent(const std::string& name) const {
+    return kMouseDown.count(name) > 0;
+}
 
 bool Quenlor::hasKeyEvent(const std::string& name) const {
     return name == "TradTesto" || kKeyPress.count(name) > 0;
@@ -149,7 +158,9 @@ bool Quenlor::keyEvent(const std::string& name, int& keyAscii) {
     return true;
 }
 
-bool Quenlor::hasChangeEvent(const std::string& name) const { return kChange.count(name) > 0; }
+bool Quenlor::hasChangeEvent(const std::string& name) const {
+    return kChange.count(name) > 0;
+}
 
 bool Quenlor::change(const std::string& name) {
     auto it = kChange.find(name);
@@ -175,6 +186,13 @@ MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon
 
 void Quenlor::errorBox(const std::string& prefix, const std::string& description) {
     msg(prefix + description, MsgButtons::Ok, MsgIcon::Critical);
+}
+
+void Quenlor::memoryExhausted() {
+    // A save cut short counts as failed: leaving then asks first.
+    SalvataggioFallito = true;
+    errorBox("Errore!! ",
+             text::describeError(ENOMEM) + text::fromUtf8(" - il comando è stato interrotto"));
 }
 
 std::string Quenlor::throughFrase(Routine pass, std::string text) {

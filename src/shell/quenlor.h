@@ -19,6 +19,9 @@ public:
     static constexpr int32_t kSlots = 1000001;  // Vocaboli(0) .. Vocaboli(1000000)
     static constexpr int32_t kLastSlot = 1000000;
     static constexpr int kScrollMax = 500;
+    // Most entries a vocabulary holds: opening reads no more, and additions
+    // stop there, so that every saved vocabulary opens whole.
+    static constexpr int32_t kMaxEntries = 500000;
 
     explicit Quenlor(Platform& platform);
     Quenlor(const Quenlor&) = delete;
@@ -29,6 +32,8 @@ public:
     Control& c(const std::string& name) { return ui_[name]; }
     Platform& platform() { return platform_; }
     bool ended() const { return ended_; }
+    // A command ran out of memory: it has ended, and the user is told.
+    void memoryExhausted();
 
     // ---- Events, as a view or the script driver delivers them. Each returns
     // false when the control has no such event (unknown or unreachable
@@ -79,8 +84,10 @@ public:
     void OrdinMem();
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
-    // Appends at TotVoc + 1; refuses with a message past the last slot.
+    // Appends at TotVoc + 1; refuses with a message past kMaxEntries.
     bool appendEntry(std::string entry);
+    // The message that refuses an addition past kMaxEntries.
+    void tableFull();
     std::string pronunciationPath(bool inverted) const;
 
     void aprifile_Click();

@@ -1,8 +1,11 @@
 #include "text/lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 #include "text/cp1252.h"
 
@@ -11,7 +14,9 @@ namespace {
 constexpr size_t kBufSize = 1 << 20;
 }
 
-std::string nativePath(std::string_view path) { return toUtf8(path); }
+std::string nativePath(std::string_view path) {
+    return toUtf8(path);
+}
 
 std::vector<std::string> splitLines(std::string_view data) {
     std::vector<std::string> lines;
@@ -31,30 +36,74 @@ std::vector<std::string> splitLines(std::string_view data) {
 
 std::string describeError(int err) {
     switch (err) {
-        case ENOENT: return "File non trovato";
+        case ENOENT:
+            return "File non trovato";
         case EACCES:
-        case EPERM: return "Permesso negato";
-        case EISDIR: return "Il percorso indica una cartella";
-        case ENOSPC: return "Spazio su disco esaurito";
-        case EFBIG: return "File troppo grande";
-        case EROFS: return "File system di sola lettura";
-        case EIO: return "Errore di ingresso/uscita";
-        case ENOMEM: return "Memoria esaurita";
-        case ENAMETOOLONG: return "Nome di file troppo lungo";
-        default: return std::strerror(err);
+        case EPERM:
+            return "Permesso negato";
+        case EISDIR:
+            return "Il percorso indica una cartella";
+        case ENOSPC:
+            return "Spazio su disco esaurito";
+        case EFBIG:
+            return "File troppo grande";
+        case EROFS:
+            return "File system di sola lettura";
+        case EIO:
+            return "Errore di ingresso/uscita";
+        case ENOMEM:
+            return "Memoria esaurita";
+        case ENAMETOOLONG:
+            return "Nome di file troppo lungo";
+        default:
+            return std::strerror(err);
     }
 }
 
-LineReader::~LineReader() { close(); }
+namespace {
+
+// Why a file of this type is not read; empty for a regular file.
+std::string refusedType(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return describeError(EISDIR);
+    return "Il percorso non indica un file normale (dispositivo, FIFO o socket)";
+}
+
+}  // namespace
+
+bool checkRegularFile(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::stat(nativePath(path).c_str(), &st) != 0) {
+        error = describeError(errno);
+        return false;
+    }
+    error = refusedType(st.st_mode);
+    return error.empty();
+}
+
+LineReader::~LineReader() {
+    close();
+}
 
 bool LineReader::open(const std::string& path) {
     close();
     error_.clear();
     eof_ = false;
     pos_ = len_ = 0;
-    file_ = std::fopen(nativePath(path).c_str(), "rb");
-    if (!file_) {
+    if (!checkRegularFile(path, error_)) return false;
+    // Opened without blocking and checked again, in case the name was
+    // changed to a FIFO in between.
+    int fd = ::open(nativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error_ = describeError(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !(error_ = refusedType(st.st_mode)).empty() ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !(file_ = ::fdopen(fd, "rb"))) {
+        if (error_.empty()) error_ = describeError(errno);
+        ::close(fd);
         return false;
     }
     if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
@@ -83,7 +132,7 @@ bool LineReader::atEnd() {
     return pos_ == len_ && !fill();
 }
 
-bool LineReader::next(std::string& line) {
+bool LineReader::next(std::string& line, size_t maxLength) {
     line.clear();
     if (!file_) return false;
     bool any = false;
@@ -92,6 +141,13 @@ bool LineReader::next(std::string& line) {
         any = true;
         const char* begin = buf_.get() + pos_;
         const char* cr = static_cast<const char*>(std::memchr(begin, '\r', len_ - pos_));
+        const size_t room = maxLength - line.size() + 1;  // up to maxLength + 1 in all
+        const size_t take = cr ? size_t(cr - begin) : len_ - pos_;
+        if (maxLength != std::string::npos && take >= room) {
+            line.append(begin, room);
+            pos_ += room;
+            return true;
+        }
         if (!cr) {
             line.append(begin, len_ - pos_);
             pos_ = len_;
@@ -151,6 +207,7 @@ bool LineWriter::close(bool sync) {
 
 bool readWholeFile(const std::string& path, std::string& data, std::string& error) {
     data.clear();
+    if (!checkRegularFile(path, error)) return false;
     std::FILE* f = std::fopen(nativePath(path).c_str(), "rb");
     if (!f) {
         error = describeError(errno);

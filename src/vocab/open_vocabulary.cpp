@@ -27,11 +27,18 @@ void Quenlor::emptyTable() {
     TotVoc = 0;
 }
 
+void Quenlor::tableFull() {
+    msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
+                       "vocaboli oltre il numero ") +
+            std::to_string(kMaxEntries),
+        MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 bool Quenlor::appendEntry(std::string entry) {
-    if (TotVoc >= kLastSlot) {
-        msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
-                           "vocaboli oltre il numero 1000000"),
-            MsgButtons::Ok, MsgIcon::Exclamation);
+    // Opening reads at most kMaxEntries entries: a longer table could be
+    // saved but never read back whole.
+    if (TotVoc >= kMaxEntries) {
+        tableFull();
         return false;
     }
     Vocaboli[++TotVoc] = std::move(entry);
@@ -44,7 +51,7 @@ void Quenlor::aprifile_Click() {
     returnToNormalDirection();
     Reset();
     auto& dialog = c("CommonDialog1");
-    const int32_t limit = kScrollMax * DimPagina;
+    const int32_t limit = kMaxEntries;
     for (;;) {
         auto chosen = platform_.fileDialog(FileDialogKind::Open, kVocFilter, dialog.fileName);
         if (!chosen || chosen->empty()) return;
@@ -61,6 +68,13 @@ void Quenlor::aprifile_Click() {
             return;
         }
         const std::string name = title.substr(0, title.size() - 4);
+        if (name.empty()) {
+            // ".voc" alone names no vocabulary: nothing could show it.
+            msg(text::fromUtf8("Attenzione!!... il nome del vocabolario non può essere vuoto: "
+                               "da 1 a 8 caratteri!"),
+                MsgButtons::Ok, MsgIcon::Exclamation, "lunghezza nome: 0");
+            continue;
+        }
         if (name.size() > 8) {
             msg("Attenzione!!... il nome del vocabolario deve essere inferiore o pari a: 8 (otto) "
                 "caratteri!",
@@ -101,7 +115,8 @@ void Quenlor::aprifile_Click() {
         std::string().swap(Vocaboli[0]);
         for (int32_t i = 1; i <= loaded.count; ++i) Vocaboli[i] = std::move(fresh[i]);
         for (int32_t i = loaded.count + 1; i <= kLastSlot; ++i)
-            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15) std::string().swap(Vocaboli[i]);
+            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15)
+                std::string().swap(Vocaboli[i]);
         std::vector<std::string>().swap(fresh);
         TotVoc = loaded.count;
         VocTroncato = loaded.linesLeft;

@@ -1,5 +1,7 @@
 // "riordino e scrittura su disco" and "esci": sorting the table, writing it
 // back to its file, reading it again, and the fragments.
+#include <new>
+
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/save_clean.h"
@@ -76,8 +78,15 @@ void Quenlor::OrdinamentoVocab() {
 
     // Memory takes exactly what was written. The slots are reused in place;
     // those past the new count are emptied.
-    const int32_t limit = kScrollMax * DimPagina;
-    auto loaded = vocab::loadVocabulary(FileVoc, Vocaboli, limit);
+    const int32_t limit = kMaxEntries;
+    vocab::LoadResult loaded;
+    try {
+        loaded = vocab::loadVocabulary(FileVoc, Vocaboli, limit);
+    } catch (const std::bad_alloc&) {
+        // Memory holds part of the file: it must never be written over it.
+        VocTroncato = true;
+        throw;
+    }
     if (loaded.status == vocab::LoadResult::Status::CannotOpen) {
         // Nothing was read: memory keeps the sorted table.
         errorBox("Errore!! ", loaded.error +

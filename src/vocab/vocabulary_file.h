@@ -9,10 +9,10 @@ namespace quenlor::vocab {
 struct LoadResult {
     enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong };
     Status status = Status::Ok;
-    std::string error;         // the system's description, for CannotOpen/ReadError
-    int32_t count = 0;         // entries read into slots 1..count
-    bool limitReached = false; // reading stopped at `limit` entries
-    bool linesLeft = false;    // ... and the file holds more lines than were read
+    std::string error;          // the system's description, for CannotOpen/ReadError
+    int32_t count = 0;          // entries read into slots 1..count
+    bool limitReached = false;  // reading stopped at `limit` entries
+    bool linesLeft = false;     // ... and the file holds more lines than were read
 };
 
 // Longest line a vocabulary may hold; longer lines mean the file is not one.
@@ -24,7 +24,8 @@ constexpr size_t kMaxEntryLength = 65536;
 // kMaxEntryLength is refused.
 LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
 
-// Every line of a text file, as read (fragment files).
+// Every line of a text file, as read (fragment files). A line longer than
+// kMaxEntryLength is refused.
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 }  // namespace quenlor::vocab

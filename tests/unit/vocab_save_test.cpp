@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
-#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 using quenlor::script::FileAnswer;
@@ -233,16 +233,24 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     EXPECT_EQ(get(path("grande.voc")), content);
 }
 
-TEST_F(SaveWindow, SavingMoreThanTheLimitMarksTheTableTruncated) {
+TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     std::string content;
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
     ASSERT_FALSE(q.VocTroncato);
-    ASSERT_TRUE(q.appendEntry("zzz=ultima"));
+    EXPECT_FALSE(q.appendEntry("zzz=ultima"));
+    EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
+    // The change dialog of the row past the last entry refuses it too.
+    q.c("CanModVoc").setChecked(true);
+    q.scrollTo(500);
+    q.c("ListaVocaboli").setListIndex(1000);
+    platform.queue(quenlor::script::InputAnswer{"zzz=ultima"});
+    q.ListaVocaboli_Click();
+    EXPECT_EQ(q.TotVoc, 500000);
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
-    EXPECT_EQ(get(path("pieno.voc")), content + "zzz=ultima\r\n");
+    EXPECT_EQ(get(path("pieno.voc")), content);
     EXPECT_EQ(q.TotVoc, 500000);
-    EXPECT_TRUE(q.VocTroncato);  // the last line is in the file only
-    EXPECT_NE(out.str().find("Vocabolario>  500000 vocaboli"), std::string::npos);
+    EXPECT_FALSE(q.VocTroncato);
+    EXPECT_FALSE(q.SalvataggioFallito);
 }

@@ -53,12 +53,16 @@ TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
     EXPECT_EQ(q.c("NumVoc").caption(), "x");  // the swapping mode leaves the count alone
 }
 
-TEST_F(Table, AppendingStopsAtTheLastSlot) {
-    q.TotVoc = Quenlor::kLastSlot - 1;
+TEST_F(Table, AppendingStopsAtTheLimitThatOpeningReads) {
+    q.TotVoc = Quenlor::kMaxEntries - 1;
     EXPECT_TRUE(q.appendEntry("ultimo=last"));
-    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "ultimo=last");
+    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries], "ultimo=last");
     EXPECT_FALSE(q.appendEntry("troppo=too many"));
-    EXPECT_EQ(q.TotVoc, Quenlor::kLastSlot);
-    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "ultimo=last");
-    EXPECT_NE(out.str().find("msgbox icon=exclamation"), std::string::npos);
+    EXPECT_EQ(q.TotVoc, Quenlor::kMaxEntries);
+    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries + 1], "");
+    EXPECT_NE(out.str().find("msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione!!... "
+                             "vocabolario pieno: non si possono aggiungere altri vocaboli oltre "
+                             "il numero 500000\""),
+              std::string::npos)
+        << out.str();
 }
