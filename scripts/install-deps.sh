@@ -2,7 +2,8 @@
 # Installs what building, running and testing Quenlor needs on Debian, if missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdg-utils)
+          qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth xdg-utils
+          clang libclang-rt-dev)  # clang and libFuzzer: scripts/fuzz.sh
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
