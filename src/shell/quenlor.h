@@ -8,6 +8,7 @@
 
 #include "shell/control_model.h"
 #include "shell/platform.h"
+#include "vocab/file_stamp.h"
 
 namespace quenlor::shell {
 
@@ -65,6 +66,9 @@ public:
     // The last load stopped at the limit: the file holds lines that are not
     // in memory, so it must not be written over.
     bool VocTroncato = false;
+    // FileVoc as it was when it was last read or written: the save asks
+    // before writing over a file that another program changed since.
+    vocab::FileStamp StatoFileVoc;
 
     // ---- Look-up record, shared with the engine
     std::string ParolaRic, LemmaCorr, TradCorr;

@@ -87,6 +87,7 @@ void Quenlor::aprifile_Click() {
         // stay as they were, so that no later save can write a wrong table
         // over any file.
         std::vector<std::string> fresh(1);
+        const vocab::FileStamp stamp = vocab::stampOf(path);
         auto loaded = vocab::loadVocabulary(path, fresh, limit);
         using Status = vocab::LoadResult::Status;
         if (loaded.status == Status::CannotOpen || loaded.status == Status::ReadError) {
@@ -120,6 +121,7 @@ void Quenlor::aprifile_Click() {
         TotVoc = loaded.count;
         VocTroncato = loaded.linesLeft;
         FileVoc = path;
+        StatoFileVoc = stamp;
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);

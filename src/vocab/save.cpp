@@ -4,6 +4,7 @@
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "vocab/file_stamp.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
 #include "vocab/vocabulary_file.h"
@@ -57,6 +58,17 @@ void Quenlor::OrdinamentoVocab() {
         c("Selezion").setCaption("Selezione");
         return;
     }
+    if (vocab::stampOf(FileVoc) != StatoFileVoc &&
+        msg(text::fromUtf8("Attenzione!!... il file ") + FileVoc +
+                text::fromUtf8(" è stato cambiato su disco dopo l'apertura, forse da un altro "
+                               "programma: lo sovrascrivo con i vocaboli in memoria?"),
+            MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::No) {
+        // Nothing is written; the entries stay in memory, still to be saved.
+        c("riorVoc").setChecked(false);
+        c("Selezion").setCaption("Selezione");
+        SalvataggioFallito = true;
+        return;
+    }
     showNotice("Attendere ordinamento totale !!", 3000);
     returnToNormalDirection();
     Quicksort(Vocaboli, 1, TotVoc);
@@ -75,6 +87,8 @@ void Quenlor::OrdinamentoVocab() {
         SalvataggioFallito = true;
         return;
     }
+
+    StatoFileVoc = vocab::stampOf(FileVoc);
 
     // Memory takes exactly what was written. The slots are reused in place;
     // those past the new count are emptied.

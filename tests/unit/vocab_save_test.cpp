@@ -92,16 +92,20 @@ TEST(SaveCleaning, OnlySlotsUpToTheCountAndNoTwinBeyondIt) {
 
 TEST_F(SaveFile, ReplacingWriterReplacesOnlyOnCommit) {
     const std::string voc = path("v.voc");
-    put(voc, "old\r\n");
-    ::chmod(voc.c_str(), 0640);
-    {
+    // The new file unnamed until complete, then with a scratch name.
+    for (bool unnamed : {true, false}) {
+        put(voc, "old\r\n");
+        ::chmod(voc.c_str(), 0640);
+        ReplacingWriter::allowUnnamedFiles(unnamed);
         ReplacingWriter w;
         ASSERT_TRUE(w.open(voc));
         EXPECT_TRUE(w.write("uno"));
         EXPECT_TRUE(w.write(""));
         EXPECT_EQ(get(voc), "old\r\n");  // nothing changes before the commit
-        EXPECT_EQ(names().size(), 2u);
+        EXPECT_EQ(names().size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(w.scratchPath().empty(), unnamed);
         ASSERT_TRUE(w.commit());
+        ReplacingWriter::allowUnnamedFiles(true);
     }
     EXPECT_EQ(get(voc), "uno\r\n\r\n");
     EXPECT_EQ(names(), Lines{"v.voc"});
@@ -194,6 +198,7 @@ TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
     fs::remove(dir / "v.voc");
     fs::create_directory(dir / "v.voc");  // the rename over it must fail
     platform.queue(MsgAnswer::Yes);
+    platform.queue(MsgAnswer::Yes);  // written over although changed on disk
     q.riorVoc_Click();
     EXPECT_NE(out.str().find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! "),
               std::string::npos)
