@@ -26,6 +26,7 @@
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "vocab/save_file.h"
+#include "vocab/vocabulary_file.h"
 
 using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;
@@ -416,4 +417,40 @@ TEST(MemoryExhausted, TheCommandEndsWithAMessageAndTheProgramGoesOn) {
         << out.str();
     EXPECT_EQ(q.Vocaboli[1], "casa=house");
     EXPECT_TRUE(q.click("tradFil"));  // the window still takes commands
+}
+
+TEST_F(SaveHardening, ALongFileNameStillGetsAScratchName) {
+    // A link with a short name to a file whose name leaves no room for
+    // ".tmp-XXXXXX": the scratch name is a hash of it instead.
+    const std::string longName = std::string(NAME_MAX - 4, 'n') + ".voc";
+    put(path(longName), "b=2\r\n");
+    fs::create_symlink(longName, dir / "v.voc");
+    put(path("v.PRC"), "");
+    for (bool unnamed : {true, false}) {
+        ReplacingWriter::allowUnnamedFiles(unnamed);
+        std::ostringstream out;
+        EXPECT_TRUE(openAddSave(path("v.voc"), unnamed ? "a=1" : "c=3", out)) << out.str();
+    }
+    EXPECT_EQ(get(path(longName)), "a=1\r\nb=2\r\nc=3\r\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "v.voc"));
+    EXPECT_EQ(names().size(), 3u);
+}
+
+TEST_F(SaveHardening, AFileWithoutLineEndsIsRefusedWithoutFillingMemory) {
+    // 4 GB of zero bytes that take no room on disk: reading stops at the
+    // first line's limit.
+    for (const char* name : {"vuoto.voc", "vuoto.PRC"}) {
+        int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(4) << 30), 0);
+        ::close(fd);
+    }
+    std::vector<std::string> slots(1);
+    auto r = quenlor::vocab::loadVocabulary(path("vuoto.voc"), slots, 500000);
+    EXPECT_EQ(r.status, quenlor::vocab::LoadResult::Status::LineTooLong);
+    std::vector<std::string> lines;
+    std::string error;
+    EXPECT_FALSE(quenlor::vocab::loadLines(path("vuoto.PRC"), lines, error));
+    EXPECT_EQ(error, "una riga supera 65536 caratteri");
+    EXPECT_TRUE(lines.empty());
 }
