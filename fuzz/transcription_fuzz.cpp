@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                                          : rest.substr(nul + 1));
     std::vector<std::string> lines = quenlor::text::splitLines(fragments);
     for (auto& line : lines) (void)quenlor::pronunciation::formatFragment(line);
-    (void)quenlor::pronunciation::transcribe(text, lines, inverted);
+    try {
+        (void)quenlor::pronunciation::transcribe(text, lines, inverted);
+    } catch (const quenlor::pronunciation::TranscriptionTooLong&) {
+        // a text that would grow without bound is refused
+    }
     return 0;
 }
