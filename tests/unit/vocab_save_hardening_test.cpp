@@ -141,12 +141,19 @@ TEST_F(SaveHardening, KilledSavesLeaveNoScratchFileBehind) {
             ::usleep(static_cast<useconds_t>(delay(rng)));
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
-            left += int(names().size()) - 2;
-            // What the next save does first: stale scratch files go.
-            ReplacingWriter w;
-            ASSERT_TRUE(w.open(voc));
-            w.abandon();
-            EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"})) << "round " << round;
+            const Lines after = names();
+            left += int(after.size()) - 2;
+            // What the next save does first, for the vocabulary and then
+            // for its fragments: stale scratch files go.
+            for (const char* file : {"v.voc", "v.PRC"}) {
+                ReplacingWriter w;
+                ASSERT_TRUE(w.open(path(file))) << w.error();
+            }
+            std::string seen;
+            for (const auto& n : after) seen += n + " ";
+            EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}))
+                << (unnamed ? "unnamed" : "named") << ", round " << round
+                << ", after the kill: " << seen;
         }
         // An unnamed file has a name only between its link and its rename.
         if (unnamed) {
