@@ -16,7 +16,9 @@ bool isPunctuationWord(std::string_view w) {
     return w.size() == 1 && std::string_view(".,;:!?").find(w[0]) != std::string_view::npos;
 }
 
-bool endsSentence(std::string_view w) { return w == "." || w == "?" || w == "!"; }
+bool endsSentence(std::string_view w) {
+    return w == "." || w == "?" || w == "!";
+}
 
 // Upper-case letters that a word may end in and still be lowered:
 // À Á È É Ì Í Ò Ó Ù Ú, or any code below 91.
@@ -91,8 +93,8 @@ std::string formNot(std::string_view entry, bool inverted) {
     const size_t eq = entry.find('=');
     if (eq != std::string_view::npos && open < eq && eq < close) return std::string(entry);
 
-    static constexpr const char* kCodes[] = {"sm", "sf", "av", "v",  "ag", "pm", "pf",
-                                             "cg", "pr", "pp", "*",  "n",  "a"};
+    static constexpr const char* kCodes[] = {"sm", "sf", "av", "v", "ag", "pm", "pf",
+                                             "cg", "pr", "pp", "*", "n",  "a"};
     const std::string inside = text::toLower(entry.substr(open + 1, close - open - 1));
     std::string notation;
     for (const char* code : kCodes)
@@ -117,7 +119,9 @@ std::string formNot(std::string_view entry, bool inverted) {
 
 namespace quenlor::shell {
 
-void Quenlor::FormOut() { engine::formOut(vocTesto, notaVoc, ParolaRic); }
+void Quenlor::FormOut() {
+    engine::formOut(vocTesto, notaVoc, ParolaRic);
+}
 
 void Quenlor::ElabFinale() {
     // Highlighting keeps the upper-case translations and the spacing.
@@ -125,6 +129,8 @@ void Quenlor::ElabFinale() {
     fraseTrad = engine::elabFinale(fraseTrad, fraseOrig);
 }
 
-void Quenlor::FormNot() { frase = engine::formNot(frase, c("verstrad").checked()); }
+void Quenlor::FormNot() {
+    frase = engine::formNot(frase, c("verstrad").checked());
+}
 
 }  // namespace quenlor::shell

@@ -78,12 +78,14 @@ public:
     // The slot with its trailing blank (parole(i)); slot wc is empty.
     std::string_view word(int i) const {
         if (i >= wc_) return {};
-        return std::string_view(padded_).substr(slots_[i].begin, slots_[i].end + 1 - slots_[i].begin);
+        return std::string_view(padded_).substr(slots_[i].begin,
+                                                slots_[i].end + 1 - slots_[i].begin);
     }
     // Words j .. j+d-1 joined by their blanks.
     std::string_view key(int j, int d) const {
         if (d == 0) return {};
-        return std::string_view(padded_).substr(slots_[j].begin, slots_[j + d - 1].end - slots_[j].begin);
+        return std::string_view(padded_).substr(slots_[j].begin,
+                                                slots_[j + d - 1].end - slots_[j].begin);
     }
     // The run as gruppi holds it: its slots, trailing blanks removed.
     std::string_view runText(const Run& r) const { return key(r.j, r.d); }
@@ -110,7 +112,8 @@ class ChainTree {
 public:
     using Node = int;
 
-    ChainTree(const Line& line, int j, const std::vector<char>& needed, bool raw, std::vector<Bisection>& out)
+    ChainTree(const Line& line, int j, const std::vector<char>& needed, bool raw,
+              std::vector<Bisection>& out)
         : line_(line), j_(j), needed_(needed), out_(out) {
         const int stride = line.maxRun() + 1;
         base_ = j * stride;
@@ -173,10 +176,18 @@ public:
     // overlapping runs meet the same prefixes.
     using Memo = std::unordered_map<std::string, Random::GroupOutcome>;
     PermutationTree(Random::Table table, int32_t count, std::vector<std::string_view> words,
-                    std::string_view original, const Random::SearchOptions& options, Random::SimilarityScan& scan,
-                    Memo& memo, bool raw, PermutationOutcome& out)
-        : table_(table), count_(count), words_(std::move(words)), original_(original), options_(options),
-          scan_(scan), memo_(memo), raw_(raw), out_(out), prefix_(prefixStore()) {
+                    std::string_view original, const Random::SearchOptions& options,
+                    Random::SimilarityScan& scan, Memo& memo, bool raw, PermutationOutcome& out)
+        : table_(table),
+          count_(count),
+          words_(std::move(words)),
+          original_(original),
+          options_(options),
+          scan_(scan),
+          memo_(memo),
+          raw_(raw),
+          out_(out),
+          prefix_(prefixStore()) {
         prefix_.resize(words_.size() + 1);
         prefix_[0].clear();
     }
@@ -213,8 +224,10 @@ public:
 
 private:
     void failedAll(Node n, int32_t mid) {
-        if (isKey(n)) leaf(prefix(n), Bisection{0, mid});
-        else forEachChild(n, [&](Node c) { failedAll(c, mid); });
+        if (isKey(n))
+            leaf(prefix(n), Bisection{0, mid});
+        else
+            forEachChild(n, [&](Node c) { failedAll(c, mid); });
     }
     void leaf(std::string_view key, Bisection where) {
         SearchResult r = Random::finishSearch(table_, count_, key, where, options_, &scan_);
@@ -250,14 +263,16 @@ private:
 // permutaEl on the run in record.ParolaRic, with the orderings searched
 // together.
 void permuteRun(Random::Table table, int32_t count, LookupRecord& record, PermutationState& perm,
-                const PhraseOptions& options, Random::SimilarityScan& scan, PermutationTree::Memo& memo) {
+                const PhraseOptions& options, Random::SimilarityScan& scan,
+                PermutationTree::Memo& memo) {
     // parolePerm is filled once, for the last run of the line (see
     // translateLine): the words are taken here without it.
     // Most runs have too many words: counted only as far as the limit.
     const std::string_view trimmed = text::trimBlanks(record.ParolaRic);
-    const size_t most = options.permutationLimit >= double(kMaxPermutedWords)
-                            ? kMaxPermutedWords
-                            : options.permutationLimit >= 1 ? static_cast<size_t>(options.permutationLimit) : 0;
+    const size_t most = options.permutationLimit >= double(kMaxPermutedWords) ? kMaxPermutedWords
+                        : options.permutationLimit >= 1
+                            ? static_cast<size_t>(options.permutationLimit)
+                            : 0;
     size_t words = 1;
     for (size_t at = 0; at < trimmed.size() && words <= most; ++at) words += trimmed[at] == ' ';
     if (!permutable(words, options.permutationLimit)) return;
@@ -275,9 +290,10 @@ void permuteRun(Random::Table table, int32_t count, LookupRecord& record, Permut
         // Doubled blanks inside the run: orderings then lose blanks at their
         // ends, so try them one by one.
         permutaEl(record, options.permutationLimit, perm, [&](LookupRecord& r) {
-            Random::applyResult(r, Random::finishSearch(table, count, r.ParolaRic,
-                                                        Random::bisect(table, count, r.ParolaRic, false),
-                                                        options.search, &scan));
+            Random::applyResult(
+                r, Random::finishSearch(table, count, r.ParolaRic,
+                                        Random::bisect(table, count, r.ParolaRic, false),
+                                        options.search, &scan));
         });
         return;
     }
@@ -319,7 +335,8 @@ size_t findText(const std::string& in, std::string_view what, size_t from) {
         if (!hit) break;
         const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
         const size_t start = at - k;
-        if (start + what.size() <= in.size() && std::memcmp(base + start, what.data(), what.size()) == 0)
+        if (start + what.size() <= in.size() &&
+            std::memcmp(base + start, what.data(), what.size()) == 0)
             return start;
         pos = at + 1;
     }
@@ -358,7 +375,8 @@ PhraseOptions windowPhraseOptions(const shell::Quenlor& window) {
 }
 
 int longestRun(bool literal, double text5) {
-    if (literal && text5 >= 1 && text5 <= kLongestRun && text5 == std::floor(text5)) return static_cast<int>(text5);
+    if (literal && text5 >= 1 && text5 <= kLongestRun && text5 == std::floor(text5))
+        return static_cast<int>(text5);
     return kLongestRun;
 }
 
@@ -366,7 +384,8 @@ std::string properCase(std::string_view s) {
     std::string out(s);
     bool start = true;
     for (char& ch : out) {
-        const bool separator = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' || ch == '\0';
+        const bool separator = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' ||
+                               ch == '\r' || ch == '\0';
         ch = start ? text::upperChar(ch) : text::lowerChar(ch);
         start = separator;
     }
@@ -377,7 +396,8 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
                    const PhraseOptions& options, const NotationCut& formOut, LineTables tables) {
     LookupRecord& rec = state.look;
     PermutationState& perm = state.perm;
-    count = table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+    count =
+        table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
     const int maxRun = std::clamp(options.maxRun, 1, kLongestRun);
 
     // A search succeeds without touching NonTrovato, and a similar entry
@@ -401,11 +421,13 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
 
     if (tables.parole) {
         auto& p = *tables.parole;
-        for (int i = 1; i <= std::min(wc, kWordSlots) && i < int(p.size()); ++i) p[i].assign(line.word(i));
+        for (int i = 1; i <= std::min(wc, kWordSlots) && i < int(p.size()); ++i)
+            p[i].assign(line.word(i));
     }
     if (tables.gruppi) {
         auto& g = *tables.gruppi;
-        for (size_t c = 0; c < runs.size() && c + 1 < g.size(); ++c) g[c + 1].assign(line.runText(runs[c]));
+        for (size_t c = 0; c < runs.size() && c + 1 < g.size(); ++c)
+            g[c + 1].assign(line.runText(runs[c]));
     }
 
     // Every key's bisection first, the chains of keys from each slot together.
@@ -436,7 +458,9 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
         slots.clear();
         for (size_t k = 0; k < needed.size(); ++k)
             if (needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
-                queries.push_back({line.key(static_cast<int>(k / stride), static_cast<int>(k % stride)), where[k].lastMid});
+                queries.push_back(
+                    {line.key(static_cast<int>(k / stride), static_cast<int>(k % stride)),
+                     where[k].lastMid});
                 slots.push_back(k);
             }
         accepted.resize(queries.size());
@@ -456,8 +480,8 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
     for (const Run& r : runs) {
         const std::string_view key = line.runText(r);
         if (key.empty()) continue;
-        SearchResult found =
-            Random::finishSearch(table, count, key, where[r.j * stride + r.d], options.search, &scan);
+        SearchResult found = Random::finishSearch(table, count, key, where[r.j * stride + r.d],
+                                                  options.search, &scan);
         if (!found.found && !options.permutations) {
             missing = key;
             lastMissing = true;
@@ -506,7 +530,8 @@ void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, L
                 if (!options.notations) {
                     state.notaVoc.clear();
                     const size_t open = rec.TradCorr.find('(');
-                    if (open != std::string::npos) rec.TradCorr = rec.TradCorr.substr(0, open) + " ";
+                    if (open != std::string::npos)
+                        rec.TradCorr = rec.TradCorr.substr(0, open) + " ";
                 }
                 if (onLast) {
                     built.pop_back();
@@ -609,7 +634,8 @@ void Quenlor::RicerRandom() {
                 InserimentoPronuncia();
                 c("TestoPron").setText(frasePron);
             }
-            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, fraseTrad) == MsgAnswer::No) break;
+            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, fraseTrad) == MsgAnswer::No)
+                break;
             ++IndVoc;
             // Past the last entry counts as an empty slot.
             const std::string none;
@@ -637,16 +663,15 @@ void Quenlor::RicerRandom() {
     st.perm.marcaPerm = marcaPerm;
     st.vocTesto = vocTesto;
     st.notaVoc = notaVoc;
-    engine::translateLine(
-        Vocaboli, TotVoc, fraseTrad, st, engine::windowPhraseOptions(*this),
-        [this](std::string& v, std::string& n, const std::string& key) {
-            vocTesto = v;
-            ParolaRic = key;
-            FormOut();
-            v = vocTesto;
-            n = notaVoc;
-        },
-        {&parole, &gruppi});
+    engine::translateLine(Vocaboli, TotVoc, fraseTrad, st, engine::windowPhraseOptions(*this),
+                          [this](std::string& v, std::string& n, const std::string& key) {
+                              vocTesto = v;
+                              ParolaRic = key;
+                              FormOut();
+                              v = vocTesto;
+                              n = notaVoc;
+                          },
+                          {&parole, &gruppi});
     ParolaRic = std::move(st.look.ParolaRic);
     LemmaCorr = std::move(st.look.LemmaCorr);
     TradCorr = std::move(st.look.TradCorr);

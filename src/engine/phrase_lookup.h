@@ -49,7 +49,8 @@ struct LineTables {
 };
 
 // FormOut: cuts the notation off vocTesto into notaVoc, given the key.
-using NotationCut = std::function<void(std::string& vocTesto, std::string& notaVoc, const std::string& parolaRic)>;
+using NotationCut =
+    std::function<void(std::string& vocTesto, std::string& notaVoc, const std::string& parolaRic)>;
 
 // The translation of one line (the main mode of RicerRandom up to, not
 // including, ElabFinale). In: `fraseTrad` the normalised line; out: the
@@ -58,7 +59,8 @@ using NotationCut = std::function<void(std::string& vocTesto, std::string& notaV
 // Beyond the word table (999 words) and the run table (10000 runs) nothing
 // more is looked up; the rest of the line stays in it as it was.
 void translateLine(Random::Table table, int32_t count, std::string& fraseTrad, LineState& state,
-                   const PhraseOptions& options, const NotationCut& formOut, LineTables tables = {});
+                   const PhraseOptions& options, const NotationCut& formOut,
+                   LineTables tables = {});
 
 // Proper case as the translation of a proper noun gets it: the first letter
 // of every blank-separated word upper case, the rest lower case.

@@ -41,8 +41,10 @@ int myers(std::string_view pattern, std::string_view textSide) {
         const uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
         uint64_t ph = mv | ~(xh | pv);
         uint64_t mh = pv & xh;
-        if (ph & top) ++score;
-        else if (mh & top) --score;
+        if (ph & top)
+            ++score;
+        else if (mh & top)
+            --score;
         ph = (ph << 1) | 1;
         mh <<= 1;
         pv = mh | ~(xv | ph);
@@ -114,7 +116,9 @@ int16_t MinimoTre(int16_t x, int16_t y, int16_t z) {
     return m;
 }
 
-int boundedDistance(std::string_view a, std::string_view b, int limit) { return distance(a, b, limit); }
+int boundedDistance(std::string_view a, std::string_view b, int limit) {
+    return distance(a, b, limit);
+}
 
 int16_t DistanzaEdit(std::string_view a, std::string_view b) {
     if (a.empty()) return static_cast<int16_t>(std::min<size_t>(b.size(), 32767));
@@ -129,8 +133,9 @@ int16_t DistanzaEdit(std::string_view a, std::string_view b) {
         cur[0] = static_cast<int16_t>(i);
         for (size_t j = 1; j <= b.size(); ++j) {
             const int16_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            cur[j] = MinimoTre(static_cast<int16_t>(prev[j] + 1), static_cast<int16_t>(cur[j - 1] + 1),
-                               static_cast<int16_t>(prev[j - 1] + cost));
+            cur[j] =
+                MinimoTre(static_cast<int16_t>(prev[j] + 1), static_cast<int16_t>(cur[j - 1] + 1),
+                          static_cast<int16_t>(prev[j - 1] + cost));
         }
         std::swap(prev, cur);
     }
@@ -186,7 +191,8 @@ inline size_t lemmaLength(std::string_view e) {
             if (z1) return second + size_t(std::countr_zero(z1) >> 3);
             if (n < 16) return n;
             for (i = 16; i + 8 <= n; i += 8)
-                if (const uint64_t z = lemmaEnds(word(p + i))) return i + size_t(std::countr_zero(z) >> 3);
+                if (const uint64_t z = lemmaEnds(word(p + i)))
+                    return i + size_t(std::countr_zero(z) >> 3);
         }
     }
     while (i < n && p[i] != '=' && p[i] != '(') ++i;
@@ -195,7 +201,9 @@ inline size_t lemmaLength(std::string_view e) {
 
 }  // namespace
 
-std::string_view similarityLemma(std::string_view entry) { return entry.substr(0, lemmaLength(entry)); }
+std::string_view similarityLemma(std::string_view entry) {
+    return entry.substr(0, lemmaLength(entry));
+}
 
 namespace {
 
@@ -206,7 +214,9 @@ const std::array<uint8_t, 256> kRanks = [] {
     return t;
 }();
 
-int orderOf(unsigned char a, unsigned char b) { return kRanks[a] < kRanks[b] ? -1 : 1; }
+int orderOf(unsigned char a, unsigned char b) {
+    return kRanks[a] < kRanks[b] ? -1 : 1;
+}
 
 // Length of the common beginning of a and b.
 size_t mismatch(const char* a, size_t na, const char* b, size_t nb) {
@@ -229,7 +239,8 @@ size_t mismatch(const char* a, size_t na, const char* b, size_t nb) {
 EntryComparer::Walk EntryComparer::walk(std::string_view e, std::string_view pattern) const {
     size_t i = 0, t = 0;
     for (;;) {
-        const size_t k = mismatch(e.data() + i, e.size() - i, pattern.data() + t, pattern.size() - t);
+        const size_t k =
+            mismatch(e.data() + i, e.size() - i, pattern.data() + t, pattern.size() - t);
         i += k;
         t += k;
         if (!strip_ || t == pattern.size() || i == e.size() || e[i] != '(') return {t, i};
@@ -271,15 +282,20 @@ EntryComparer::NodeOrder EntryComparer::compareNode(int32_t i, std::string_view 
     const Walk w = walk(e, prefix);
     const int c = next(e, w.pos);
     if (w.matched < prefix.size()) {
-        Order o = c < 0 || orderOf(static_cast<unsigned char>(c), static_cast<unsigned char>(prefix[w.matched])) < 0
+        Order o = c < 0 || orderOf(static_cast<unsigned char>(c),
+                                   static_cast<unsigned char>(prefix[w.matched])) < 0
                       ? Order::Less
                       : Order::Greater;
         return {o, o};
     }
     if (c < 0) return {Order::Less, Order::Less};
     NodeOrder r;
-    r.self = c == '=' ? Order::Match : orderOf(static_cast<unsigned char>(c), '=') < 0 ? Order::Less : Order::Greater;
-    r.below = c == ' ' ? Order::Open : orderOf(static_cast<unsigned char>(c), ' ') < 0 ? Order::Less : Order::Greater;
+    r.self = c == '='                                          ? Order::Match
+             : orderOf(static_cast<unsigned char>(c), '=') < 0 ? Order::Less
+                                                               : Order::Greater;
+    r.below = c == ' '                                          ? Order::Open
+              : orderOf(static_cast<unsigned char>(c), ' ') < 0 ? Order::Less
+                                                                : Order::Greater;
     return r;
 }
 
@@ -300,8 +316,10 @@ Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix) 
         mid = (low + high) / 2;
         const int r = cmp.compare(mid, target);
         if (r == 0) return {mid, mid};
-        if (r > 0) high = mid - 1;
-        else low = mid + 1;
+        if (r > 0)
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
 }
 
@@ -381,7 +399,8 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
         // that one string has and the other lacks (each needs an edit).
         const int64_t gap = int64_t(l.size) - int64_t(key.size());
         if (gap > t || -gap > t) continue;
-        if (bitCount(keyLetters & ~l.letters) > t || bitCount(l.letters & ~keyLetters) > t) continue;
+        if (bitCount(keyLetters & ~l.letters) > t || bitCount(l.letters & ~keyLetters) > t)
+            continue;
         std::string_view b = similarityLemma(table_[i]);
         if (b == key) continue;  // distance 0 is never accepted
         if (distance(key, b, static_cast<int>(t)) <= t) return static_cast<int32_t>(i);
@@ -410,12 +429,12 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         int64_t mid, last;  // the key's window
     };
     struct Stretch {
-        int64_t i, end;          // the next entry, the last one
-        uint32_t next, stop;     // the keys still to open: keys[next .. stop)
-        uint32_t base, open;     // its active keys: active[base .. base + open), by length
-        int64_t expiry;          // the first end of a window among them
-        uint64_t sizes;          // their lengths, one bit each (63: 63 or more)
-        bool answered;           // one of them has its answer
+        int64_t i, end;       // the next entry, the last one
+        uint32_t next, stop;  // the keys still to open: keys[next .. stop)
+        uint32_t base, open;  // its active keys: active[base .. base + open), by length
+        int64_t expiry;       // the first end of a window among them
+        uint64_t sizes;       // their lengths, one bit each (63: 63 or more)
+        bool answered;        // one of them has its answer
     };
     auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
     // Storage kept from call to call. The letters of a key are read when a
@@ -433,8 +452,9 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     for (uint32_t k = 0; k < queries.size(); ++k) {
         const int64_t mid = queries[k].mid;
         if (mid < 1 || mid > count_) continue;
-        keys.push_back({static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k, mid,
-                        std::min<int64_t>(mid + 100, count_)});
+        keys.push_back(
+            {static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
+             mid, std::min<int64_t>(mid + 100, count_)});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
     for (uint32_t n = 0; n < keys.size(); ++n) {
@@ -489,10 +509,13 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // is passed over unread.
         if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
         const std::string_view b = entry.substr(0, lemmaLength(entry));
-        const uint32_t lo = b.size() > size_t(t) ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX)) : 0;
+        const uint32_t lo = b.size() > size_t(t)
+                                ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX))
+                                : 0;
         const int64_t hi = int64_t(b.size()) + t;
         // No active key has a length within the limit of the lemma's.
-        if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0) return true;
+        if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
+            return true;
         uint64_t letters = 0;
         bool lettersRead = false;
         for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
@@ -547,7 +570,8 @@ int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t m
     return SimilarityScan(table, count, limit).find(key, mid);
 }
 
-int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index, bool inverted) {
+int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index,
+                     bool inverted) {
     count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
     if (index < 0 || index > count) return index;
     std::string_view found = table[index];
@@ -566,7 +590,8 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
         if (e.size() > k ? e[k] != mark : !inverted) continue;
         if (std::memchr(e.data(), mark, k)) continue;
         if (e.compare(0, k, found, 0, k) != 0) continue;
-        if (e.find('(') == std::string_view::npos || e.find(')') == std::string_view::npos) continue;
+        if (e.find('(') == std::string_view::npos || e.find(')') == std::string_view::npos)
+            continue;
         return i;
     }
     return index;
@@ -579,14 +604,16 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
     if (index == 0) {
         if (options.similarity && where.lastMid > 1)
             index = where.similar >= 0 ? where.similar
-                    : scan             ? scan->find(key, where.lastMid)
-                                       : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
+                    : scan
+                        ? scan->find(key, where.lastMid)
+                        : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
         if (index == 0) return r;
         r.similar = true;
     }
     r.found = true;
     r.index = index;
-    const int32_t chosen = hasParenthesis(key) ? index : ScegliNotato(table, count, key, index, options.inverted);
+    const int32_t chosen =
+        hasParenthesis(key) ? index : ScegliNotato(table, count, key, index, options.inverted);
     // An entry without "=" is all lemma, with an empty translation.
     auto sides = vocab::splitEntry(table[chosen]);
     r.lemma.assign(sides.lemma);
@@ -594,7 +621,8 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
     return r;
 }
 
-SearchResult RicercaVoc(Table table, int32_t count, std::string_view key, const SearchOptions& options) {
+SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
+                        const SearchOptions& options) {
     if (table.empty()) return {};
     return finishSearch(table, count, key, bisect(table, count, key, options.prefix), options);
 }
@@ -635,8 +663,9 @@ namespace quenlor::shell {
 
 void Quenlor::RicercaVoc() {
     engine::Random::LookupRecord r = engine::Random::lookupGlobals(*this);
-    engine::Random::applyResult(
-        r, engine::Random::RicercaVoc(Vocaboli, TotVoc, ParolaRic, engine::Random::windowOptions(*this)));
+    engine::Random::applyResult(r,
+                                engine::Random::RicercaVoc(Vocaboli, TotVoc, ParolaRic,
+                                                           engine::Random::windowOptions(*this)));
     engine::Random::storeLookupGlobals(*this, std::move(r));
 }
 

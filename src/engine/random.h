@@ -18,10 +18,10 @@ namespace quenlor::engine::Random {
 using Table = std::span<const std::string>;
 
 struct SearchOptions {
-    bool prefix = false;           // "ricerca parole": an entry matches when its lemma begins with the key
-    bool similarity = false;       // "applica somiglianze"
-    double similarityLimit = 0;    // the number in Text2: largest accepted edit distance
-    bool inverted = false;         // "verso traduzione": how ScegliNotato cuts the entries
+    bool prefix = false;  // "ricerca parole": an entry matches when its lemma begins with the key
+    bool similarity = false;     // "applica somiglianze"
+    double similarityLimit = 0;  // the number in Text2: largest accepted edit distance
+    bool inverted = false;       // "verso traduzione": how ScegliNotato cuts the entries
 };
 
 // Where the bisection ended: the index of the entry found (0 when none) and
@@ -34,9 +34,9 @@ struct Bisection {
 };
 
 struct SearchResult {
-    bool found = false;    // false: NonTrovato = 1, lemma and translation empty
-    bool similar = false;  // accepted by the similarity scan: MarcaSom = "¹ ", NonTrovato = 0
-    int32_t index = 0;     // IndVoc: the entry the search or the scan settled on
+    bool found = false;       // false: NonTrovato = 1, lemma and translation empty
+    bool similar = false;     // accepted by the similarity scan: MarcaSom = "¹ ", NonTrovato = 0
+    int32_t index = 0;        // IndVoc: the entry the search or the scan settled on
     std::string lemma;        // LemmaCorr: the chosen entry left of its first "="
     std::string translation;  // TradCorr: right of it, trailing blanks removed
 };
@@ -60,7 +60,8 @@ SearchOptions windowOptions(const shell::Quenlor& window);
 
 // The whole search for `key`: bisection, similarity scan, ScegliNotato and
 // the split of the chosen entry. Never reads outside slots 0 to `count`.
-SearchResult RicercaVoc(Table table, int32_t count, std::string_view key, const SearchOptions& options);
+SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
+                        const SearchOptions& options);
 
 // What a search leaves in the look-up globals: a success does not touch
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
@@ -111,7 +112,8 @@ private:
 
 // Among the ten entries either side of `index`, the first whose lemma equals
 // that of entry `index` and carries a notation; `index` itself when none.
-int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index, bool inverted);
+int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index,
+                     bool inverted);
 
 // Levenshtein distance (insertions, deletions, substitutions cost 1), case
 // sensitive; saturates at 32767.
@@ -139,7 +141,8 @@ inline bool hasParenthesis(std::string_view s) {
 // key holds no parenthesis (`strip`), as stored otherwise.
 class EntryComparer {
 public:
-    EntryComparer(Table table, int32_t count, bool strip) : table_(table), count_(count), strip_(strip) {}
+    EntryComparer(Table table, int32_t count, bool strip)
+        : table_(table), count_(count), strip_(strip) {}
 
     bool inTable(int32_t i) const { return i >= 1 && i <= count_; }
     // Asks the memory for entry i's place in the table ahead of its probe.
@@ -169,7 +172,8 @@ private:
         size_t matched, pos;
     };
     Walk walk(std::string_view entry, std::string_view pattern) const;
-    int next(std::string_view entry, size_t pos) const;  // the form's character at pos, -1 at the end
+    int next(std::string_view entry,
+             size_t pos) const;  // the form's character at pos, -1 at the end
 
     Table table_;
     int32_t count_;
@@ -208,7 +212,8 @@ template <class Tree>
 class SharedBisection {
 public:
     using Node = typename Tree::Node;
-    SharedBisection(Tree& tree, EntryComparer& cmp, int32_t count) : tree_(tree), cmp_(cmp), count_(count) {}
+    SharedBisection(Tree& tree, EntryComparer& cmp, int32_t count)
+        : tree_(tree), cmp_(cmp), count_(count) {}
 
     // Runs the bisections of every key in the subtree of `top`.
     void run(Node top) { descend(top, true, true, State{1, 0, count_, Phase::Start}); }
@@ -223,7 +228,8 @@ private:
 
     // `known`: how the probe that `s` is at compares, when the caller has
     // just compared it (a group split there).
-    void descend(Node node, bool self, bool below, State s, const EntryComparer::NodeOrder* known = nullptr) {
+    void descend(Node node, bool self, bool below, State s,
+                 const EntryComparer::NodeOrder* known = nullptr) {
         self = self && tree_.isKey(node);
         below = below && tree_.hasChildren(node);
         if (!self && !below) return;
@@ -251,8 +257,12 @@ private:
                         s.phase = Phase::Mid;
                     }
                     continue;
-                case Phase::ProbeLow: probe = s.low; break;
-                case Phase::ProbeHigh: probe = s.high; break;
+                case Phase::ProbeLow:
+                    probe = s.low;
+                    break;
+                case Phase::ProbeHigh:
+                    probe = s.high;
+                    break;
                 case Phase::Mid:
                     probe = s.mid;
                     // The next probe is halfway to one side or the other.
@@ -260,7 +270,8 @@ private:
                     cmp_.prefetch((s.mid + 1 + s.high) / 2);
                     break;
             }
-            EntryComparer::NodeOrder o = known ? *known : cmp_.compareNode(probe, tree_.prefix(node));
+            EntryComparer::NodeOrder o =
+                known ? *known : cmp_.compareNode(probe, tree_.prefix(node));
             known = nullptr;
             if (s.phase != Phase::Mid) {
                 // Only a match counts at the two end probes.
@@ -271,8 +282,11 @@ private:
             if (self && below) {
                 if (o.self != o.below || o.below == Order::Open) {
                     descend(node, true, false, s, &o);
-                    if (o.below == Order::Open) tree_.forEachChild(node, [&](Node child) { descend(child, true, true, s); });
-                    else descend(node, false, true, s, &o);
+                    if (o.below == Order::Open)
+                        tree_.forEachChild(node,
+                                           [&](Node child) { descend(child, true, true, s); });
+                    else
+                        descend(node, false, true, s, &o);
                     return;
                 }
                 common = o.self;
@@ -290,14 +304,18 @@ private:
                 return;
             }
             switch (s.phase) {
-                case Phase::ProbeLow: s.phase = Phase::ProbeHigh; break;
+                case Phase::ProbeLow:
+                    s.phase = Phase::ProbeHigh;
+                    break;
                 case Phase::ProbeHigh:
                     s.mid = (s.low + s.high) / 2;
                     s.phase = Phase::Mid;
                     break;
                 default:
-                    if (common == Order::Greater) s.high = s.mid - 1;
-                    else s.low = s.mid + 1;
+                    if (common == Order::Greater)
+                        s.high = s.mid - 1;
+                    else
+                        s.low = s.mid + 1;
                     s.phase = Phase::Start;
                     break;
             }
@@ -317,14 +335,19 @@ private:
 
     void replay(Node node, bool self, bool below, const GroupOutcome& g) {
         switch (g.kind) {
-            case GroupOutcome::Kind::Failed: tree_.failed(node, self, below, g.mid); break;
-            case GroupOutcome::Kind::Found: tree_.found(node, g.index); break;
+            case GroupOutcome::Kind::Failed:
+                tree_.failed(node, self, below, g.mid);
+                break;
+            case GroupOutcome::Kind::Found:
+                tree_.found(node, g.index);
+                break;
             case GroupOutcome::Kind::Opened: {
                 const State s{g.low, g.mid, g.high, static_cast<Phase>(g.phase)};
                 tree_.forEachChild(node, [&](Node child) { descend(child, true, true, s); });
                 break;
             }
-            case GroupOutcome::Kind::Unknown: break;
+            case GroupOutcome::Kind::Unknown:
+                break;
         }
     }
 

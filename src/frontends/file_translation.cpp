@@ -122,7 +122,8 @@ void Quenlor::tradFil_Click() {
             }
             if (!reader.error().empty()) break;
             fraseTrad = std::move(group);
-            if (c("fileFor").checked()) fraseTrad = throughFrase(&Quenlor::FormattaTesto, fraseTrad);
+            if (c("fileFor").checked())
+                fraseTrad = throughFrase(&Quenlor::FormattaTesto, fraseTrad);
             if (c("FilTest").checked()) fraseTrad = throughFrase(&Quenlor::Filtro, fraseTrad);
             fraseTrad = throughFrase(&Quenlor::FormString, fraseTrad);
             bool pron = frontends::translateIntoRows(*this, tot);

@@ -30,6 +30,7 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
 // over `path`, which keeps its permissions). On failure returns false with
 // the system's description in `error`; `path` is then untouched and the new
 // file removed. A file that the user may not write is refused, not replaced.
-bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines, std::string& error);
+bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
+                       std::string& error);
 
 }  // namespace quenlor::pronunciation

@@ -6,8 +6,8 @@
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
-#include "text/replace.h"
 #include "text/lines.h"
+#include "text/replace.h"
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::pronunciation {
@@ -21,7 +21,9 @@ size_t transcriptionLimit(size_t textLength) {
 
 namespace {
 
-bool hasCase(char c) { return text::upperChar(c) != c; }
+bool hasCase(char c) {
+    return text::upperChar(c) != c;
+}
 
 // Replaces, in the literal order of the fragment rule, the first occurrence
 // of `key` until there is none. When the key holds a letter with case, only
@@ -48,7 +50,8 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
         if (k > 1 && !left.empty() && !rev.empty()) {
             const size_t lo = left.size() >= k - 1 ? left.size() - (k - 1) : 0;
             window.assign(left, lo, std::string::npos);
-            window.append(rev.rbegin(), rev.rbegin() + static_cast<long>(std::min(k - 1, rev.size())));
+            window.append(rev.rbegin(),
+                          rev.rbegin() + static_cast<long>(std::min(k - 1, rev.size())));
             const size_t f = window.find(key);
             if (f != std::string::npos && lo + f < left.size()) {
                 const size_t start = lo + f;
@@ -73,7 +76,8 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
 
 }  // namespace
 
-std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines, bool inverted) {
+std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
+                       bool inverted) {
     const size_t limit = transcriptionLimit(text.size());
     text::lowerInPlace(text);
     std::string line;
@@ -104,14 +108,22 @@ std::string transcribe(std::string text, const std::vector<std::string>& fragmen
 
 char storedLetter(char typed) {
     switch (typed) {
-        case '^': return '\xEF';     // ï
-        case '\xE7': return '\xF6';  // ç -> ö
-        case '\xB0': return '\xE4';  // ° -> ä
-        case '\xA7': return '\xFC';  // § -> ü
-        case '[': return '\xEA';     // ê
-        case '@': return '\xF4';     // ô
-        case '#': return '\xE6';     // æ
-        default: return typed;
+        case '^':
+            return '\xEF';  // ï
+        case '\xE7':
+            return '\xF6';  // ç -> ö
+        case '\xB0':
+            return '\xE4';  // ° -> ä
+        case '\xA7':
+            return '\xFC';  // § -> ü
+        case '[':
+            return '\xEA';  // ê
+        case '@':
+            return '\xF4';  // ô
+        case '#':
+            return '\xE6';  // æ
+        default:
+            return typed;
     }
 }
 
@@ -144,6 +156,8 @@ void Quenlor::InserimentoPronuncia() {
     if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void Quenlor::formFram() { frase = pronunciation::formatFragment(frase); }
+void Quenlor::formFram() {
+    frase = pronunciation::formatFragment(frase);
+}
 
 }  // namespace quenlor::shell

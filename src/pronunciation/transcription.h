@@ -28,7 +28,8 @@ namespace quenlor::pronunciation {
 // Lines whose replacement holds their own key can double the text line after
 // line; a text that would grow past transcriptionLimit(its length) stops the
 // transcription with TranscriptionTooLong, before the memory is taken.
-std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines, bool inverted);
+std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
+                       bool inverted);
 
 struct TranscriptionTooLong : std::length_error {
     explicit TranscriptionTooLong(size_t limit);

@@ -34,8 +34,7 @@ public:
                                  const std::string& title) = 0;
     // Empty text both for an empty answer and for a cancelled box.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText,
-                                 std::optional<ScreenPos> at) = 0;
+                                 const std::string& defaultText, std::optional<ScreenPos> at) = 0;
     // The same box, with a cancel reported as nothing, apart from an empty
     // answer given with OK. A platform that cannot tell the two apart
     // reports every answer as given.

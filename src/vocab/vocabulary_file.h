@@ -9,10 +9,10 @@ namespace quenlor::vocab {
 struct LoadResult {
     enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong };
     Status status = Status::Ok;
-    std::string error;         // the system's description, for CannotOpen/ReadError
-    int32_t count = 0;         // entries read into slots 1..count
-    bool limitReached = false; // reading stopped at `limit` entries
-    bool linesLeft = false;    // ... and the file holds more lines than were read
+    std::string error;          // the system's description, for CannotOpen/ReadError
+    int32_t count = 0;          // entries read into slots 1..count
+    bool limitReached = false;  // reading stopped at `limit` entries
+    bool linesLeft = false;     // ... and the file holds more lines than were read
 };
 
 // Longest line a vocabulary may hold; longer lines mean the file is not one.

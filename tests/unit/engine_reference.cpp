@@ -15,22 +15,41 @@ size_t InStr(size_t start, const std::string& s, const std::string& sub) {
     size_t p = s.find(sub, start - 1);
     return p == std::string::npos ? 0 : p + 1;
 }
-size_t InStr(const std::string& s, const std::string& sub) { return InStr(1, s, sub); }
-std::string Left(const std::string& s, size_t n) { return s.substr(0, std::min(n, s.size())); }
-std::string Mid(const std::string& s, size_t start) { return start > s.size() ? "" : s.substr(start - 1); }
-std::string Trim(const std::string& s) { return std::string(text::trimBlanks(s)); }
-std::string RTrim(const std::string& s) { return std::string(text::trimRightBlanks(s)); }
-std::string LCase(const std::string& s) { return text::toLower(s); }
-std::string UCase(const std::string& s) { return text::toUpper(s); }
-bool After(const std::string& a, const std::string& b) { return text::compareEntries(a, b) > 0; }
-bool hasParen(const std::string& s) { return InStr(s, "(") > 0 || InStr(s, ")") > 0; }
+size_t InStr(const std::string& s, const std::string& sub) {
+    return InStr(1, s, sub);
+}
+std::string Left(const std::string& s, size_t n) {
+    return s.substr(0, std::min(n, s.size()));
+}
+std::string Mid(const std::string& s, size_t start) {
+    return start > s.size() ? "" : s.substr(start - 1);
+}
+std::string Trim(const std::string& s) {
+    return std::string(text::trimBlanks(s));
+}
+std::string RTrim(const std::string& s) {
+    return std::string(text::trimRightBlanks(s));
+}
+std::string LCase(const std::string& s) {
+    return text::toLower(s);
+}
+std::string UCase(const std::string& s) {
+    return text::toUpper(s);
+}
+bool After(const std::string& a, const std::string& b) {
+    return text::compareEntries(a, b) > 0;
+}
+bool hasParen(const std::string& s) {
+    return InStr(s, "(") > 0 || InStr(s, ")") > 0;
+}
 
 std::string ProperCase(const std::string& s) {
     std::string out;
     bool start = true;
     for (char ch : s) {
         out += start ? text::upperChar(ch) : text::lowerChar(ch);
-        start = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' || ch == '\0';
+        start = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' ||
+                ch == '\0';
     }
     return out;
 }
@@ -40,7 +59,8 @@ std::string ReplaceWords(const std::string& line, const std::string& from, const
     std::string out;
     size_t i = 0;
     while (i < line.size()) {
-        bool here = !from.empty() && line.compare(i, from.size(), from) == 0 && (i == 0 || line[i - 1] == ' ') &&
+        bool here = !from.empty() && line.compare(i, from.size(), from) == 0 &&
+                    (i == 0 || line[i - 1] == ' ') &&
                     (i + from.size() == line.size() || line[i + from.size()] == ' ');
         if (here) {
             out += to;
@@ -115,8 +135,10 @@ void ReferenceLookup::RicercaVoc() {
             found = mid;
             break;
         }
-        if (After(Left(compared(mid, paren), L), target)) high = mid - 1;
-        else low = mid + 1;
+        if (After(Left(compared(mid, paren), L), target))
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
     if (found) {
         q_.IndVoc = found;
@@ -213,7 +235,8 @@ void ReferenceLookup::permuta(std::string prefisso, std::string resto) {
         for (char c : ordering) phrase += q_.parolePerm[c - '0'];
         q_.ParolaRic = Trim(phrase);
         RicercaVoc();
-        if (InStr(q_.ParolaRic, " ") > 0 && q_.LemmaCorr == q_.ParolaRic && q_.ParolaRic != origPerm) {
+        if (InStr(q_.ParolaRic, " ") > 0 && q_.LemmaCorr == q_.ParolaRic &&
+            q_.ParolaRic != origPerm) {
             q_.permVoc = q_.LemmaCorr;
             q_.permTrad = q_.TradCorr;
             q_.marcaPerm = kMarcaPerm;
@@ -268,8 +291,8 @@ void ReferenceLookup::RicerRandom() {
                 q_.InserimentoPronuncia();
                 pron.setText(q_.frasePron);
             }
-            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question, q_.fraseTrad) ==
-                shell::MsgAnswer::No)
+            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                       q_.fraseTrad) == shell::MsgAnswer::No)
                 break;
             q_.IndVoc = q_.IndVoc + 1;
             std::string e = q_.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.IndVoc] : "";
@@ -371,13 +394,17 @@ void ReferenceLookup::translate() {
                 size_t pos = InStr(start, q_.fraseTrad, q_.vocTesto);
                 if (pos == 0) break;
                 q_.TradCorr = UCase(q_.TradCorr);
-                if (InStr(LCase(q_.LemmaCorr + q_.TradCorr), "(n)") > 0) q_.TradCorr = ProperCase(q_.TradCorr);
+                if (InStr(LCase(q_.LemmaCorr + q_.TradCorr), "(n)") > 0)
+                    q_.TradCorr = ProperCase(q_.TradCorr);
                 if (!notGram) {
                     q_.notaVoc = "";
-                    if (InStr(q_.TradCorr, "(") > 0) q_.TradCorr = Left(q_.TradCorr, InStr(q_.TradCorr, "(") - 1) + " ";
+                    if (InStr(q_.TradCorr, "(") > 0)
+                        q_.TradCorr = Left(q_.TradCorr, InStr(q_.TradCorr, "(") - 1) + " ";
                 }
-                std::string placed = q_.TradCorr + q_.notaVoc + q_.MarcaSom + q_.marcaPerm + q_.separatoreSez;
-                q_.fraseTrad = Left(q_.fraseTrad, pos - 1) + placed + Mid(q_.fraseTrad, pos + q_.vocTesto.size());
+                std::string placed =
+                    q_.TradCorr + q_.notaVoc + q_.MarcaSom + q_.marcaPerm + q_.separatoreSez;
+                q_.fraseTrad = Left(q_.fraseTrad, pos - 1) + placed +
+                               Mid(q_.fraseTrad, pos + q_.vocTesto.size());
                 start = pos + placed.size() - 1;
                 residuo = residuo - static_cast<long>(q_.vocTesto.size()) + 1;
                 q_.MarcaSom = "";
