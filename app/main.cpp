@@ -1,4 +1,5 @@
 // quenlor: the desktop program, or with --script the same logic headless.
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -21,6 +22,10 @@ void usage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    // Under a file-size limit a write past it fails with EFBIG, which the save
+    // and the file translation report, instead of the signal ending the
+    // program with the edits unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc >= 2 && std::strcmp(argv[1], "--script") == 0) {
         if (argc != 3) {
             usage(std::cerr);

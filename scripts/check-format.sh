@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file under src, app, tests and bench is formatted as
+# Checks that every C++ file under src, app, tests, bench and fuzz is formatted as
 # .clang-format says; exits non-zero and names the files that are not.
 # --fix rewrites them in place instead. CLANG_FORMAT names the program.
 set -euo pipefail
@@ -10,7 +10,7 @@ if ! command -v "$clang_format" >/dev/null; then
   exit 2
 fi
 cd "$root"
-mapfile -d '' files < <(find src app tests bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+mapfile -d '' files < <(find src app tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 if [ "${1:-}" = "--fix" ]; then
   "$clang_format" -i -- "${files[@]}"
   exit 0

@@ -7,8 +7,17 @@
 #include "text/cp1252.h"
 #include "text/lines.h"
 #include "text/replace.h"
+#include "vocab/vocabulary_file.h"
 
 namespace quenlor::pronunciation {
+
+TranscriptionTooLong::TranscriptionTooLong(size_t limit)
+    : std::length_error("la trascrizione supera " + std::to_string(limit) + " caratteri") {}
+
+size_t transcriptionLimit(size_t textLength) {
+    return std::max<size_t>(1 << 20, 16 * textLength);
+}
+
 namespace {
 
 bool hasCase(char c) {
@@ -27,7 +36,8 @@ bool hasCase(char c) {
 // occurrence starts earlier than key length - 1 characters before the gap;
 // so each round looks across the gap, then at the rest, and every character
 // is passed over a bounded number of times.
-std::string applyRepeated(const std::string& text, std::string_view key, const std::string& repl) {
+std::string applyRepeated(const std::string& text, std::string_view key, const std::string& repl,
+                          size_t limit) {
     const size_t k = key.size();
     const std::string revKey(key.rbegin(), key.rend());
     const std::string revRepl(repl.rbegin(), repl.rend());
@@ -47,6 +57,7 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
                 rev.resize(rev.size() - (start + k - left.size()));
                 left.resize(start);
                 rev += revRepl;
+                if (left.size() + rev.size() > limit) throw TranscriptionTooLong(limit);
                 continue;
             }
         }
@@ -56,6 +67,7 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
         left.append(rev.rbegin(), rev.rbegin() + static_cast<long>(f));
         rev.resize(rf);
         rev += revRepl;
+        if (left.size() + rev.size() > limit) throw TranscriptionTooLong(limit);
     }
     left.append(rev.rbegin(), rev.rend());
     return left;
@@ -65,6 +77,7 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
 
 std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
                        bool inverted) {
+    const size_t limit = transcriptionLimit(text.size());
     text::lowerInPlace(text);
     std::string line;
     for (const std::string& raw : fragmentLines) {
@@ -76,9 +89,18 @@ std::string transcribe(std::string text, const std::vector<std::string>& fragmen
         const std::string_view key = inverted ? left : right;
         if (key.empty()) continue;
         const std::string repl = text::toUpper(inverted ? right : left);
-        if (text.find(key) == std::string::npos) continue;
-        text = std::any_of(key.begin(), key.end(), hasCase) ? applyRepeated(text, key, repl)
+        size_t first = text.find(key);
+        if (first == std::string::npos) continue;
+        if (repl.size() > key.size()) {
+            // The growth that the occurrences present now bring, before any
+            // of it is built.
+            size_t grown = text.size();
+            for (size_t f = first; f != std::string::npos; f = text.find(key, f + key.size()))
+                if ((grown += repl.size() - key.size()) > limit) throw TranscriptionTooLong(limit);
+        }
+        text = std::any_of(key.begin(), key.end(), hasCase) ? applyRepeated(text, key, repl, limit)
                                                             : text::replaceAll(text, key, repl);
+        if (text.size() > limit) throw TranscriptionTooLong(limit);
     }
     return text::toLower(text::trimRightBlanks(text));
 }

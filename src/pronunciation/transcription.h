@@ -2,6 +2,7 @@
 // The transcription of a translated line by the fragments of a pronunciation
 // file, and the formatting of a fragment the user types. Texts are
 // Windows-1252 bytes.
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,18 @@ namespace quenlor::pronunciation {
 //   line is replaced, and what the line writes is not searched again.
 //
 // The result is lowered, with trailing blanks removed (leading ones stay).
+//
+// Lines whose replacement holds their own key can double the text line after
+// line; a text that would grow past transcriptionLimit(its length) stops the
+// transcription with TranscriptionTooLong, before the memory is taken.
 std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
                        bool inverted);
+
+struct TranscriptionTooLong : std::length_error {
+    explicit TranscriptionTooLong(size_t limit);
+};
+// At least 1,048,576 characters, and 16 times the text.
+size_t transcriptionLimit(size_t textLength);
 
 // The typed substitutes of the transcription alphabet and the letters they
 // stand for in the files: ^ ï, ç ö, ° ä, § ü, [ ê, @ ô, # æ.

@@ -170,6 +170,13 @@ MsgAnswer QtPlatform::messageBox(const std::string& text, MsgButtons buttons, Ms
 std::string QtPlatform::inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText,
                                  std::optional<shell::ScreenPos> at) {
+    return inputBoxOrCancel(prompt, title, defaultText, at).value_or(std::string());
+}
+
+std::optional<std::string> QtPlatform::inputBoxOrCancel(const std::string& prompt,
+                                                        const std::string& title,
+                                                        const std::string& defaultText,
+                                                        std::optional<shell::ScreenPos> at) {
     QInputDialog dialog(window_);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(titleOrName(title));
@@ -202,7 +209,7 @@ std::string QtPlatform::inputBox(const std::string& prompt, const std::string& t
             dialog.move(p);
         }
     }
-    if (exec(dialog) != QDialog::Accepted) return {};
+    if (exec(dialog) != QDialog::Accepted) return std::nullopt;
     return fromQt(dialog.textValue());
 }
 

@@ -38,6 +38,9 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText,
                          std::optional<shell::ScreenPos> at) override;
+    std::optional<std::string> inputBoxOrCancel(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText,
+                                                std::optional<shell::ScreenPos> at) override;
     std::optional<std::string> fileDialog(shell::FileDialogKind kind, const std::string& filter,
                                           const std::string& remembered) override;
     std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& current) override;

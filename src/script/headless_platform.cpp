@@ -119,12 +119,19 @@ MsgAnswer HeadlessPlatform::messageBox(const std::string& text, MsgButtons butto
 std::string HeadlessPlatform::inputBox(const std::string& prompt, const std::string& title,
                                        const std::string& defaultText,
                                        std::optional<shell::ScreenPos> at) {
+    return inputBoxOrCancel(prompt, title, defaultText, at).value_or(std::string());
+}
+
+std::optional<std::string> HeadlessPlatform::inputBoxOrCancel(const std::string& prompt,
+                                                              const std::string& title,
+                                                              const std::string& defaultText,
+                                                              std::optional<shell::ScreenPos> at) {
     auto a = take<InputAnswer>("input box \"" + text::toUtf8(prompt) + "\"");
     out_ << "inputbox title=" << quote(title) << " prompt=" << quote(prompt)
          << " default=" << quote(defaultText);
     if (at) out_ << " at=" << at->x << ',' << at->y;
-    out_ << " -> " << (a.cancelled ? std::string("cancel") : quote(a.text)) << '\n';
-    return a.cancelled ? std::string() : a.text;
+    out_ << " -> " << (a.text ? quote(*a.text) : "cancel") << '\n';
+    return a.text;
 }
 
 std::optional<std::string> HeadlessPlatform::fileDialog(shell::FileDialogKind kind,

@@ -18,8 +18,7 @@ struct ScriptError {
 };
 
 struct InputAnswer {
-    std::string text;        // Windows-1252
-    bool cancelled = false;  // the routine sees an empty text
+    std::optional<std::string> text;  // Windows-1252; empty = cancel
 };
 struct FileAnswer {
     std::optional<std::string> path;  // absolute, Windows-1252; empty = cancel
@@ -48,6 +47,9 @@ public:
     std::string inputBox(const std::string& prompt, const std::string& title,
                          const std::string& defaultText,
                          std::optional<shell::ScreenPos> at) override;
+    std::optional<std::string> inputBoxOrCancel(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText,
+                                                std::optional<shell::ScreenPos> at) override;
     std::optional<std::string> fileDialog(shell::FileDialogKind kind, const std::string& filter,
                                           const std::string& remembered) override;
     std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& current) override;

@@ -219,9 +219,9 @@ private:
             need(2, 2, "answer yes|no|ok|cancel");
             platform_.queue(it->second);
         } else if (kind == "input") {
-            need(3, 3, "answer input TEXT");
+            need(3, 3, "answer input TEXT|cancel");
             if (!words_[2].quoted && w(2) == "cancel")
-                platform_.queue(InputAnswer{{}, true});
+                platform_.queue(InputAnswer{});
             else
                 platform_.queue(InputAnswer{cp(2)});
         } else if (kind == "file") {

@@ -35,6 +35,15 @@ public:
     // Empty text both for an empty answer and for a cancelled box.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText, std::optional<ScreenPos> at) = 0;
+    // The same box, with a cancel reported as nothing, apart from an empty
+    // answer given with OK. A platform that cannot tell the two apart
+    // reports every answer as given.
+    virtual std::optional<std::string> inputBoxOrCancel(const std::string& prompt,
+                                                        const std::string& title,
+                                                        const std::string& defaultText,
+                                                        std::optional<ScreenPos> at) {
+        return inputBox(prompt, title, defaultText, at);
+    }
     // The chosen full path, or nothing when cancelled. `filter` is the
     // routine's filter string as it stands; `remembered` the file name that
     // the dialog offers.

@@ -1,7 +1,11 @@
 #include "shell/quenlor.h"
 
+#include <cerrno>
+#include <new>
+
 #include "shell/event_table.h"
 #include "text/cp1252.h"
+#include "text/lines.h"
 
 namespace quenlor::shell {
 namespace {
@@ -15,6 +19,9 @@ void runEvent(Quenlor& q, bool& ended, F&& f) {
         f();
     } catch (const ProgramExit&) {
         ended = true;
+    } catch (const std::bad_alloc&) {
+        // Memory ran out: the command ends, the program and its data stay.
+        q.memoryExhausted();
     } catch (...) {
         q.platform().busy(false);
         throw;
@@ -148,6 +155,13 @@ MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon
 
 void Quenlor::errorBox(const std::string& prefix, const std::string& description) {
     msg(prefix + description, MsgButtons::Ok, MsgIcon::Critical);
+}
+
+void Quenlor::memoryExhausted() {
+    // A save cut short counts as failed: leaving then asks first.
+    SalvataggioFallito = true;
+    errorBox("Errore!! ",
+             text::describeError(ENOMEM) + text::fromUtf8(" - il comando è stato interrotto"));
 }
 
 std::string Quenlor::throughFrase(Routine pass, std::string text) {

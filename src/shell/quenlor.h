@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
+#include "vocab/file_stamp.h"
 
 namespace quenlor::shell {
 
@@ -32,8 +33,9 @@ public:
     static constexpr int32_t kSlots = 1000001;  // Vocaboli(0) .. Vocaboli(1000000)
     static constexpr int32_t kLastSlot = 1000000;
     static constexpr int kScrollMax = 500;
-    // The most entries that opening reads; additions stop there.
-    static constexpr int32_t kEntryLimit = kScrollMax * 1000;
+    // Most entries a vocabulary holds: opening reads no more, and additions
+    // stop there, so that every saved vocabulary opens whole.
+    static constexpr int32_t kMaxEntries = 500000;
 
     explicit Quenlor(Platform& platform);
     Quenlor(const Quenlor&) = delete;
@@ -44,6 +46,8 @@ public:
     Control& c(const std::string& name) { return ui_[name]; }
     Platform& platform() { return platform_; }
     bool ended() const { return ended_; }
+    // A command ran out of memory: it has ended, and the user is told.
+    void memoryExhausted();
 
     // ---- Events, as a view or the script driver delivers them. Each returns
     // false when the control has no such event (unknown or unreachable
@@ -81,6 +85,9 @@ public:
     // The last load stopped at the limit: the file holds lines that are not
     // in memory, so it must not be written over.
     bool VocTroncato = false;
+    // FileVoc as it was when it was last read or written: the save asks
+    // before writing over a file that another program changed since.
+    vocab::FileStamp StatoFileVoc;
 
     // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
     // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
@@ -106,8 +113,10 @@ public:
     bool VocInOrdine = false;
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
-    // Appends at TotVoc + 1; refuses with a message past kEntryLimit.
+    // Appends at TotVoc + 1; refuses with a message past kMaxEntries.
     bool appendEntry(std::string entry);
+    // The message that refuses an addition past kMaxEntries.
+    void tableFull();
     std::string pronunciationPath(bool inverted) const;
 
     void aprifile_Click();

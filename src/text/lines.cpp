@@ -1,5 +1,7 @@
 #include "text/lines.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +66,28 @@ std::string describeError(int err, std::string_view path) {
     return d;
 }
 
+namespace {
+
+// Why a file of this type is not read, naming it; empty for a regular file.
+std::string refusedType(mode_t mode, std::string_view path) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return describeError(EISDIR, path);
+    std::string d = "Il percorso non indica un file normale (dispositivo, FIFO o socket)";
+    return d.append(": ").append(path);
+}
+
+}  // namespace
+
+bool checkRegularFile(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::stat(nativePath(path).c_str(), &st) != 0) {
+        error = describeError(errno, path);
+        return false;
+    }
+    error = refusedType(st.st_mode, path);
+    return error.empty();
+}
+
 LineReader::~LineReader() {
     close();
 }
@@ -73,10 +97,21 @@ bool LineReader::open(const std::string& path) {
     error_.clear();
     eof_ = false;
     pos_ = len_ = 0;
-    file_ = std::fopen(nativePath(path).c_str(), "rb");
     path_ = path;
-    if (!file_) {
+    if (!checkRegularFile(path, error_)) return false;
+    // Opened without blocking and checked again, in case the name was
+    // changed to a FIFO in between.
+    int fd = ::open(nativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         error_ = describeError(errno, path);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !(error_ = refusedType(st.st_mode, path)).empty() ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+        !(file_ = ::fdopen(fd, "rb"))) {
+        if (error_.empty()) error_ = describeError(errno, path);
+        ::close(fd);
         return false;
     }
     if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
@@ -105,7 +140,7 @@ bool LineReader::atEnd() {
     return pos_ == len_ && !fill();
 }
 
-bool LineReader::next(std::string& line) {
+bool LineReader::next(std::string& line, size_t maxLength) {
     line.clear();
     if (!file_) return false;
     bool any = false;
@@ -114,6 +149,13 @@ bool LineReader::next(std::string& line) {
         any = true;
         const char* begin = buf_.get() + pos_;
         const char* cr = static_cast<const char*>(std::memchr(begin, '\r', len_ - pos_));
+        const size_t room = maxLength - line.size() + 1;  // up to maxLength + 1 in all
+        const size_t take = cr ? size_t(cr - begin) : len_ - pos_;
+        if (maxLength != std::string::npos && take >= room) {
+            line.append(begin, room);
+            pos_ += room;
+            return true;
+        }
         if (!cr) {
             line.append(begin, len_ - pos_);
             pos_ = len_;
@@ -174,6 +216,7 @@ bool LineWriter::close(bool sync) {
 
 bool readWholeFile(const std::string& path, std::string& data, std::string& error) {
     data.clear();
+    if (!checkRegularFile(path, error)) return false;
     std::FILE* f = std::fopen(nativePath(path).c_str(), "rb");
     if (!f) {
         error = describeError(errno, path);

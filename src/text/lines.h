@@ -16,7 +16,12 @@ std::vector<std::string> splitLines(std::string_view data);
 // names them in UTF-8.
 std::string nativePath(std::string_view path);
 
-// Reads a file line by line through a large buffer; any length of line works.
+// Checks that `path` names a regular file, or a link to one, before it is
+// opened: a device, FIFO or socket could block or never end. False with
+// `error` set otherwise (also when it does not exist).
+bool checkRegularFile(const std::string& path, std::string& error);
+
+// Reads a regular file line by line through a large buffer.
 class LineReader {
 public:
     LineReader() = default;
@@ -24,10 +29,14 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    // False with error() set when the file cannot be opened.
+    // False with error() set when the file cannot be opened or is not a
+    // regular file (checkRegularFile).
     bool open(const std::string& path);
     // Next line into `line`; false at the end of the file or on a read error.
-    bool next(std::string& line);
+    // A line longer than `maxLength` is read only up to maxLength + 1
+    // characters, so that a file without line ends never fills memory; the
+    // reader then stands inside that line, and the caller refuses the file.
+    bool next(std::string& line, size_t maxLength = std::string::npos);
     // True when no line is left to read.
     bool atEnd();
     void close();

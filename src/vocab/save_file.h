@@ -3,6 +3,12 @@
 // into a fresh file beside the old one, which is flushed to disk and renamed
 // over the old file only once it is complete. Until then, and after any
 // failure, the old file stays exactly as it was.
+//
+// Where the file system allows it the new file has no name until it is
+// complete, so that a program killed while saving leaves nothing behind.
+// Elsewhere it has a scratch name of its own ("NAME.tmp-XXXXXX"), locked
+// while it is written; the scratch files of the same file that a killed
+// program left are removed by the next save.
 #include <string>
 #include <string_view>
 
@@ -15,10 +21,10 @@ public:
     ReplacingWriter(const ReplacingWriter&) = delete;
     ReplacingWriter& operator=(const ReplacingWriter&) = delete;
 
-    // Creates the new file (a unique name in the folder of `path`; `path` is
-    // Windows-1252 text). An existing file that the user may not write is
-    // refused. A symbolic link is followed, so the link stays and
-    // the file it names is replaced.
+    // Creates the new file in the folder of `path` (Windows-1252 text). An
+    // existing file that the user may not write, a folder or a special file
+    // is refused. A symbolic link is followed, so the link stays and the
+    // file it names is replaced.
     bool open(const std::string& path);
     // One line, ended by CR LF.
     bool write(std::string_view line);
@@ -30,15 +36,25 @@ public:
 
     // The system's description of the first failure.
     const std::string& error() const { return error_; }
-    // Native path of the new file while it exists (for tests).
-    const std::string& scratchPath() const { return scratch_; }
+    // Native path of the new file while it has a name (for tests).
+    std::string scratchPath() const;
+
+    // Tests turn unnamed new files off to check the named way.
+    static void allowUnnamedFiles(bool allow);
 
 private:
     bool fail(int err);
     bool flushBuffer();
+    bool openNamed();
+    bool giveName();
+    void removeStaleScratchFiles();
 
     int fd_ = -1;
-    std::string target_, scratch_;  // native paths
+    int dir_ = -1;               // the folder, for every call relative to it
+    std::string folder_, name_;  // native; name_ is the file's name in folder_
+    std::string prefix_;         // scratch names are prefix_ + 6 characters
+    std::string scratch_;        // the new file's scratch name while it has one
+    bool unnamed_ = false;
     std::string buffer_;
     std::string error_;
 };

@@ -18,7 +18,7 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
     while (!reader.atEnd()) {
         if (slots.size() <= size_t(r.count) + 1) slots.emplace_back();
         std::string& slot = slots[r.count + 1];
-        reader.next(slot);
+        reader.next(slot, kMaxEntryLength);
         ++r.count;
         if (slot.size() > kMaxEntryLength) {
             r.status = LoadResult::Status::LineTooLong;
@@ -49,7 +49,14 @@ bool loadLines(const std::string& path, std::vector<std::string>& lines, std::st
         return false;
     }
     std::string line;
-    while (reader.next(line)) lines.push_back(line);
+    while (reader.next(line, kMaxEntryLength)) {
+        if (line.size() > kMaxEntryLength) {
+            error = "una riga supera 65536 caratteri";
+            lines.clear();
+            return false;
+        }
+        lines.push_back(line);
+    }
     if (!reader.error().empty()) {
         error = reader.error();
         return false;

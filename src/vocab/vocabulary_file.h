@@ -24,7 +24,8 @@ constexpr size_t kMaxEntryLength = 65536;
 // kMaxEntryLength is refused.
 LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
 
-// Every line of a text file, as read (fragment files).
+// Every line of a text file, as read (fragment files). A line longer than
+// kMaxEntryLength is refused.
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 }  // namespace quenlor::vocab

@@ -321,6 +321,24 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QCOMPARE(list->item(1)->text(), QString::fromUtf8("città=city"));
     QCOMPARE(s.logic->Vocaboli[2], std::string("citt\xE0=city"));
 
+    // Cancel (Annulla) keeps the entry; an empty answer with OK deletes it.
+    for (bool cancel : {true, false}) {
+        s.answers.push_back([&](QDialog* d) {
+            auto* in = qobject_cast<QInputDialog*>(d);
+            QVERIFY(in);
+            in->setTextValue(QString());
+            if (cancel)
+                in->reject();
+            else
+                in->accept();
+        });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QVERIFY(s.answers.empty());
+        QCOMPARE(s.logic->Vocaboli[2], cancel ? std::string("citt\xE0=city") : std::string());
+        QCOMPARE(list->item(1)->text(), cancel ? QString::fromUtf8("città=city") : QString());
+    }
+
     // Leaving with changes asks Yes or No; No ends the program and the
     // window closes.
     s.answers.push_back([&](QDialog* d) {

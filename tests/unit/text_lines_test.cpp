@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,4 +100,66 @@ TEST(Lines, MissingFileIsReported) {
     LineWriter w;
     EXPECT_FALSE(w.open("/nonexistent-folder/x.voc"));
     EXPECT_FALSE(w.error().empty());
+}
+
+TEST(Lines, ReaderStopsInsideALineOnceItPassesTheLimit) {
+    // Limits below, at and across the buffer's size, on lines with and
+    // without an end, and a line of exactly the limit, which is whole.
+    const size_t buf = 1 << 20;
+    struct Case {
+        size_t lineLength, limit;
+        bool ended;
+    };
+    const Case cases[] = {{10, 3, true},           {10, 10, true},       {10, 10, false},
+                          {3 * buf, 65536, false}, {3 * buf, buf, true}, {buf + 5, buf + 4, false}};
+    auto path = scratch("long.txt").string();
+    for (const Case& c : cases) {
+        std::string data(c.lineLength, 'x');
+        if (c.ended) data += "\r\nnext";
+        std::string error;
+        ASSERT_TRUE(writeWholeFile(path, data, error));
+        LineReader reader;
+        ASSERT_TRUE(reader.open(path));
+        std::string line;
+        ASSERT_TRUE(reader.next(line, c.limit));
+        EXPECT_EQ(line.size(), std::min(c.lineLength, c.limit + 1))
+            << c.lineLength << " / " << c.limit;
+        // Never more than what the limit needs was kept.
+        EXPECT_LE(line.capacity(), 2 * (c.limit + 1) + 64);
+    }
+}
+
+TEST(Lines, SpecialFilesAndFoldersAreRefusedWithoutBlocking) {
+    auto fifo = scratch("fifo").string();
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto link = scratch("zero").string();
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/zero", link);
+    auto folder = scratch("folder").string();
+    std::filesystem::create_directories(folder);
+    const std::string special =
+        "Il percorso non indica un file normale (dispositivo, FIFO o socket)";
+    for (const auto& [path, why] : {std::pair{fifo, special},
+                                    {link, special},
+                                    {std::string("/dev/null"), special},
+                                    {folder, std::string("Il percorso indica una cartella")}}) {
+        LineReader reader;
+        EXPECT_FALSE(reader.open(path)) << path;
+        // The message names the file.
+        EXPECT_EQ(reader.error(), why + ": " + path);
+        std::string data, error;
+        EXPECT_FALSE(readWholeFile(path, data, error)) << path;
+        EXPECT_EQ(error, why + ": " + path);
+    }
+    // A link to a regular file is read.
+    auto file = scratch("plain.txt").string();
+    std::string error;
+    ASSERT_TRUE(writeWholeFile(file, "a\r\n", error));
+    auto toFile = scratch("to_plain").string();
+    std::filesystem::remove(toFile);
+    std::filesystem::create_symlink(file, toFile);
+    EXPECT_TRUE(checkRegularFile(toFile, error));
+    LineReader reader;
+    EXPECT_TRUE(reader.open(toFile));
 }

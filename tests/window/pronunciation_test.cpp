@@ -170,6 +170,29 @@ TEST(Transcribe, AnyBytesAnyLength) {
     transcribe(all, samplePrc(), true);
 }
 
+TEST(Transcribe, ATextThatWouldGrowWithoutBoundIsRefused) {
+    // Each line doubles the "1"s (2^40 in the end); a replacement that runs
+    // on across its own edge eats one "a" and writes 1,000 characters; a key
+    // with many occurrences at once. Each is stopped before it fills memory.
+    const Lines doubling(40, "11=1");
+    const Lines runOn = {std::string(999, 'x') + "1=1a"};
+    const Lines wide = {std::string(5000, 'y') + "=z"};
+    const std::pair<std::string, Lines> cases[] = {
+        {"1", doubling}, {"1" + std::string(100000, 'a'), runOn}, {std::string(10000, 'z'), wide}};
+    for (const auto& [in, lines] : cases) {
+        try {
+            transcribe(in, lines, false);
+            ADD_FAILURE() << "no limit for " << lines[0].substr(0, 20);
+        } catch (const pronunciation::TranscriptionTooLong& e) {
+            EXPECT_EQ(e.what(), "la trascrizione supera " +
+                                    std::to_string(pronunciation::transcriptionLimit(in.size())) +
+                                    " caratteri");
+        }
+    }
+    // Growth within the limit is applied.
+    EXPECT_EQ(transcribe("1", Lines(10, "11=1"), false), std::string(1024, '1'));
+}
+
 TEST(Transcribe, SampleFragments) {
     // itaing.PRC: English spelling into the transcription alphabet.
     EXPECT_EQ(transcribe("The water", samplePrc(), false), w("dê uôtêr:"));

@@ -92,16 +92,20 @@ TEST(SaveCleaning, OnlySlotsUpToTheCountAndNoTwinBeyondIt) {
 
 TEST_F(SaveFile, ReplacingWriterReplacesOnlyOnCommit) {
     const std::string voc = path("v.voc");
-    put(voc, "old\r\n");
-    ::chmod(voc.c_str(), 0640);
-    {
+    // The new file unnamed until complete, then with a scratch name.
+    for (bool unnamed : {true, false}) {
+        put(voc, "old\r\n");
+        ::chmod(voc.c_str(), 0640);
+        ReplacingWriter::allowUnnamedFiles(unnamed);
         ReplacingWriter w;
         ASSERT_TRUE(w.open(voc));
         EXPECT_TRUE(w.write("uno"));
         EXPECT_TRUE(w.write(""));
         EXPECT_EQ(get(voc), "old\r\n");  // nothing changes before the commit
-        EXPECT_EQ(names().size(), 2u);
+        EXPECT_EQ(names().size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(w.scratchPath().empty(), unnamed);
         ASSERT_TRUE(w.commit());
+        ReplacingWriter::allowUnnamedFiles(true);
     }
     EXPECT_EQ(get(voc), "uno\r\n\r\n");
     EXPECT_EQ(names(), Lines{"v.voc"});
@@ -194,6 +198,7 @@ TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
     fs::remove(dir / "v.voc");
     fs::create_directory(dir / "v.voc");  // the rename over it must fail
     platform.queue(MsgAnswer::Yes);
+    platform.queue(MsgAnswer::Yes);  // written over although changed on disk
     q.riorVoc_Click();
     EXPECT_NE(out.str().find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! "),
               std::string::npos)
@@ -233,18 +238,24 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     EXPECT_EQ(get(path("grande.voc")), content);
 }
 
-TEST_F(SaveWindow, SavingMoreThanTheLimitMarksTheTableTruncated) {
+TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     std::string content;
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
     ASSERT_FALSE(q.VocTroncato);
-    // Additions stop at the limit; a change in the list's last page can
-    // still fill the slot after it.
-    q.Vocaboli[++q.TotVoc] = "zzz=ultima";
+    EXPECT_FALSE(q.appendEntry("zzz=ultima"));
+    EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
+    // The change dialog of the row past the last entry refuses it too.
+    q.c("CanModVoc").setChecked(true);
+    q.scrollTo(500);
+    q.c("ListaVocaboli").setListIndex(1000);
+    platform.queue(quenlor::script::InputAnswer{"zzz=ultima"});
+    q.ListaVocaboli_Click();
+    EXPECT_EQ(q.TotVoc, 500000);
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
-    EXPECT_EQ(get(path("pieno.voc")), content + "zzz=ultima\r\n");
+    EXPECT_EQ(get(path("pieno.voc")), content);
     EXPECT_EQ(q.TotVoc, 500000);
-    EXPECT_TRUE(q.VocTroncato);  // the last line is in the file only
-    EXPECT_NE(out.str().find("Vocabolario>  500000 vocaboli"), std::string::npos);
+    EXPECT_FALSE(q.VocTroncato);
+    EXPECT_FALSE(q.SalvataggioFallito);
 }

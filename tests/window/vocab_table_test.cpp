@@ -54,12 +54,12 @@ TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
 }
 
 TEST_F(Table, AppendingStopsAtTheEntryLimit) {
-    q.TotVoc = Quenlor::kEntryLimit - 1;
+    q.TotVoc = Quenlor::kMaxEntries - 1;
     EXPECT_TRUE(q.appendEntry("ultimo=last"));
-    EXPECT_EQ(q.Vocaboli[Quenlor::kEntryLimit], "ultimo=last");
+    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries], "ultimo=last");
     EXPECT_FALSE(q.appendEntry("troppo=too many"));
-    EXPECT_EQ(q.TotVoc, Quenlor::kEntryLimit);
-    EXPECT_EQ(q.Vocaboli[Quenlor::kEntryLimit + 1], "");
+    EXPECT_EQ(q.TotVoc, Quenlor::kMaxEntries);
+    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries + 1], "");
     EXPECT_NE(out.str().find("msgbox icon=exclamation"), std::string::npos);
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
 }

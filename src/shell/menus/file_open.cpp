@@ -27,12 +27,18 @@ void Quenlor::emptyTable() {
     TotVoc = 0;
 }
 
+void Quenlor::tableFull() {
+    msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
+                       "vocaboli oltre il numero ") +
+            std::to_string(kMaxEntries),
+        MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 bool Quenlor::appendEntry(std::string entry) {
-    if (TotVoc >= kEntryLimit) {
-        msg(text::fromUtf8("Attenzione!!... vocabolario pieno: non si possono aggiungere altri "
-                           "vocaboli oltre il numero ") +
-                std::to_string(kEntryLimit),
-            MsgButtons::Ok, MsgIcon::Exclamation);
+    // Opening reads at most kMaxEntries entries: a longer table could be
+    // saved but never read back whole.
+    if (TotVoc >= kMaxEntries) {
+        tableFull();
         return false;
     }
     Vocaboli[++TotVoc] = std::move(entry);
@@ -45,7 +51,7 @@ void Quenlor::aprifile_Click() {
     returnToNormalDirection();
     Reset();
     auto& dialog = c("CommonDialog1");
-    const int32_t limit = kScrollMax * DimPagina;
+    const int32_t limit = kMaxEntries;
     for (;;) {
         auto chosen = platform_.fileDialog(FileDialogKind::Open, kVocFilter, dialog.fileName);
         if (!chosen || chosen->empty()) return;
@@ -62,6 +68,13 @@ void Quenlor::aprifile_Click() {
             return;
         }
         const std::string name = title.substr(0, title.size() - 4);
+        if (name.empty()) {
+            // ".voc" alone names no vocabulary: nothing could show it.
+            msg(text::fromUtf8("Attenzione!!... il nome del vocabolario non può essere vuoto: "
+                               "da 1 a 8 caratteri!"),
+                MsgButtons::Ok, MsgIcon::Exclamation, "lunghezza nome: 0");
+            continue;
+        }
         if (name.size() > 8) {
             msg("Attenzione!!... il nome del vocabolario deve essere inferiore o pari a: 8 (otto) "
                 "caratteri!",
@@ -74,6 +87,7 @@ void Quenlor::aprifile_Click() {
         // stay as they were, so that no later save can write a wrong table
         // over any file.
         std::vector<std::string> fresh(1);
+        const vocab::FileStamp stamp = vocab::stampOf(path);
         auto loaded = vocab::loadVocabulary(path, fresh, limit);
         using Status = vocab::LoadResult::Status;
         if (loaded.status == Status::CannotOpen || loaded.status == Status::ReadError) {
@@ -108,6 +122,7 @@ void Quenlor::aprifile_Click() {
         TotVoc = loaded.count;
         VocTroncato = loaded.linesLeft;
         FileVoc = path;
+        StatoFileVoc = stamp;
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);

@@ -70,8 +70,15 @@ void Quenlor::ListPron_Click() {
         const std::string item = list.items()[row];
         std::string answer;
         for (;;) {
-            answer = platform_.inputBox(item + " modificato in:", "Modifica Frammenti", item,
-                                        kChangeDialogPos);
+            auto given = platform_.inputBoxOrCancel(item + " modificato in:", "Modifica Frammenti",
+                                                    item, kChangeDialogPos);
+            // Cancel leaves the fragment as it was; only an empty answer
+            // given with OK deletes it.
+            if (!given) {
+                c("Selezion").setCaption("Selezione");
+                return;
+            }
+            answer = std::move(*given);
             if (answer.empty() || answer.find('=') != std::string::npos) break;
             msg("attenzione manca corrispondenza frammento !!", MsgButtons::Ok, MsgIcon::Critical);
         }

@@ -17,23 +17,16 @@ void Quenlor::InserimentoPronuncia() {
     // is in use from the next line on. On any failure the caller's text
     // stays as it was.
     const bool inverted = c("verstrad").checked();
-    text::LineReader reader;
     std::vector<std::string> lines;
     std::string error;
-    if (reader.open(pronunciationPath(inverted))) {
-        std::string row;
-        try {
-            while (reader.next(row)) lines.push_back(row);
-            error = reader.error();
-            if (error.empty())
-                line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
-        } catch (const std::bad_alloc&) {
-            error = text::describeError(ENOMEM);
-        }
-    } else {
-        error = reader.error();
+    try {
+        if (vocab::loadLines(pronunciationPath(inverted), lines, error))
+            line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
+    } catch (const std::bad_alloc&) {
+        error = text::describeError(ENOMEM);
+    } catch (const pronunciation::TranscriptionTooLong& e) {
+        error = e.what();
     }
-    reader.close();
     if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

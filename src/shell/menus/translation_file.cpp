@@ -17,9 +17,13 @@ namespace {
 constexpr const char* kTextFilter = " File dati Testo (*.txt) |*.txt";
 constexpr int kGroupLines = 4;
 
-// The file name with its last three characters replaced by "ASC".
+// The input's file name with its last three characters replaced by "ASC",
+// in the input's folder: the rule never reaches into the folder's name.
 std::string translationPath(const std::string& input) {
-    return input.substr(0, input.size() >= 3 ? input.size() - 3 : 0) + "ASC";
+    const size_t slash = input.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t nameLength = input.size() - nameStart;
+    return input.substr(0, nameStart + (nameLength >= 3 ? nameLength - 3 : 0)) + "ASC";
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
@@ -74,6 +78,19 @@ void Quenlor::tradFil_Click() {
     };
     const std::string input = *chosen;
     const std::string output = translationPath(input);
+    // The input is checked before the output is created, so that a wrong
+    // choice leaves no file behind.
+    std::string error;
+    if (!text::checkRegularFile(input, error)) {
+        fail(error);
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(text::nativePath(output), ec) &&
+        !text::checkRegularFile(output, error)) {
+        fail(error);
+        return;
+    }
     if (sameFile(input, output)) {
         fail(text::fromUtf8("il file da tradurre e il file della traduzione coincidono: ") + input);
         return;

@@ -62,8 +62,12 @@ void Quenlor::ListaVocaboli_Click() {
     std::string answer;
     for (;;) {
         const std::string current = list.items()[row];
-        answer = platform_.inputBox(current + " modificato in:", "Modifica vocaboli", current,
-                                    kDialogPos);
+        auto given = platform_.inputBoxOrCancel(current + " modificato in:", "Modifica vocaboli",
+                                                current, kDialogPos);
+        // Cancel leaves the entry as it was; only an empty answer given
+        // with OK deletes it.
+        if (!given) return;
+        answer = std::move(*given);
         if (answer.empty() || answer.find('=') != std::string::npos) break;
         msg("attenzione manca corrispondenza vocabolo !!", MsgButtons::Ok, MsgIcon::Critical);
     }
@@ -71,6 +75,10 @@ void Quenlor::ListaVocaboli_Click() {
 
     const int32_t slot = InizioPag[c("VScroll1").position()] + row;
     if (slot < 1 || slot > kLastSlot) return;
+    if (slot > kMaxEntries && !answer.empty()) {
+        tableFull();
+        return;
+    }
     Vocaboli[slot] = answer;
     // A row past the last entry stands for a slot past TotVoc: the entries
     // in between become empty (deleted) slots, so the new one is kept,

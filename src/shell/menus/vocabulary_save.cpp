@@ -1,7 +1,10 @@
 // "riordino e scrittura su disco" and "esci": sorting the table, writing it
 // back to its file, reading it again, and the fragments.
+#include <new>
+
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "vocab/file_stamp.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
 #include "vocab/vocabulary_file.h"
@@ -55,6 +58,17 @@ void Quenlor::OrdinamentoVocab() {
         c("Selezion").setCaption("Selezione");
         return;
     }
+    if (vocab::stampOf(FileVoc) != StatoFileVoc &&
+        msg(text::fromUtf8("Attenzione!!... il file ") + FileVoc +
+                text::fromUtf8(" è stato cambiato su disco dopo l'apertura, forse da un altro "
+                               "programma: lo sovrascrivo con i vocaboli in memoria?"),
+            MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::No) {
+        // Nothing is written; the entries stay in memory, still to be saved.
+        c("riorVoc").setChecked(false);
+        c("Selezion").setCaption("Selezione");
+        SalvataggioFallito = true;
+        return;
+    }
     showNotice("Attendere ordinamento totale !!", 3000);
     returnToNormalDirection();
     Quicksort(Vocaboli, 1, TotVoc);
@@ -74,10 +88,19 @@ void Quenlor::OrdinamentoVocab() {
         return;
     }
 
+    StatoFileVoc = vocab::stampOf(FileVoc);
+
     // Memory takes exactly what was written. The slots are reused in place;
     // those past the new count are emptied.
-    const int32_t limit = kScrollMax * DimPagina;
-    auto loaded = vocab::loadVocabulary(FileVoc, Vocaboli, limit);
+    const int32_t limit = kMaxEntries;
+    vocab::LoadResult loaded;
+    try {
+        loaded = vocab::loadVocabulary(FileVoc, Vocaboli, limit);
+    } catch (const std::bad_alloc&) {
+        // Memory holds part of the file: it must never be written over it.
+        VocTroncato = true;
+        throw;
+    }
     if (loaded.status == vocab::LoadResult::Status::CannotOpen) {
         // Nothing was read: memory keeps the sorted table.
         errorBox("Errore!! ", loaded.error +

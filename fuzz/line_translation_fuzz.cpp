@@ -1,0 +1,71 @@
+// The normalisation passes and the line translation on a small vocabulary,
+// as text translation runs them. The first byte chooses the options.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fuzz_support.h"
+#include "shell/quenlor.h"
+
+namespace {
+
+// Entries with notations, phrases, accents and punctuation, sorted.
+const char* const kEntries[] = {
+    "a=to",
+    "al=to the",
+    "amico(sm)=friend",
+    "bella(ag)=beautiful",
+    "buon giorno=good morning",
+    "casa(sf)=house",
+    "che=that",
+    "con=with",
+    "di=of",
+    "e=and",
+    "\xE8=is",
+    "grande(ag)=big",
+    "il=the",
+    "io=i",
+    "la=the",
+    "mangiare(v)=to eat",
+    "mi chiamo=my name is",
+    "non=not",
+    "oggi(av)=today",
+    "per favore=please",
+    "perch\xE9=why",
+    "questa=this",
+    "rosso*=red",
+    "sono=am",
+    "tu=you",
+    "un=a",
+    "una=a",
+    "vado=i go",
+};
+
+const char* const kOptions[] = {"fileFor", "FilTest", "applSom",  "ApplPerm",
+                                "NotGram", "SezTest", "TradLett", "EvidTest"};
+
+quenlor::shell::Quenlor& window() {
+    static quenlor_fuzz::QuietPlatform platform;
+    static auto q = [] {
+        auto w = std::make_unique<quenlor::shell::Quenlor>(platform);
+        w->TotVoc = 0;
+        for (const char* e : kEntries) w->Vocaboli[++w->TotVoc] = e;
+        return w;
+    }();
+    return *q;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    auto& q = window();
+    for (int i = 0; i < 8; ++i) q.c(kOptions[i]).setChecked(data[0] & (1 << i));
+    std::string line(reinterpret_cast<const char*>(data) + 1, size - 1);
+    using Q = quenlor::shell::Quenlor;
+    if (q.c("fileFor").checked()) line = q.throughFrase(&Q::FormattaTesto, line);
+    if (q.c("FilTest").checked()) line = q.throughFrase(&Q::Filtro, line);
+    q.line.fraseTrad = q.throughFrase(&Q::FormString, line);
+    q.RicerRandom();
+    return 0;
+}
