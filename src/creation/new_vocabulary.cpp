@@ -106,17 +106,7 @@ bool NewVocabularyFiles::create(const std::string& folder, const std::string& na
 }
 
 bool NewVocabularyFiles::flush() {
-    const char* p = buffer_.data();
-    size_t left = buffer_.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd_[0], p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (int err = text::writeAll(fd_[0], buffer_)) return fail(err);
     buffer_.clear();
     return true;
 }

@@ -66,6 +66,18 @@ std::string describeError(int err, std::string_view path) {
     return d;
 }
 
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return 0;
+}
+
 namespace {
 
 // Why a file of this type is not read, naming it; empty for a regular file.

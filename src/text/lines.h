@@ -80,6 +80,10 @@ std::string describeError(int err);
 // The same, naming the file it is about ("File non trovato: PATH").
 std::string describeError(int err, std::string_view path);
 
+// Writes all of `data` to the descriptor, going on after interruptions and
+// short writes; 0 when done, otherwise the errno of the failed write.
+int writeAll(int fd, std::string_view data);
+
 // Whole file as bytes; false with `error` set when it cannot be read.
 bool readWholeFile(const std::string& path, std::string& data, std::string& error);
 bool writeWholeFile(const std::string& path, std::string_view data, std::string& error);

@@ -176,17 +176,7 @@ void ReplacingWriter::removeStaleScratchFiles() {
 }
 
 bool ReplacingWriter::flushBuffer() {
-    const char* p = buffer_.data();
-    size_t left = buffer_.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd_, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (int err = text::writeAll(fd_, buffer_)) return fail(err);
     buffer_.clear();
     return true;
 }
