@@ -196,7 +196,11 @@ void remove(Quenlor& q, std::vector<int32_t>& changed) {
     for (const auto& line : analysis::linesOfText(area.text())) {
         const std::string target = normalised(q, std::string(trimBlanks(line)));
         if (target.empty()) continue;
-        const auto [key, whole] = pronunciation::lemmaOf(target);
+        // Plain names, not a structured binding: the lambda below captures
+        // them, which clang 14 refuses for bindings.
+        const pronunciation::Lemma lemma = pronunciation::lemmaOf(target);
+        const std::string_view key = lemma.text;
+        const bool whole = lemma.hasEquals;
         if (!index.built()) index.build(q.Vocaboli, q.TotVoc);
         index.forEachCandidate(key, [&](int32_t i) {
             std::string& v = q.Vocaboli[i];
