@@ -2,14 +2,11 @@
 
 #include <vector>
 
+#include "engine/search.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
 namespace {
-
-bool hasParenthesis(std::string_view s) {
-    return s.find('(') != std::string_view::npos || s.find(')') != std::string_view::npos;
-}
 
 bool isPunctuationWord(std::string_view w) {
     return w.size() == 1 && std::string_view(".,;:!?").find(w[0]) != std::string_view::npos;
@@ -24,16 +21,11 @@ bool lowersAtEnd(unsigned char last) {
     return last < 91 || kAccented.find(static_cast<char>(last)) != std::string_view::npos;
 }
 
-void properCase(std::string& w) {
-    text::lowerInPlace(w);
-    if (!w.empty()) w[0] = text::upperChar(w[0]);
-}
-
 }  // namespace
 
 void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parolaRic) {
     notaVoc.clear();
-    const bool keyHasNotation = hasParenthesis(parolaRic);
+    const bool keyHasNotation = Random::hasParenthesis(parolaRic);
     const size_t rounds = vocTesto.size();
     for (size_t r = 0; r < rounds; ++r) {
         size_t open = vocTesto.find('(');
@@ -73,7 +65,7 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig) {
         }
         if (i == 1 || text::toLower(w).find("(n)") != std::string::npos ||
             (i > 0 && endsSentence(words[i - 1])))
-            properCase(w);
+            w = text::properCase(w, false);
         else if (lowersAtEnd(static_cast<unsigned char>(w.back())))
             text::lowerInPlace(w);
         if (!out.empty()) out += ' ';

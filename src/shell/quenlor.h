@@ -8,6 +8,7 @@
 
 #include "engine/permutation.h"
 #include "engine/random.h"
+#include "engine/translator.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
 
@@ -213,6 +214,9 @@ public:
     // blank) and its runs of words (1..10000).
     std::vector<std::string> parole = std::vector<std::string>(1001);
     std::vector<std::string> gruppi = std::vector<std::string>(10001);
+    // The engine of the line translation, with its working storage; bound to
+    // Vocaboli and the options anew for every line.
+    engine::Translator translator;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
