@@ -1,8 +1,12 @@
 #include "engine/translator.h"
 
+#include <algorithm>
+
+#include "engine/line_pieces.h"
 #include "engine/normalise.h"
 #include "engine/output.h"
 #include "pronunciation/transcription.h"
+#include "text/cp1252.h"
 
 namespace quenlor::engine {
 
@@ -40,6 +44,11 @@ Translator::Normalised Translator::normalise(std::string_view line) const {
 
 void Translator::translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                                   const LineState& state, LineTables tables) {
+    const auto pieces = linePieces(fraseTrad, phrase_.maxRun);
+    if (pieces.size() > 1) {
+        translatePieces(fraseTrad, fraseOrig, state, tables, pieces);
+        return;
+    }
     lookup_.translateLine(table_, count_, fraseTrad, state, phrase_, tables);
     // Highlighting keeps the upper-case translations and the spacing.
     if (!options_.highlight) fraseTrad = elabFinale(fraseTrad, fraseOrig);
@@ -52,6 +61,37 @@ Translation Translator::translate(std::string_view line, std::string_view origin
     if (options_.pronunciation) t.transcription = transcribe(t.line);
     t.look = look_;
     return t;
+}
+
+// Each piece is looked up as a line of its own, and shaped with the part of
+// the original line its words came from: the letter case of an untranslated
+// word is sought there, not in the whole line, which keeps a long line's
+// shaping linear. A piece that does not begin a sentence shapes its first
+// word as inside a sentence.
+void Translator::translatePieces(std::string& fraseTrad, std::string_view fraseOrig,
+                                 const LineState& state, LineTables tables,
+                                 const std::vector<std::string_view>& pieces) {
+    const std::string lowerOrig = text::toLower(fraseOrig);
+    std::string out, working;
+    size_t origAt = 0;
+    bool sentenceStart = true;
+    for (const std::string_view piece : pieces) {
+        const size_t from = origAt;
+        origAt = originalEnd(piece, lowerOrig, origAt);
+        working.assign(piece);
+        lookup_.translateLine(table_, count_, working, state, phrase_, tables);
+        if (options_.highlight) {
+            if (!out.empty()) working.erase(0, 1);  // the pieces share their blank
+            out += working;
+            continue;
+        }
+        const std::string shaped =
+            elabFinale(working, fraseOrig.substr(from, origAt - from), sentenceStart);
+        if (!out.empty() && !shaped.empty() && !isPunctuationWord(shaped.substr(0, 1))) out += ' ';
+        out += shaped;
+        sentenceStart = endsSentence(piece);
+    }
+    fraseTrad.swap(out);
 }
 
 std::string Translator::transcribe(std::string_view text) const {

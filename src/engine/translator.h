@@ -65,7 +65,9 @@ public:
     Translation translate(std::string_view line) { return translate(line, line); }
 
     // The same on the caller's records, in place: `fraseTrad` in, the shaped
-    // translation out. For a window that keeps its own look-up state.
+    // translation out. For a window that keeps its own look-up state. A line
+    // with more words than the word and run tables hold is translated in
+    // pieces cut at word boundaries (line_pieces.h), so that no word is lost.
     void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                           const LineState& state, LineTables tables = {});
 
@@ -73,6 +75,9 @@ public:
     std::string transcribe(std::string_view text) const;
 
 private:
+    void translatePieces(std::string& fraseTrad, std::string_view fraseOrig, const LineState& state,
+                         LineTables tables, const std::vector<std::string_view>& pieces);
+
     Random::Table table_;
     int32_t count_ = 0;
     TranslationOptions options_;

@@ -13,18 +13,26 @@ constexpr size_t kBufSize = 1 << 20;
 
 std::string nativePath(std::string_view path) { return toUtf8(path); }
 
+namespace {
+
+// The first CR or LF in [p, end), or end.
+const char* findLineEnd(const char* p, const char* end) {
+    while (p != end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+}  // namespace
+
 std::vector<std::string> splitLines(std::string_view data) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < data.size()) {
-        size_t cr = data.find('\r', start);
-        if (cr == std::string_view::npos) {
-            lines.emplace_back(data.substr(start));
-            break;
-        }
-        lines.emplace_back(data.substr(start, cr - start));
-        start = cr + 1;
-        if (start < data.size() && data[start] == '\n') ++start;
+    const char* p = data.data();
+    const char* const end = p + data.size();
+    while (p != end) {
+        const char* e = findLineEnd(p, end);
+        lines.emplace_back(p, e);
+        if (e == end) break;
+        p = e + 1;
+        if (*e == '\r' && p != end && *p == '\n') ++p;
     }
     return lines;
 }
@@ -91,16 +99,19 @@ bool LineReader::next(std::string& line) {
         if (pos_ == len_ && !fill()) return any;
         any = true;
         const char* begin = buf_.get() + pos_;
-        const char* cr = static_cast<const char*>(std::memchr(begin, '\r', len_ - pos_));
-        if (!cr) {
-            line.append(begin, len_ - pos_);
+        const char* end = buf_.get() + len_;
+        const char* e = findLineEnd(begin, end);
+        line.append(begin, static_cast<size_t>(e - begin));
+        if (e == end) {
             pos_ = len_;
             continue;
         }
-        line.append(begin, static_cast<size_t>(cr - begin));
-        pos_ = static_cast<size_t>(cr - buf_.get()) + 1;
-        if (pos_ == len_) fill();
-        if (pos_ < len_ && buf_[pos_] == '\n') ++pos_;
+        pos_ = static_cast<size_t>(e - buf_.get()) + 1;
+        if (*e == '\r') {
+            // CR LF is one line end, also when the LF comes with the next fill.
+            if (pos_ == len_) fill();
+            if (pos_ < len_ && buf_[pos_] == '\n') ++pos_;
+        }
         return true;
     }
 }

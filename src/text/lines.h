@@ -1,7 +1,7 @@
 #pragma once
-// Line format of the program's text files: a line ends at CR LF or at a lone
-// CR; a lone LF belongs to the line; a final line end adds no line. Lines are
-// written with CR LF.
+// Line format of the program's text files: a line ends at CR LF, at a lone
+// LF (the norm of Linux files) or at a lone CR; a final line end adds no
+// line. Lines are written with CR LF.
 #include <cstdio>
 #include <memory>
 #include <string>
