@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/text_groups.h"
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -15,7 +16,6 @@ namespace quenlor::shell {
 namespace {
 
 constexpr const char* kTextFilter = " File dati Testo (*.txt) |*.txt";
-constexpr int kGroupLines = 4;
 
 // The file name with its last three characters replaced by "ASC".
 std::string translationPath(const std::string& input) {
@@ -95,25 +95,32 @@ void Quenlor::tradFil_Click() {
         return;
     }
     try {
-        std::string row;
-        while (!reader.atEnd()) {
+        std::vector<std::string> rows;
+        bool ok = true;
+        while (ok && !reader.atEnd()) {
             // A last group of fewer than four lines is translated as it is.
-            std::string group;
-            for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
-                if (!reader.next(row)) break;
-                group += row;
+            rows.clear();
+            for (int k = 0; k < engine::kGroupLines && !reader.atEnd(); ++k) {
+                rows.emplace_back();
+                if (!reader.next(rows.back())) {
+                    rows.pop_back();
+                    break;
+                }
             }
             if (!reader.error().empty()) break;
-            line.fraseTrad = std::move(group);
-            if (c("fileFor").checked()) line.fraseTrad = throughFrase(&Quenlor::FormattaTesto, line.fraseTrad);
-            if (c("FilTest").checked()) line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
-            line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
-            bool pron = menus::translateIntoRows(*this, tot);
-            bool ok = writer.write(line.fraseTrad);
-            if (ok && pron)
-                ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
-                     writer.write(" ");
-            if (!ok) break;
+            std::string group = engine::joinGroup(rows);
+            if (c("fileFor").checked()) group = throughFrase(&Quenlor::FormattaTesto, group);
+            // Each sentence is a line of its own, in TestoTot and in the file.
+            for (const std::string& sentence : engine::groupLines(group)) {
+                line.fraseTrad = sentence;
+                if (c("FilTest").checked()) line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+                line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
+                const bool pron = menus::translateIntoRows(*this, tot);
+                ok = writer.write(line.fraseTrad);
+                if (ok && pron)
+                    ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) && writer.write(" ");
+                if (!ok) break;
+            }
         }
     } catch (const std::bad_alloc&) {
         fail(text::describeError(ENOMEM));
