@@ -44,23 +44,29 @@ Translator::Normalised Translator::normalise(std::string_view line) const {
 
 void Translator::translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                                   const LineState& state, LineTables tables) {
-    const auto pieces = linePieces(fraseTrad, phrase_.maxRun);
-    if (pieces.size() > 1) {
-        translatePieces(fraseTrad, fraseOrig, state, tables, pieces);
-        return;
-    }
-    lookup_.translateLine(table_, count_, fraseTrad, state, phrase_, tables);
-    // Highlighting keeps the upper-case translations and the spacing.
-    if (!options_.highlight) fraseTrad = elabFinale(fraseTrad, fraseOrig);
+    lookUp(fraseTrad, fraseOrig, state, tables, nullptr);
 }
 
 Translation Translator::translate(std::string_view line, std::string_view original) {
     Translation t;
     t.line.assign(line);
-    translateInPlace(t.line, original, {look_, perm_, vocTesto_, notaVoc_});
+    lookUp(t.line, original, {look_, perm_, vocTesto_, notaVoc_}, {}, &t.working);
     if (options_.pronunciation) t.transcription = transcribe(t.line);
     t.look = look_;
     return t;
+}
+
+void Translator::lookUp(std::string& line, std::string_view original, const LineState& state,
+                        LineTables tables, std::string* working) {
+    const auto pieces = linePieces(line, phrase_.maxRun);
+    if (pieces.size() > 1) {
+        translatePieces(line, original, state, tables, pieces, working);
+        return;
+    }
+    lookup_.translateLine(table_, count_, line, state, phrase_, tables);
+    if (working) *working = line;
+    // Highlighting keeps the upper-case translations and the spacing.
+    if (!options_.highlight) line = elabFinale(line, original);
 }
 
 // Each piece is looked up as a line of its own, and shaped with the part of
@@ -68,30 +74,33 @@ Translation Translator::translate(std::string_view line, std::string_view origin
 // word is sought there, not in the whole line, which keeps a long line's
 // shaping linear. A piece that does not begin a sentence shapes its first
 // word as inside a sentence.
-void Translator::translatePieces(std::string& fraseTrad, std::string_view fraseOrig,
+void Translator::translatePieces(std::string& line, std::string_view original,
                                  const LineState& state, LineTables tables,
-                                 const std::vector<std::string_view>& pieces) {
-    const std::string lowerOrig = text::toLower(fraseOrig);
-    std::string out, working;
+                                 const std::vector<std::string_view>& pieces,
+                                 std::string* working) {
+    const std::string lowerOrig = text::toLower(original);
+    std::string shapedLine, workingLine, piece;
     size_t origAt = 0;
     bool sentenceStart = true;
-    for (const std::string_view piece : pieces) {
+    for (const std::string_view words : pieces) {
         const size_t from = origAt;
-        origAt = originalEnd(piece, lowerOrig, origAt);
-        working.assign(piece);
-        lookup_.translateLine(table_, count_, working, state, phrase_, tables);
-        if (options_.highlight) {
-            if (!out.empty()) working.erase(0, 1);  // the pieces share their blank
-            out += working;
-            continue;
+        origAt = originalEnd(words, lowerOrig, origAt);
+        piece.assign(words);
+        lookup_.translateLine(table_, count_, piece, state, phrase_, tables);
+        if (options_.highlight || working) {
+            // The pieces share the blank between them.
+            workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);
         }
+        if (options_.highlight) continue;
         const std::string shaped =
-            elabFinale(working, fraseOrig.substr(from, origAt - from), sentenceStart);
-        if (!out.empty() && !shaped.empty() && !isPunctuationWord(shaped.substr(0, 1))) out += ' ';
-        out += shaped;
-        sentenceStart = endsSentence(piece);
+            elabFinale(piece, original.substr(from, origAt - from), sentenceStart);
+        if (!shapedLine.empty() && !shaped.empty() && !isPunctuationWord(shaped.substr(0, 1)))
+            shapedLine += ' ';
+        shapedLine += shaped;
+        sentenceStart = endsSentence(words);
     }
-    fraseTrad.swap(out);
+    if (working) *working = workingLine;
+    line = options_.highlight ? std::move(workingLine) : std::move(shapedLine);
 }
 
 std::string Translator::transcribe(std::string_view text) const {

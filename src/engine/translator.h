@@ -33,6 +33,7 @@ struct TranslationOptions {
 
 struct Translation {
     std::string line;           // the translated line, shaped for reading
+    std::string working;        // as the look-up left it: translations in upper case between blanks
     std::string transcription;  // with pronunciation on, the transcription of `line`
     Random::LookupRecord look;  // what the last search left
 };
@@ -75,8 +76,13 @@ public:
     std::string transcribe(std::string_view text) const;
 
 private:
-    void translatePieces(std::string& fraseTrad, std::string_view fraseOrig, const LineState& state,
-                         LineTables tables, const std::vector<std::string_view>& pieces);
+    // The look-up of a line (in pieces when it is over-long) and its shaping;
+    // `working`, when given, gets the line as the look-up left it.
+    void lookUp(std::string& line, std::string_view original, const LineState& state,
+                LineTables tables, std::string* working);
+    void translatePieces(std::string& line, std::string_view original, const LineState& state,
+                         LineTables tables, const std::vector<std::string_view>& pieces,
+                         std::string* working);
 
     Random::Table table_;
     int32_t count_ = 0;

@@ -69,9 +69,20 @@ bool LineReader::open(const std::string& path) {
     return true;
 }
 
+void LineReader::attach(std::FILE* stream) {
+    close();
+    error_.clear();
+    eof_ = false;
+    pos_ = len_ = 0;
+    file_ = stream;
+    owned_ = false;
+    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+}
+
 void LineReader::close() {
-    if (file_) std::fclose(file_);
+    if (file_ && owned_) std::fclose(file_);
     file_ = nullptr;
+    owned_ = true;
 }
 
 bool LineReader::fill() {
@@ -117,11 +128,19 @@ bool LineReader::next(std::string& line) {
 }
 
 LineWriter::~LineWriter() {
-    if (file_) std::fclose(file_);
+    if (file_ && owned_) std::fclose(file_);
+}
+
+void LineWriter::attach(std::FILE* stream) {
+    if (file_ && owned_) std::fclose(file_);
+    error_.clear();
+    file_ = stream;
+    owned_ = false;
 }
 
 bool LineWriter::open(const std::string& path, bool append) {
-    if (file_) std::fclose(file_);
+    if (file_ && owned_) std::fclose(file_);
+    owned_ = true;
     error_.clear();
     file_ = std::fopen(nativePath(path).c_str(), append ? "ab" : "wb");
     if (!file_) {
@@ -152,11 +171,12 @@ bool LineWriter::close(bool sync) {
         error_ = describeError(errno);
         ok = false;
     }
-    if (std::fclose(file_) != 0 && ok) {
+    if (owned_ && std::fclose(file_) != 0 && ok) {
         error_ = describeError(errno);
         ok = false;
     }
     file_ = nullptr;
+    owned_ = true;
     return ok;
 }
 

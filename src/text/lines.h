@@ -26,6 +26,8 @@ public:
 
     // False with error() set when the file cannot be opened.
     bool open(const std::string& path);
+    // Reads an open stream (standard input), which close() leaves open.
+    void attach(std::FILE* stream);
     // Next line into `line`; false at the end of the file or on a read error.
     bool next(std::string& line);
     // True when no line is left to read.
@@ -38,6 +40,7 @@ public:
 private:
     bool fill();
     std::FILE* file_ = nullptr;
+    bool owned_ = true;
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;
     bool eof_ = false;
@@ -53,6 +56,8 @@ public:
     LineWriter& operator=(const LineWriter&) = delete;
 
     bool open(const std::string& path, bool append = false);
+    // Writes to an open stream (standard output), which close() flushes only.
+    void attach(std::FILE* stream);
     bool write(std::string_view line);
     // Flushes to the file system (and to disk when `sync`); false on failure.
     bool close(bool sync = false);
@@ -61,6 +66,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    bool owned_ = true;
     std::string error_;
 };
 

@@ -7,7 +7,8 @@
 namespace quenlor::vocab {
 
 struct LoadResult {
-    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong };
+    // Unrepresentable: a UTF-8 file holds a character Windows-1252 cannot hold (line `count`).
+    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong, Unrepresentable };
     Status status = Status::Ok;
     std::string error;         // the system's description, for CannotOpen/ReadError
     int32_t count = 0;         // entries read into slots 1..count
