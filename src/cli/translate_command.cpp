@@ -247,6 +247,8 @@ public:
             if (!reader.error().empty()) return fail(a_.input, reader.error());
             std::string group = engine::joinGroup(rows);
             if (a_.options.formatted) group = engine::formatText(group);
+            // A stream's encoding is known from its first non-ASCII bytes on.
+            writer.setEncoding(reader.encoding());
             for (const std::string& sentence : engine::groupLines(group))
                 if (!translateLine(sentence, writer)) return fail(a_.output, writer.error());
         }
@@ -282,12 +284,13 @@ private:
 };
 
 bool writeUnknown(const std::string& path, const std::map<std::string, long>& unknown,
-                  std::FILE* err) {
+                  text::Encoding encoding, std::FILE* err) {
     std::vector<std::pair<std::string, long>> list(unknown.begin(), unknown.end());
     std::stable_sort(list.begin(), list.end(),
                      [](const auto& x, const auto& y) { return x.second > y.second; });
     text::LineWriter w;
-    bool ok = w.open(path);
+    bool ok =
+        w.open(path, false, encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
     for (size_t i = 0; ok && i < list.size(); ++i)
         ok = w.write(list[i].first + "\t" + std::to_string(list[i].second));
     ok = w.close() && ok;
@@ -345,12 +348,17 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
                      text::toUtf8(writer.error()) + "\n");
         status = 2;
     }
-    if (status == 0 && !a.unknown.empty() && !writeUnknown(a.unknown, run.unknown(), err))
+    if (status == 0 && !a.unknown.empty() &&
+        !writeUnknown(a.unknown, run.unknown(), reader.encoding(), err))
         status = 2;
     const Counts& c = run.counts();
     say(err, "words " + std::to_string(c.words) + ", translated " + std::to_string(c.translated) +
                  ", similarity guesses " + std::to_string(c.similar) + ", untranslated " +
                  std::to_string(c.untranslated) + "\n");
+    if (reader.unmappable())
+        say(err, std::to_string(reader.unmappable()) +
+                     (reader.unmappable() == 1 ? " character" : " characters") +
+                     " without a Windows-1252 code became \"?\"\n");
     return status;
 }
 

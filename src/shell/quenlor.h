@@ -9,6 +9,7 @@
 #include "engine/permutation.h"
 #include "engine/random.h"
 #include "engine/translator.h"
+#include "text/encoding.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
 
@@ -217,6 +218,8 @@ public:
     // The engine of the line translation, with its working storage; bound to
     // Vocaboli and the options anew for every line.
     engine::Translator translator;
+    // The encoding of the open vocabulary's file, which a save keeps.
+    text::Encoding vocEncoding = text::Encoding::Cp1252;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();

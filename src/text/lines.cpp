@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text/cp1252.h"
@@ -55,28 +56,49 @@ std::string describeError(int err) {
 
 LineReader::~LineReader() { close(); }
 
-bool LineReader::open(const std::string& path) {
-    close();
+void LineReader::reset() {
     error_.clear();
     eof_ = false;
     pos_ = len_ = 0;
+    encoding_ = Encoding::Cp1252;
+    decided_ = started_ = false;
+    detector_ = EncodingDetector();
+    lost_ = lines_ = firstLostLine_ = 0;
+    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+}
+
+bool LineReader::open(const std::string& path) {
+    close();
+    reset();
     file_ = std::fopen(nativePath(path).c_str(), "rb");
     if (!file_) {
         error_ = describeError(errno);
         return false;
     }
-    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+    return detectWhole();
+}
+
+bool LineReader::detectWhole() {
+    struct stat st;
+    if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return true;  // decided as it is read
+    size_t n;
+    while ((n = std::fread(buf_.get(), 1, kBufSize, file_)) > 0) detector_.feed({buf_.get(), n});
+    if (std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) {
+        error_ = describeError(errno ? errno : EIO);
+        close();
+        return false;
+    }
+    std::clearerr(file_);
+    encoding_ = detector_.result();
+    decided_ = true;
     return true;
 }
 
 void LineReader::attach(std::FILE* stream) {
     close();
-    error_.clear();
-    eof_ = false;
-    pos_ = len_ = 0;
+    reset();
     file_ = stream;
     owned_ = false;
-    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
 }
 
 void LineReader::close() {
@@ -89,6 +111,16 @@ bool LineReader::fill() {
     if (eof_ || !file_) return false;
     pos_ = 0;
     len_ = std::fread(buf_.get(), 1, kBufSize, file_);
+    if (!decided_) {
+        detector_.feed({buf_.get(), len_});
+        encoding_ = detector_.result();
+        decided_ = len_ == 0 || detector_.decided();
+    }
+    if (!started_ && len_ > 0) {
+        started_ = true;
+        if (encoding_ == Encoding::Utf8Bom && std::string_view(buf_.get(), len_).starts_with(kUtf8Bom))
+            pos_ = kUtf8Bom.size();
+    }
     if (len_ == 0) {
         eof_ = true;
         if (std::ferror(file_)) error_ = describeError(errno ? errno : EIO);
@@ -107,7 +139,13 @@ bool LineReader::next(std::string& line) {
     if (!file_) return false;
     bool any = false;
     for (;;) {
-        if (pos_ == len_ && !fill()) return any;
+        if (pos_ == len_ && !fill()) {
+            if (any) {
+                ++lines_;
+                if (encoding_ != Encoding::Cp1252) decode(line);
+            }
+            return any;
+        }
         any = true;
         const char* begin = buf_.get() + pos_;
         const char* end = buf_.get() + len_;
@@ -123,8 +161,17 @@ bool LineReader::next(std::string& line) {
             if (pos_ == len_) fill();
             if (pos_ < len_ && buf_[pos_] == '\n') ++pos_;
         }
+        ++lines_;
+        if (encoding_ != Encoding::Cp1252) decode(line);
         return true;
     }
+}
+
+void LineReader::decode(std::string& line) {
+    raw_.swap(line);
+    const size_t lost = decodeUtf8(raw_, line);
+    if (lost && !firstLostLine_) firstLostLine_ = lines_;
+    lost_ += lost;
 }
 
 LineWriter::~LineWriter() {
@@ -136,28 +183,47 @@ void LineWriter::attach(std::FILE* stream) {
     error_.clear();
     file_ = stream;
     owned_ = false;
+    written_ = false;
+    encoding_ = Encoding::Cp1252;
 }
 
-bool LineWriter::open(const std::string& path, bool append) {
+bool LineWriter::open(const std::string& path, bool append, Encoding encoding) {
     if (file_ && owned_) std::fclose(file_);
     owned_ = true;
     error_.clear();
+    written_ = append;
+    encoding_ = Encoding::Cp1252;
     file_ = std::fopen(nativePath(path).c_str(), append ? "ab" : "wb");
     if (!file_) {
         error_ = describeError(errno);
+        return false;
+    }
+    return setEncoding(encoding);
+}
+
+bool LineWriter::setEncoding(Encoding encoding) {
+    if (encoding == encoding_) return true;
+    encoding_ = encoding;
+    if (encoding == Encoding::Utf8Bom && !written_) return put(kUtf8Bom);
+    return true;
+}
+
+bool LineWriter::put(std::string_view bytes) {
+    if (!file_) return false;
+    written_ = true;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        if (error_.empty()) error_ = describeError(errno ? errno : EIO);
         return false;
     }
     return true;
 }
 
 bool LineWriter::write(std::string_view line) {
-    if (!file_) return false;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2) {
-        if (error_.empty()) error_ = describeError(errno ? errno : EIO);
-        return false;
+    if (encoding_ != Encoding::Cp1252) {
+        encoded_ = toUtf8(line);
+        line = encoded_;
     }
-    return true;
+    return put(line) && put("\r\n");
 }
 
 bool LineWriter::close(bool sync) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/encoding.h"
+
 namespace quenlor::text {
 
 std::vector<std::string> splitLines(std::string_view data);
@@ -17,6 +19,9 @@ std::vector<std::string> splitLines(std::string_view data);
 std::string nativePath(std::string_view path);
 
 // Reads a file line by line through a large buffer; any length of line works.
+// A file in UTF-8 (told by its byte-order mark or its bytes, see
+// EncodingDetector) is decoded to Windows-1252 line by line; a regular file
+// is looked at whole before the first line, a stream from its first bytes on.
 class LineReader {
 public:
     LineReader() = default;
@@ -37,10 +42,26 @@ public:
     // Description of the last failure (open or read), empty when none.
     const std::string& error() const { return error_; }
 
+    // The file's encoding as far as it is known (a stream's once its first
+    // non-ASCII bytes have been read).
+    Encoding encoding() const { return encoding_; }
+    // Characters of UTF-8 lines read so far that have no Windows-1252 code
+    // (they became "?"), and the number (from 1) of the first line with one.
+    size_t unmappable() const { return lost_; }
+    size_t firstUnmappableLine() const { return firstLostLine_; }
+
 private:
     bool fill();
+    void reset();
+    bool detectWhole();  // a regular file: its encoding from all its bytes
+    void decode(std::string& line);
     std::FILE* file_ = nullptr;
     bool owned_ = true;
+    Encoding encoding_ = Encoding::Cp1252;
+    bool decided_ = false, started_ = false;
+    EncodingDetector detector_;
+    size_t lost_ = 0, lines_ = 0, firstLostLine_ = 0;
+    std::string raw_;
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;
     bool eof_ = false;
@@ -55,9 +76,14 @@ public:
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    bool open(const std::string& path, bool append = false);
+    // `encoding` is that of the lines written (a UTF-8 file with a
+    // byte-order mark gets one first, unless appended to).
+    bool open(const std::string& path, bool append = false, Encoding encoding = Encoding::Cp1252);
     // Writes to an open stream (standard output), which close() flushes only.
     void attach(std::FILE* stream);
+    // Changes the encoding of the lines still to write; a byte-order mark is
+    // written when nothing has been yet.
+    bool setEncoding(Encoding encoding);
     bool write(std::string_view line);
     // Flushes to the file system (and to disk when `sync`); false on failure.
     bool close(bool sync = false);
@@ -65,8 +91,12 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    bool put(std::string_view bytes);
     std::FILE* file_ = nullptr;
     bool owned_ = true;
+    bool written_ = false;
+    Encoding encoding_ = Encoding::Cp1252;
+    std::string encoded_;
     std::string error_;
 };
 

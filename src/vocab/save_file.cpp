@@ -1,5 +1,7 @@
 #include "vocab/save_file.h"
 
+#include "text/cp1252.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,9 +95,18 @@ bool ReplacingWriter::flushBuffer() {
     return true;
 }
 
+void ReplacingWriter::setEncoding(text::Encoding encoding) {
+    encoding_ = encoding;
+    if (encoding == text::Encoding::Utf8Bom && !written_) buffer_.append(text::kUtf8Bom);
+    written_ = true;
+}
+
 bool ReplacingWriter::write(std::string_view line) {
     if (fd_ < 0) return false;
-    buffer_.append(line).append("\r\n");
+    written_ = true;
+    if (encoding_ == text::Encoding::Cp1252) buffer_.append(line);
+    else buffer_.append(text::toUtf8(line));
+    buffer_.append("\r\n");
     return buffer_.size() < kBufferSize || flushBuffer();
 }
 

@@ -20,6 +20,10 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
         std::string& slot = slots[r.count + 1];
         reader.next(slot);
         ++r.count;
+        if (reader.unmappable()) {
+            r.status = LoadResult::Status::Unrepresentable;
+            return r;
+        }
         if (slot.size() > kMaxEntryLength) {
             r.status = LoadResult::Status::LineTooLong;
             return r;
@@ -38,7 +42,14 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
         r.status = LoadResult::Status::ReadError;
         r.error = reader.error();
     }
+    r.encoding = reader.encoding();
     return r;
+}
+
+std::string unrepresentableLine(size_t line) {
+    return "la riga " + std::to_string(line) +
+           " contiene caratteri che Windows-1252 non pu\xF2 rappresentare: il file non potrebbe essere "
+           "salvato senza perdite";
 }
 
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
@@ -49,7 +60,13 @@ bool loadLines(const std::string& path, std::vector<std::string>& lines, std::st
         return false;
     }
     std::string line;
-    while (reader.next(line)) lines.push_back(line);
+    while (reader.next(line)) {
+        if (reader.unmappable()) {
+            error = unrepresentableLine(reader.firstUnmappableLine());
+            return false;
+        }
+        lines.push_back(line);
+    }
     if (!reader.error().empty()) {
         error = reader.error();
         return false;

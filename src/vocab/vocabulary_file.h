@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "text/encoding.h"
+
 namespace quenlor::vocab {
 
 struct LoadResult {
@@ -14,6 +16,7 @@ struct LoadResult {
     int32_t count = 0;         // entries read into slots 1..count
     bool limitReached = false; // reading stopped at `limit` entries
     bool linesLeft = false;    // ... and the file holds more lines than were read
+    text::Encoding encoding = text::Encoding::Cp1252;  // the file's, for saving it back
 };
 
 // Longest line a vocabulary may hold; longer lines mean the file is not one.
@@ -25,7 +28,12 @@ constexpr size_t kMaxEntryLength = 65536;
 // kMaxEntryLength is refused.
 LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
 
-// Every line of a text file, as read (fragment files).
+// Every line of a text file, as read (fragment files), decoded when the file
+// is in UTF-8; a line with a character that Windows-1252 cannot hold is a
+// failure that names it.
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+// The message of such a failure: "la riga N contiene caratteri che ...".
+std::string unrepresentableLine(size_t line);
 
 }  // namespace quenlor::vocab

@@ -47,6 +47,10 @@ run it.voc --highlight --sections simili.txt
 # The other direction.
 printf 'the house\r\n' >english.txt
 run it.voc --reverse english.txt
+# A UTF-8 text (with a byte-order mark) comes out in UTF-8; a character
+# without a Windows-1252 code becomes "?" and is counted.
+printf '\xef\xbb\xbfla citt\xc3\xa0 \xe2\x86\x92 la casa\n' >utf8.txt
+run it.voc utf8.txt
 # Bad usage: exit 1.
 run
 run it.voc --permute

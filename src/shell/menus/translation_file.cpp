@@ -89,8 +89,9 @@ void Quenlor::tradFil_Click() {
         fail(reader.error());
         return;
     }
+    // The translation is written in the encoding of the text.
     text::LineWriter writer;
-    if (!writer.open(output)) {
+    if (!writer.open(output, false, reader.encoding())) {
         fail(writer.error());
         return;
     }
@@ -139,6 +140,11 @@ void Quenlor::tradFil_Click() {
     }
     reader.close();
     out.setText(std::move(tot));
+    if (reader.unmappable())
+        msg("Attenzione! " + std::to_string(reader.unmappable()) +
+                text::fromUtf8(" caratteri del testo non hanno un codice Windows-1252: sono "
+                               "diventati \"?\""),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace quenlor::shell
