@@ -64,6 +64,7 @@ void LineReader::reset() {
     decided_ = started_ = false;
     detector_ = EncodingDetector();
     lost_ = lines_ = firstLostLine_ = 0;
+    offset_ = size_ = 0;
     if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
 }
 
@@ -81,6 +82,7 @@ bool LineReader::open(const std::string& path) {
 bool LineReader::detectWhole() {
     struct stat st;
     if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return true;  // decided as it is read
+    size_ = static_cast<uint64_t>(st.st_size);
     size_t n;
     while ((n = std::fread(buf_.get(), 1, kBufSize, file_)) > 0) detector_.feed({buf_.get(), n});
     if (std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) {
@@ -111,6 +113,7 @@ bool LineReader::fill() {
     if (eof_ || !file_) return false;
     pos_ = 0;
     len_ = std::fread(buf_.get(), 1, kBufSize, file_);
+    offset_ += len_;
     if (!decided_) {
         detector_.feed({buf_.get(), len_});
         encoding_ = detector_.result();

@@ -2,6 +2,7 @@
 // Line format of the program's text files: a line ends at CR LF, at a lone
 // LF (the norm of Linux files) or at a lone CR; a final line end adds no
 // line. Lines are written with CR LF.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -42,6 +43,11 @@ public:
     // Description of the last failure (open or read), empty when none.
     const std::string& error() const { return error_; }
 
+    // Bytes of the file taken so far, and its size (0 for a stream): how far
+    // the reading has come.
+    uint64_t consumed() const { return offset_ - (len_ - pos_); }
+    uint64_t size() const { return size_; }
+
     // The file's encoding as far as it is known (a stream's once its first
     // non-ASCII bytes have been read).
     Encoding encoding() const { return encoding_; }
@@ -61,6 +67,7 @@ private:
     bool decided_ = false, started_ = false;
     EncodingDetector detector_;
     size_t lost_ = 0, lines_ = 0, firstLostLine_ = 0;
+    uint64_t offset_ = 0, size_ = 0;
     std::string raw_;
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;

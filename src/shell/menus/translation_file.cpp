@@ -68,6 +68,7 @@ void Quenlor::tradFil_Click() {
     // Rows are gathered here and shown once; a failure shows what was done.
     std::string tot;
     auto fail = [&](const std::string& description) {
+        platform_.progressEnd();
         out.setText(std::move(tot));
         dialog.fileName.clear();
         errorBox("Errore!! ", description);
@@ -95,10 +96,26 @@ void Quenlor::tradFil_Click() {
         fail(writer.error());
         return;
     }
+    bool cancelled = false;
+    // The progress goes away however the translation ends.
+    struct ProgressEnd {
+        Platform& p;
+        ~ProgressEnd() { p.progressEnd(); }
+    } progressEnd{platform_};
     try {
         std::vector<std::string> rows;
         bool ok = true;
+        // The share of the file read, in thousandths, as the progress shows it.
+        int64_t shown = -1;
         while (ok && !reader.atEnd()) {
+            const int64_t share = reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
+            if (share != shown) {
+                shown = share;
+                if (platform_.progress(text::fromUtf8("Traduzione del file ") + input, share, 1000)) {
+                    cancelled = true;
+                    break;
+                }
+            }
             // A last group of fewer than four lines is translated as it is.
             rows.clear();
             for (int k = 0; k < engine::kGroupLines && !reader.atEnd(); ++k) {
@@ -130,6 +147,7 @@ void Quenlor::tradFil_Click() {
         fail(e.what());
         return;
     }
+    platform_.progressEnd();
     if (!reader.error().empty()) {
         fail(reader.error());
         return;
@@ -140,6 +158,10 @@ void Quenlor::tradFil_Click() {
     }
     reader.close();
     out.setText(std::move(tot));
+    if (cancelled)
+        msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
+                text::fromUtf8(" contiene la traduzione fin qui"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
     if (reader.unmappable())
         msg("Attenzione! " + std::to_string(reader.unmappable()) +
                 text::fromUtf8(" caratteri del testo non hanno un codice Windows-1252: sono "
