@@ -8,7 +8,8 @@
 set -uo pipefail
 quenlor=$1 work=$2 expected=${3:-}
 if [ -n "$expected" ]; then
-    "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
+    mkdir -p "$(dirname "$work")" || exit 1
+    bash "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
     diff -u "$expected" "$work.transcript"
     exit
 fi
