@@ -5,6 +5,7 @@
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
 // the first, a vocabulary of 11,688 lemmas from the second), words per second.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -96,7 +97,8 @@ BENCHMARK(TranslateProcess)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
-    ->Repetitions(3);
+    ->Repetitions(5)
+    ->UseRealTime();
 
 // 100,000 words: 0 in ordinary lines, 1 as a single line.
 void LongLine(benchmark::State& state) {
@@ -211,7 +213,7 @@ int main(int argc, char** argv) {
     return bench::runWithRatios(
         argc, argv,
         {{"quenlor translate, UTF-8 / Windows-1252 (time)",
-          "TranslateProcess/1/iterations:2/repeats:3", "TranslateProcess/0/iterations:2/repeats:3",
+          "TranslateProcess/1/iterations:2/repeats:5/real_time", "TranslateProcess/0/iterations:2/repeats:5/real_time",
           "<= 1.1"},
          {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",
           "LongLine/0/iterations:2/repeats:3", "LongLine/1/iterations:2/repeats:3", ">= 0.5"},

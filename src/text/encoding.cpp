@@ -1,11 +1,29 @@
 #include "text/encoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "text/cp1252.h"
 
 namespace quenlor::text {
+
+namespace {
+
+// The length of the run of ASCII bytes at the start of [p, p + n).
+size_t asciiRun(const char* p, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        if (w & 0x8080808080808080u) break;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
 
 void EncodingDetector::feed(std::string_view bytes) {
     if (!started_) {
@@ -17,8 +35,12 @@ void EncodingDetector::feed(std::string_view bytes) {
         }
     }
     if (!valid_) return;
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (pending_ == 0) {
+            i += asciiRun(bytes.data() + i, bytes.size() - i);
+            if (i == bytes.size()) break;
+        }
+        const auto b = static_cast<unsigned char>(bytes[i]);
         if (pending_ > 0) {
             bool ok = (b & 0xC0) == 0x80;
             // Overlong forms, surrogates and code points past U+10FFFF.
@@ -80,29 +102,41 @@ std::optional<Encoding> fileEncoding(const std::string& nativePath) {
 }
 
 size_t decodeUtf8(std::string_view s, std::string& out) {
-    out.clear();
-    out.reserve(s.size());
-    size_t lost = 0;
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
+    out.assign(s);
+    return decodeUtf8InPlace(out);
+}
+
+size_t decodeUtf8InPlace(std::string& s) {
+    // Most of a text is ASCII: skipped a run at a time. A character takes no
+    // more room in Windows-1252 than in UTF-8, so the text shrinks in place.
+    const size_t n = s.size();
+    size_t i = asciiRun(s.data(), n);
+    if (i == n) return 0;
+    char* const p = s.data();
+    size_t o = i, lost = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(p[i]);
         if (b < 0x80) {
-            out.push_back(static_cast<char>(b));
-            ++i;
+            const size_t run = asciiRun(p + i, n - i);
+            std::memmove(p + o, p + i, run);
+            o += run;
+            i += run;
             continue;
         }
         const int len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
         char32_t cp = len ? b & (0x7F >> len) : 0;
-        bool ok = len != 0 && i + len <= s.size();
+        bool ok = len != 0 && i + len <= n;
         for (int k = 1; ok && k < len; ++k) {
-            const auto cont = static_cast<unsigned char>(s[i + k]);
+            const auto cont = static_cast<unsigned char>(p[i + k]);
             ok = (cont & 0xC0) == 0x80;
             cp = (cp << 6) | (cont & 0x3F);
         }
-        const char c = ok ? fromUnicode(cp) : '?';
-        if (c == '?') ++lost;
-        out.push_back(c);
+        const char ch = ok ? fromUnicode(cp) : '?';
+        if (ch == '?') ++lost;
+        p[o++] = ch;
         i += ok ? len : 1;
     }
+    s.resize(o);
     return lost;
 }
 

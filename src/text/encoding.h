@@ -42,5 +42,7 @@ std::optional<Encoding> fileEncoding(const std::string& nativePath);
 // UTF-8 to Windows-1252; a character without a Windows-1252 code and an
 // invalid sequence become "?". Returns how many did.
 size_t decodeUtf8(std::string_view utf8, std::string& out);
+// The same on a string in place.
+size_t decodeUtf8InPlace(std::string& text);
 
 }  // namespace quenlor::text

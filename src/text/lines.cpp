@@ -171,8 +171,7 @@ bool LineReader::next(std::string& line) {
 }
 
 void LineReader::decode(std::string& line) {
-    raw_.swap(line);
-    const size_t lost = decodeUtf8(raw_, line);
+    const size_t lost = decodeUtf8InPlace(line);
     if (lost && !firstLostLine_) firstLostLine_ = lines_;
     lost_ += lost;
 }

@@ -68,7 +68,6 @@ private:
     EncodingDetector detector_;
     size_t lost_ = 0, lines_ = 0, firstLostLine_ = 0;
     uint64_t offset_ = 0, size_ = 0;
-    std::string raw_;
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;
     bool eof_ = false;
