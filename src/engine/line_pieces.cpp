@@ -1,25 +1,37 @@
 #include "engine/line_pieces.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/line_cut.h"
 
 namespace quenlor::engine {
 
+namespace {
+
+// A line of n words fills slots 1 (its leading blank) to n + 1, so
+// wc = n + 2; there are wc - N runs of N slots for N from maxRun down to 2,
+// and wc runs of one slot.
+size_t runsOf(size_t n, int maxRun) {
+    const size_t wc = n + 2;
+    size_t total = wc;
+    for (int len = 2; len <= maxRun; ++len) total += wc > size_t(len) ? wc - len : 0;
+    return total;
+}
+
+}  // namespace
+
 size_t pieceWords(int maxRun) {
-    maxRun = std::clamp(maxRun, 1, kLongestRun);
-    // A line of n words fills slots 1 (its leading blank) to n + 1, so
-    // wc = n + 2; there are wc - N runs of N slots for N from maxRun down to
-    // 2, and wc runs of one slot.
-    auto runs = [&](size_t n) {
-        const size_t wc = n + 2;
-        size_t total = wc;
-        for (int len = 2; len <= maxRun; ++len) total += wc > size_t(len) ? wc - len : 0;
-        return total;
-    };
-    size_t n = kWordSlots - 2;
-    while (n > 1 && runs(n) > size_t(kRunSlots)) --n;
-    return n;
+    static const auto most = [] {
+        std::array<size_t, kLongestRun + 1> m{};
+        for (int r = 1; r <= kLongestRun; ++r) {
+            size_t n = kWordSlots - 2;
+            while (n > 1 && runsOf(n, r) > size_t(kRunSlots)) --n;
+            m[r] = n;
+        }
+        return m;
+    }();
+    return most[std::clamp(maxRun, 1, kLongestRun)];
 }
 
 bool isPunctuationWord(std::string_view w) {

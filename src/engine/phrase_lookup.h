@@ -55,6 +55,9 @@ public:
     // translations in upper case between blanks. Beyond the word table (999
     // words) and the run table (10000 runs) nothing more is looked up; the
     // rest of the line stays in it as it was.
+    // The entries of the table may have changed since the last line.
+    void tableChanged() { scan_.invalidate(); }
+
     void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
                        const LineState& state, const PhraseOptions& options,
                        LineTables tables = {});

@@ -68,8 +68,6 @@ std::string_view similarityLemma(std::string_view entry) {
 
 namespace {
 
-constexpr size_t kLemmaCache = 4096;  // a power of two
-
 // Set bits of x. The machine's own instruction where it has one, even when
 // the build targets processors that may lack it.
 const bool kHasPopcnt = [] {
@@ -108,20 +106,29 @@ uint64_t letterMask(std::string_view s) {
 }  // namespace
 
 void SimilarityScan::reset(Table table, int32_t count, double limit) {
-    table_ = table;
-    count_ =
+    count =
         table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+    if (table.data() != table_.data() || table.size() != table_.size() || count != count_)
+        invalidate();
+    table_ = table;
+    count_ = count;
     limit_ = wholeLimit(limit);
-    cache_.clear();  // the entries may have changed
+}
+
+void SimilarityScan::invalidate() {
+    if (++epoch_ == 0) {  // every record would look valid again
+        lemmas_.clear();
+        epoch_ = 1;
+    }
 }
 
 const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
-    if (cache_.empty()) cache_.resize(kLemmaCache);
-    Lemma& l = cache_[static_cast<size_t>(i) & (kLemmaCache - 1)];
-    if (l.index != i) {
-        std::string_view b = similarityLemma(table_[i]);
-        l.index = i;
-        l.size = static_cast<uint32_t>(b.size());
+    if (lemmas_.size() <= size_t(count_)) lemmas_.resize(size_t(count_) + 1);
+    Lemma& l = lemmas_[size_t(i)];
+    if (l.epoch != epoch_) {
+        const std::string_view b = similarityLemma(table_[i]);
+        l.epoch = epoch_;
+        l.size = static_cast<uint32_t>(std::min<size_t>(b.size(), UINT32_MAX - 32768));
         l.letters = letterMask(b);
     }
     return l;
@@ -234,30 +241,23 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
             st.expiry = std::min(st.expiry, key.last);
             st.sizes |= sizeBit(key.size);
         }
-        // The entries a few places ahead, and the text of the nearer ones.
-        if (i + 8 <= st.end) __builtin_prefetch(&table_[i + 8]);
-        if (i + 3 <= st.end) __builtin_prefetch(table_[i + 3].data());
-        const std::string_view entry = table_[i];
-        // The lemma is no longer than the entry: too short for every key, it
-        // is passed over unread.
-        if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
-        const std::string_view b = entry.substr(0, lemmaLength(entry));
-        const uint32_t lo = b.size() > size_t(t)
-                                ? static_cast<uint32_t>(std::min<size_t>(b.size() - t, UINT32_MAX))
-                                : 0;
-        const int64_t hi = int64_t(b.size()) + t;
+        // The entries a few places ahead that the scan has not read yet, and
+        // the text of the nearer ones.
+        if (i + 8 <= st.end && !known(i + 8)) __builtin_prefetch(&table_[i + 8]);
+        if (i + 3 <= st.end && !known(i + 3)) __builtin_prefetch(table_[i + 3].data());
+        const Lemma& l = lemma(static_cast<int32_t>(i));
+        const size_t size = l.size;
+        // Too short for every key.
+        if (int64_t(size) + t < int64_t(first->size)) return true;
+        const uint32_t lo = size > size_t(t) ? static_cast<uint32_t>(size - t) : 0;
+        const int64_t hi = int64_t(size) + t;
         // No active key has a length within the limit of the lemma's.
         if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
             return true;
-        uint64_t letters = 0;
-        bool lettersRead = false;
+        const uint64_t letters = l.letters;
         for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
              it != first + st.open && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;
-            if (!lettersRead) {
-                letters = letterMask(b);
-                lettersRead = true;
-            }
             if (!keyLettersRead[it->k]) {
                 keyLetters[it->k] = letterMask(queries[it->k].key);
                 keyLettersRead[it->k] = 1;
@@ -266,6 +266,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
             const uint64_t kl = keyLetters[it->k];
             if (bitCount(kl & ~letters) > t || bitCount(letters & ~kl) > t) continue;
             const std::string_view key = queries[it->k].key;
+            const std::string_view b = std::string_view(table_[i]).substr(0, size);
             if (b == key) continue;  // distance 0 is never accepted
             if (boundedDistance(key, b, static_cast<int>(t)) <= t) {
                 out[it->k] = static_cast<int32_t>(i);

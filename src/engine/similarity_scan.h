@@ -23,13 +23,15 @@ int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t m
 
 // The similarity scan over one table, keeping what it learns of the entries
 // it has read (the lemma's length and letters) for the next scans, and its
-// working storage. Valid while the table does not change; reset() binds it to
-// a table anew.
+// working storage. What it learnt holds while the entries do not change:
+// reset() to another table, or invalidate(), forgets it.
 class SimilarityScan {
 public:
     SimilarityScan() = default;
     SimilarityScan(Table table, int32_t count, double limit) { reset(table, count, limit); }
     void reset(Table table, int32_t count, double limit);
+    // The entries of the table may have changed.
+    void invalidate();
 
     int32_t find(std::string_view key, int32_t mid);
     struct Query {
@@ -40,12 +42,16 @@ public:
     void findAll(std::span<const Query> queries, std::span<int32_t> out);
 
 private:
+    // What the scan knows of entry i's lemma, valid in the epoch it was read in.
     struct Lemma {
-        int32_t index = -1;
+        uint32_t epoch = 0;
         uint32_t size = 0;
         uint64_t letters = 0;  // one bit per (character & 63)
     };
     const Lemma& lemma(int32_t i);
+    bool known(int64_t i) const {
+        return size_t(i) < lemmas_.size() && lemmas_[size_t(i)].epoch == epoch_;
+    }
 
     // A key of findAll with its window, and a stretch of overlapping windows.
     struct Key {
@@ -65,7 +71,8 @@ private:
     Table table_;
     int32_t count_ = 0;
     int64_t limit_ = 0;
-    std::vector<Lemma> cache_;
+    std::vector<Lemma> lemmas_;  // by entry
+    uint32_t epoch_ = 1;
     std::vector<uint64_t> keyLetters_;
     std::vector<uint8_t> keyLettersRead_;
     std::vector<Key> keys_;

@@ -18,6 +18,7 @@ Translator::Translator(Random::Table table, int32_t count, const TranslationOpti
 void Translator::setTable(Random::Table table, int32_t count) {
     table_ = table;
     count_ = count;
+    lookup_.tableChanged();
 }
 
 void Translator::setOptions(const TranslationOptions& options) {
