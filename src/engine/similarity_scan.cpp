@@ -110,12 +110,17 @@ void SimilarityScan::reset(Table table, int32_t count, double limit) {
         table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
     if (table.data() != table_.data() || table.size() != table_.size() || count != count_)
         invalidate();
+    // The same entries as for the last line: what was learnt holds.
+    warm_ = !invalidated_;
+    invalidated_ = false;
     table_ = table;
     count_ = count;
     limit_ = wholeLimit(limit);
 }
 
 void SimilarityScan::invalidate() {
+    warm_ = false;
+    invalidated_ = true;
     if (++epoch_ == 0) {  // every record would look valid again
         lemmas_.clear();
         epoch_ = 1;
@@ -245,7 +250,16 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // the text of the nearer ones.
         if (i + 8 <= st.end && !known(i + 8)) __builtin_prefetch(&table_[i + 8]);
         if (i + 3 <= st.end && !known(i + 3)) __builtin_prefetch(table_[i + 3].data());
-        const Lemma& l = lemma(static_cast<int32_t>(i));
+        // A scan that has served earlier lines of the same table keeps what
+        // it learnt of each entry; a fresh one reads the entry (the lemma
+        // is no longer than it: too short for every key, it is passed over).
+        Lemma fresh;
+        if (!warm_) {
+            const std::string_view entry = table_[i];
+            if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
+            fresh.size = static_cast<uint32_t>(lemmaLength(entry));
+        }
+        const Lemma& l = warm_ ? lemma(static_cast<int32_t>(i)) : fresh;
         const size_t size = l.size;
         // Too short for every key.
         if (int64_t(size) + t < int64_t(first->size)) return true;
@@ -254,7 +268,8 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // No active key has a length within the limit of the lemma's.
         if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
             return true;
-        const uint64_t letters = l.letters;
+        const uint64_t letters =
+            warm_ ? l.letters : letterMask(std::string_view(table_[i]).substr(0, size));
         for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
              it != first + st.open && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;

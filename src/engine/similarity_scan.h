@@ -73,6 +73,8 @@ private:
     int64_t limit_ = 0;
     std::vector<Lemma> lemmas_;  // by entry
     uint32_t epoch_ = 1;
+    bool warm_ = false;         // reset again without a change: lemmas_ is worth filling
+    bool invalidated_ = false;  // since the last reset
     std::vector<uint64_t> keyLetters_;
     std::vector<uint8_t> keyLettersRead_;
     std::vector<Key> keys_;
