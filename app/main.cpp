@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
         return quenlor::script::runScriptFile(argv[2], std::cout, std::cerr);
     }
     if (argc >= 2 && std::strcmp(argv[1], "translate") == 0)
-        return quenlor::cli::runTranslate(std::vector<std::string>(argv + 2, argv + argc), stdin, stdout, stderr);
+        return quenlor::cli::runTranslate(std::vector<std::string>(argv + 2, argv + argc), stdin,
+                                          stdout, stderr);
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
         usage(std::cout);
         return 0;

@@ -15,9 +15,10 @@
 namespace quenlor::bench {
 namespace {
 
-const char* const kSyllables[] = {"ca", "sa", "ma", "re", "to", "ne", "la", "di", "po", "ri", "ta", "no",
-                                  "ve", "chi", "gli", "gno", "stra", "per", "con", "lu", "mi", "se", "ba",
-                                  "zo", "fu", "gi", "qua", "tr\xE8", "citt\xE0", "pi\xF9", "ro", "de"};
+const char* const kSyllables[] = {
+    "ca", "sa", "ma",  "re",  "to",  "ne",     "la",       "di",     "po", "ri", "ta",
+    "no", "ve", "chi", "gli", "gno", "stra",   "per",      "con",    "lu", "mi", "se",
+    "ba", "zo", "fu",  "gi",  "qua", "tr\xE8", "citt\xE0", "pi\xF9", "ro", "de"};
 const char* const kNotations[] = {"(sm)", "(sf)", "(v)", "(ag)", "(av)", "(pm)", "(pf)", "(n)"};
 
 std::string word(std::mt19937& rng, int minSyl, int maxSyl) {
@@ -50,7 +51,8 @@ std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed) {
             if (i) translation += ' ';
             translation += word(rng, 1, 2);
         }
-        std::string entry = lemma + (pct(rng) < 25 ? kNotations[note(rng)] : "") + "=" + translation;
+        std::string entry =
+            lemma + (pct(rng) < 25 ? kNotations[note(rng)] : "") + "=" + translation;
         if (entry.size() < 10 || entry.size() > 60) {
             lemmas.erase(lemma);
             continue;
@@ -77,7 +79,9 @@ std::vector<std::string> generateText(const std::vector<std::string>& vocabulary
         std::string line;
         for (int n = len(rng), i = 0; i < n; ++i) {
             int r = pct(rng);
-            std::string w = r < 45 ? single[pickS(rng)] : r < 55 ? phrases[pickP(rng)] : word(rng, 2, 4) + "x";
+            std::string w = r < 45   ? single[pickS(rng)]
+                            : r < 55 ? phrases[pickP(rng)]
+                                     : word(rng, 2, 4) + "x";
             if (!line.empty()) line += ' ';
             line += w;
         }
@@ -89,7 +93,8 @@ std::vector<std::string> generateText(const std::vector<std::string>& vocabulary
 
 std::string scratchFolder() {
     static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("quenlor-bench-" + std::to_string(::getpid()));
+        auto d = std::filesystem::temp_directory_path() /
+                 ("quenlor-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d);
         return d.string();
     }();

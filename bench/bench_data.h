@@ -50,11 +50,15 @@ public:
                                           const std::string&) override {
         return nextFile;
     }
-    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& s) override { return s; }
+    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup& s) override {
+        return s;
+    }
     std::optional<shell::FontSpec> fontDialog(const shell::FontSpec& f) override { return f; }
     void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
                   const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override { return true; }
+    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
+        return true;
+    }
 };
 
 }  // namespace quenlor::bench

@@ -12,8 +12,8 @@
 #include <random>
 
 #include "bench_data.h"
-#include "ratio_report.h"
 #include "engine/random.h"
+#include "ratio_report.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 
@@ -82,8 +82,9 @@ void Baseline(benchmark::State& state) {
             for (size_t n = 1; n <= 20 && n <= words; ++n)
                 for (size_t j = 0; j + n <= words; ++j) {
                     std::string_view run(s.data() + starts[j], starts[j + n] - 1 - starts[j]);
-                    auto it = std::lower_bound(sorted.begin(), sorted.end(), run,
-                                               [](const std::string& e, std::string_view k) { return e < k; });
+                    auto it = std::lower_bound(
+                        sorted.begin(), sorted.end(), run,
+                        [](const std::string& e, std::string_view k) { return e < k; });
                     benchmark::DoNotOptimize(it);
                     ++searches;
                 }
@@ -116,7 +117,13 @@ void RicerRandom(benchmark::State& state) {
     q.c("ApplPerm").setChecked(false);
     benchmark::DoNotOptimize(translated);
 }
-BENCHMARK(RicerRandom)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5);
+BENCHMARK(RicerRandom)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5);
 
 // Word pairs of 3 to 20 characters from the vocabulary's lemmas.
 const std::vector<std::pair<std::string, std::string>>& pairs() {
@@ -141,7 +148,8 @@ int textbookLevenshtein(const std::string& a, const std::string& b) {
     for (size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
     for (size_t i = 1; i <= a.size(); ++i)
         for (size_t j = 1; j <= b.size(); ++j)
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
+                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
     return d[a.size()][b.size()];
 }
 
@@ -168,12 +176,12 @@ BENCHMARK(DistanzaEdit)->Unit(benchmark::kMillisecond)->Repetitions(5);
 int main(int argc, char** argv) {
     return bench::runWithRatios(
         argc, argv,
-        {{"RicerRandom main mode / lower_bound for every run", "RicerRandom/0/iterations:3/repeats:5",
-          "Baseline/iterations:3/repeats:5", "<= 1.5"},
+        {{"RicerRandom main mode / lower_bound for every run",
+          "RicerRandom/0/iterations:3/repeats:5", "Baseline/iterations:3/repeats:5", "<= 1.5"},
          {"RicerRandom applSom, Text2 = 2 / main mode", "RicerRandom/1/iterations:3/repeats:5",
           "RicerRandom/0/iterations:3/repeats:5", "<= 3"},
          {"RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:3/repeats:5",
           "RicerRandom/0/iterations:3/repeats:5", "as low as possible"},
-         {"DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5", "LevenshteinTextbook/repeats:5",
-          "<= 0.5"}});
+         {"DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5",
+          "LevenshteinTextbook/repeats:5", "<= 0.5"}});
 }

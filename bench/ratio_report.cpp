@@ -33,7 +33,8 @@ int runWithRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
     for (const Ratio& r : ratios) {
         auto a = best.seconds.find(r.numerator), b = best.seconds.find(r.denominator);
         if (a == best.seconds.end() || b == best.seconds.end() || b->second <= 0) continue;
-        std::printf("ratio %-62s %6.2f  (goal %s)\n", r.what.c_str(), a->second / b->second, r.goal.c_str());
+        std::printf("ratio %-62s %6.2f  (goal %s)\n", r.what.c_str(), a->second / b->second,
+                    r.goal.c_str());
     }
     benchmark::Shutdown();
     return 0;

@@ -79,7 +79,8 @@ BENCHMARK(BM_BaselineWriteSyncRead)->Unit(benchmark::kMillisecond)->Iterations(8
 int main(int argc, char** argv) {
     return quenlor::bench::runWithRatios(
         argc, argv,
-        {{"riorVoc / write and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteRead/iterations:8", "<= 2"},
-         {"riorVoc / write, sync and read back", "BM_RiorVoc/iterations:8", "BM_BaselineWriteSyncRead/iterations:8",
-          "<= 2"}});
+        {{"riorVoc / write and read back", "BM_RiorVoc/iterations:8",
+          "BM_BaselineWriteRead/iterations:8", "<= 2"},
+         {"riorVoc / write, sync and read back", "BM_RiorVoc/iterations:8",
+          "BM_BaselineWriteSyncRead/iterations:8", "<= 2"}});
 }

@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
     return bench::runWithRatios(
         argc, argv,
         {{"quenlor translate, UTF-8 / Windows-1252 (time)",
-          "TranslateProcess/1/iterations:2/repeats:5/real_time", "TranslateProcess/0/iterations:2/repeats:5/real_time",
-          "<= 1.1"},
+          "TranslateProcess/1/iterations:2/repeats:5/real_time",
+          "TranslateProcess/0/iterations:2/repeats:5/real_time", "<= 1.1"},
          {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",
           "LongLine/0/iterations:2/repeats:3", "LongLine/1/iterations:2/repeats:3", ">= 0.5"},
          {"prose without similarity / with, Text2 = 2 (time; = speed with / without)",

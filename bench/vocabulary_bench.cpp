@@ -32,7 +32,8 @@ const std::vector<std::string>& entries500k() {
 const std::string& vocabularyFile() {
     static const std::string path = [] {
         std::vector<std::string> fragments;
-        for (int i = 0; i < 60; ++i) fragments.push_back("fr" + std::to_string(i) + "=x" + std::to_string(i));
+        for (int i = 0; i < 60; ++i)
+            fragments.push_back("fr" + std::to_string(i) + "=x" + std::to_string(i));
         bench::writeScratchFile("bench.PRC", fragments);
         return bench::writeScratchFile("bench.voc", entries500k());
     }();
@@ -176,7 +177,8 @@ long measuredInChild(const std::string& path) {
     close(fds[1]);
     std::string out;
     char buf[64];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        out.append(buf, static_cast<size_t>(n));
     close(fds[0]);
     if (spawned != 0) return -1;
     int status = 0;
@@ -194,8 +196,10 @@ int main(int argc, char** argv) {
         {{"aprifile / read and split at CR LF", "OpenAprifile", "OpenBaseline", "<= 1.5"},
          {"Quicksort / std::sort, shuffled", "SortQuicksort/0", "SortStd/0", "<= 1.3"},
          {"Quicksort / std::sort, sorted", "SortQuicksort/1", "SortStd/1", "<= 1.3"},
-         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2", "<= 1.3"},
-         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3", "<= 1.3"}});
+         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2",
+          "<= 1.3"},
+         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3",
+          "<= 1.3"}});
     if (status != 0) return status;
     const std::string& path = vocabularyFile();
     const long opened = measuredInChild(path), empty = measuredInChild("-");
@@ -204,8 +208,9 @@ int main(int argc, char** argv) {
         std::printf("memory: the measuring process failed\n");
         return 1;
     }
-    std::printf("memory: file %.1f MB; peak resident after opening %.1f MB (%.2f x the file), "
-                "of which %.1f MB before any file is opened\n",
-                size / 1e6, double(opened) / 1e6, double(opened) / size, double(empty) / 1e6);
+    std::printf(
+        "memory: file %.1f MB; peak resident after opening %.1f MB (%.2f x the file), "
+        "of which %.1f MB before any file is opened\n",
+        size / 1e6, double(opened) / 1e6, double(opened) / size, double(empty) / 1e6);
     return 0;
 }

@@ -39,19 +39,34 @@ std::string filterText(std::string_view text, bool editing) {
     out.reserve(text.size() + text.size() / 4);
     for (char ch : text) {
         switch (ch) {
-            case ',': case '-': case '/': case '_': case '>': case '<': case '+':
+            case ',':
+            case '-':
+            case '/':
+            case '_':
+            case '>':
+            case '<':
+            case '+':
                 out += ' ';
                 break;
-            case kRightQuote: out += '\''; break;
-            case '(': out += "( "; break;
-            case ')': out += " )"; break;
-            case '.': case ';': case ':':
+            case kRightQuote:
+                out += '\'';
+                break;
+            case '(':
+                out += "( ";
+                break;
+            case ')':
+                out += " )";
+                break;
+            case '.':
+            case ';':
+            case ':':
                 out += editing ? ' ' : ch;
                 break;
             case '*':
                 out += editing ? ch : ' ';
                 break;
-            default: out += ch;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -62,17 +77,41 @@ std::string spacePunctuation(std::string_view text) {
     out.reserve(text.size() * 2);
     for (char ch : text) {
         switch (ch) {
-            case kEAcute: out += kEGrave; break;
-            case '\'': out += "' "; break;
-            case kRightQuote: out += "' "; break;
-            case '.': case ',': case '-': case ';': case ':': case '/': case '?': case '!':
-            case '_': case '>': case '<': case '+': case kGuillOpen: case kGuillClose:
-            case kLeftDouble: case kRightDouble: case '[': case ']': case '\\': case '"':
+            case kEAcute:
+                out += kEGrave;
+                break;
+            case '\'':
+                out += "' ";
+                break;
+            case kRightQuote:
+                out += "' ";
+                break;
+            case '.':
+            case ',':
+            case '-':
+            case ';':
+            case ':':
+            case '/':
+            case '?':
+            case '!':
+            case '_':
+            case '>':
+            case '<':
+            case '+':
+            case kGuillOpen:
+            case kGuillClose:
+            case kLeftDouble:
+            case kRightDouble:
+            case '[':
+            case ']':
+            case '\\':
+            case '"':
                 out += ' ';
                 out += ch;
                 out += ' ';
                 break;
-            default: out += ch;
+            default:
+                out += ch;
         }
     }
     return out;
@@ -91,7 +130,8 @@ std::string collapseSpaces(std::string_view text, bool editing) {
         }
         size_t j = i;
         while (j < text.size() && text[j] == ' ') ++j;
-        bool drop = editing && ((i > 0 && text[i - 1] == ')') || (j < text.size() && text[j] == '('));
+        bool drop =
+            editing && ((i > 0 && text[i - 1] == ')') || (j < text.size() && text[j] == '('));
         if (!drop) out += ' ';
         i = j;
     }

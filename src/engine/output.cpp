@@ -77,8 +77,8 @@ std::string formNot(std::string_view entry, bool inverted) {
     const size_t eq = entry.find('=');
     if (eq != std::string_view::npos && open < eq && eq < close) return std::string(entry);
 
-    static constexpr const char* kCodes[] = {"sm", "sf", "av", "v",  "ag", "pm", "pf",
-                                             "cg", "pr", "pp", "*",  "n",  "a"};
+    static constexpr const char* kCodes[] = {"sm", "sf", "av", "v", "ag", "pm", "pf",
+                                             "cg", "pr", "pp", "*", "n",  "a"};
     const std::string inside = text::toLower(entry.substr(open + 1, close - open - 1));
     std::string notation;
     for (const char* code : kCodes)

@@ -7,7 +7,8 @@
 
 namespace quenlor::engine {
 
-void permuta(const std::string& prefisso, std::string& resto, const std::function<void(const std::string&)>& leaf) {
+void permuta(const std::string& prefisso, std::string& resto,
+             const std::function<void(const std::string&)>& leaf) {
     if (resto.empty()) return;
     if (resto.size() == 1) {
         leaf(prefisso + resto);
@@ -52,8 +53,8 @@ void permutaEl(Random::LookupRecord& record, double limit, PermutationState& sta
         for (char digit : order) phrase += state.parolePerm[static_cast<size_t>(digit - '0')];
         record.ParolaRic.assign(text::trimBlanks(phrase));
         search(record);
-        if (record.ParolaRic.find(' ') != std::string::npos && record.LemmaCorr == record.ParolaRic &&
-            record.ParolaRic != original) {
+        if (record.ParolaRic.find(' ') != std::string::npos &&
+            record.LemmaCorr == record.ParolaRic && record.ParolaRic != original) {
             state.permVoc = record.LemmaCorr;
             state.permTrad = record.TradCorr;
             state.marcaPerm = kMarcaPerm;

@@ -20,7 +20,8 @@ constexpr size_t kMaxPermutedWords = 9;
 // Calls `leaf` with every complete ordering prefisso + (an arrangement of
 // resto). Swaps stay in force inside resto, which the call changes; with
 // distinct characters the orderings come in ascending lexicographic order.
-void permuta(const std::string& prefisso, std::string& resto, const std::function<void(const std::string&)>& leaf);
+void permuta(const std::string& prefisso, std::string& resto,
+             const std::function<void(const std::string&)>& leaf);
 
 // The window strings of permutaEl.
 struct PermutationState {

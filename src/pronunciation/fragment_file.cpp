@@ -46,11 +46,13 @@ private:
 
 std::vector<std::string> sortIgnoringCase(std::vector<std::string> items) {
     std::vector<std::string> keys(items.size());
-    std::transform(items.begin(), items.end(), keys.begin(), [](const std::string& s) { return text::toLower(s); });
+    std::transform(items.begin(), items.end(), keys.begin(),
+                   [](const std::string& s) { return text::toLower(s); });
     std::vector<size_t> order(items.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return text::compareEntries(keys[a], keys[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return text::compareEntries(keys[a], keys[b]) < 0;
+    });
     std::vector<std::string> sorted;
     sorted.reserve(items.size());
     for (size_t i : order) sorted.push_back(std::move(items[i]));
@@ -96,8 +98,8 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
     return lines;
 }
 
-bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines, std::string& error,
-                       text::Encoding encoding) {
+bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
+                       std::string& error, text::Encoding encoding) {
     error.clear();
     vocab::ReplacingWriter writer;
     bool ok = writer.open(path);

@@ -33,7 +33,7 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
 // the system's description in `error`; `path` is then untouched and the new
 // file removed. A file that the user may not write is refused, not replaced.
 // `encoding`: that of the file written (its own, so that it keeps it).
-bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines, std::string& error,
-                       text::Encoding encoding = text::Encoding::Cp1252);
+bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
+                       std::string& error, text::Encoding encoding = text::Encoding::Cp1252);
 
 }  // namespace quenlor::pronunciation

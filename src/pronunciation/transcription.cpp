@@ -5,13 +5,15 @@
 #include <new>
 
 #include "text/cp1252.h"
-#include "text/replace.h"
 #include "text/lines.h"
+#include "text/replace.h"
 
 namespace quenlor::pronunciation {
 namespace {
 
-bool hasCase(char c) { return text::upperChar(c) != c; }
+bool hasCase(char c) {
+    return text::upperChar(c) != c;
+}
 
 // Replaces, in the literal order of the fragment rule, the first occurrence
 // of `key` until there is none. When the key holds a letter with case, only
@@ -37,7 +39,8 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
         if (k > 1 && !left.empty() && !rev.empty()) {
             const size_t lo = left.size() >= k - 1 ? left.size() - (k - 1) : 0;
             window.assign(left, lo, std::string::npos);
-            window.append(rev.rbegin(), rev.rbegin() + static_cast<long>(std::min(k - 1, rev.size())));
+            window.append(rev.rbegin(),
+                          rev.rbegin() + static_cast<long>(std::min(k - 1, rev.size())));
             const size_t f = window.find(key);
             if (f != std::string::npos && lo + f < left.size()) {
                 const size_t start = lo + f;
@@ -60,7 +63,8 @@ std::string applyRepeated(const std::string& text, std::string_view key, const s
 
 }  // namespace
 
-std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines, bool inverted) {
+std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
+                       bool inverted) {
     text::lowerInPlace(text);
     std::string line;
     for (const std::string& raw : fragmentLines) {
@@ -74,21 +78,29 @@ std::string transcribe(std::string text, const std::vector<std::string>& fragmen
         const std::string repl = text::toUpper(inverted ? right : left);
         if (text.find(key) == std::string::npos) continue;
         text = std::any_of(key.begin(), key.end(), hasCase) ? applyRepeated(text, key, repl)
-                                                             : text::replaceAll(text, key, repl);
+                                                            : text::replaceAll(text, key, repl);
     }
     return text::toLower(text::trimRightBlanks(text));
 }
 
 char storedLetter(char typed) {
     switch (typed) {
-        case '^': return '\xEF';     // ï
-        case '\xE7': return '\xF6';  // ç -> ö
-        case '\xB0': return '\xE4';  // ° -> ä
-        case '\xA7': return '\xFC';  // § -> ü
-        case '[': return '\xEA';     // ê
-        case '@': return '\xF4';     // ô
-        case '#': return '\xE6';     // æ
-        default: return typed;
+        case '^':
+            return '\xEF';  // ï
+        case '\xE7':
+            return '\xF6';  // ç -> ö
+        case '\xB0':
+            return '\xE4';  // ° -> ä
+        case '\xA7':
+            return '\xFC';  // § -> ü
+        case '[':
+            return '\xEA';  // ê
+        case '@':
+            return '\xF4';  // ô
+        case '#':
+            return '\xE6';  // æ
+        default:
+            return typed;
     }
 }
 

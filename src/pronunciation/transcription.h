@@ -23,7 +23,8 @@ namespace quenlor::pronunciation {
 //   line is replaced, and what the line writes is not searched again.
 //
 // The result is lowered, with trailing blanks removed (leading ones stay).
-std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines, bool inverted);
+std::string transcribe(std::string text, const std::vector<std::string>& fragmentLines,
+                       bool inverted);
 
 // The typed substitutes of the transcription alphabet and the letters they
 // stand for in the files: ^ ï, ç ö, ° ä, § ü, [ ê, @ ô, # æ.

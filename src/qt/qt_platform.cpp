@@ -14,12 +14,11 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressDialog>
-
-#include <climits>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <climits>
 
 #include "qt/print_text.h"
 #include "qt/qt_text.h"

@@ -160,7 +160,8 @@ void TextLine::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextLine::inputMethodEvent(QInputMethodEvent* e) {
-    routeInputMethod(d_, c_.name(), e, [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
+    routeInputMethod(d_, c_.name(), e,
+                     [this](QInputMethodEvent* m) { QLineEdit::inputMethodEvent(m); });
 }
 
 void TextLine::mousePressEvent(QMouseEvent* e) {
@@ -238,7 +239,8 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
-    routeInputMethod(d_, c_.name(), e, [this](QInputMethodEvent* m) { QPlainTextEdit::inputMethodEvent(m); });
+    routeInputMethod(d_, c_.name(), e,
+                     [this](QInputMethodEvent* m) { QPlainTextEdit::inputMethodEvent(m); });
 }
 
 void TextArea::mousePressEvent(QMouseEvent* e) {

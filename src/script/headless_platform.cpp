@@ -13,30 +13,42 @@ using shell::MsgIcon;
 
 const char* iconName(MsgIcon i) {
     switch (i) {
-        case MsgIcon::None: return "none";
-        case MsgIcon::Critical: return "critical";
-        case MsgIcon::Question: return "question";
-        case MsgIcon::Exclamation: return "exclamation";
-        case MsgIcon::Information: return "information";
+        case MsgIcon::None:
+            return "none";
+        case MsgIcon::Critical:
+            return "critical";
+        case MsgIcon::Question:
+            return "question";
+        case MsgIcon::Exclamation:
+            return "exclamation";
+        case MsgIcon::Information:
+            return "information";
     }
     return "none";
 }
 
 const char* buttonsName(MsgButtons b) {
     switch (b) {
-        case MsgButtons::Ok: return "ok";
-        case MsgButtons::YesNo: return "yesno";
-        case MsgButtons::YesNoCancel: return "yesnocancel";
+        case MsgButtons::Ok:
+            return "ok";
+        case MsgButtons::YesNo:
+            return "yesno";
+        case MsgButtons::YesNoCancel:
+            return "yesnocancel";
     }
     return "ok";
 }
 
 const char* answerName(MsgAnswer a) {
     switch (a) {
-        case MsgAnswer::Ok: return "ok";
-        case MsgAnswer::Yes: return "yes";
-        case MsgAnswer::No: return "no";
-        case MsgAnswer::Cancel: return "cancel";
+        case MsgAnswer::Ok:
+            return "ok";
+        case MsgAnswer::Yes:
+            return "yes";
+        case MsgAnswer::No:
+            return "no";
+        case MsgAnswer::Cancel:
+            return "cancel";
     }
     return "ok";
 }
@@ -53,12 +65,23 @@ std::string quote(const std::string& cp1252) {
     std::string out = "\"";
     for (char ch : text::toUtf8(cp1252)) {
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += ch;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += ch;
         }
     }
     out += '"';
@@ -81,12 +104,13 @@ MsgAnswer HeadlessPlatform::messageBox(const std::string& text, MsgButtons butto
     MsgAnswer a = MsgAnswer::Ok;
     bool next = !answers_.empty() && std::holds_alternative<MsgAnswer>(answers_.front());
     if (buttons != MsgButtons::Ok || next) a = take<MsgAnswer>("message box");
-    bool fits = buttons == MsgButtons::Ok       ? a == MsgAnswer::Ok
+    bool fits = buttons == MsgButtons::Ok      ? a == MsgAnswer::Ok
                 : buttons == MsgButtons::YesNo ? (a == MsgAnswer::Yes || a == MsgAnswer::No)
-                                                : a != MsgAnswer::Ok;
+                                               : a != MsgAnswer::Ok;
     if (!fits)
-        throw ScriptError{std::string("answer ") + answerName(a) + " does not fit a message box with buttons " +
-                          buttonsName(buttons) + ": " + text::toUtf8(text)};
+        throw ScriptError{std::string("answer ") + answerName(a) +
+                          " does not fit a message box with buttons " + buttonsName(buttons) +
+                          ": " + text::toUtf8(text)};
     out_ << "msgbox icon=" << iconName(icon) << " buttons=" << buttonsName(buttons)
          << " title=" << quote(title) << " text=" << quote(text) << " -> " << answerName(a) << '\n';
     return a;
@@ -117,8 +141,10 @@ std::optional<std::string> HeadlessPlatform::fileDialog(shell::FileDialogKind ki
 std::optional<shell::PrinterSetup> HeadlessPlatform::printerDialog(const shell::PrinterSetup&) {
     auto a = take<PrinterAnswer>("printer dialog");
     out_ << "printerdialog -> ";
-    if (a.setup) out_ << a.setup->copies << ' ' << (a.setup->landscape ? "landscape" : "portrait");
-    else out_ << "cancel";
+    if (a.setup)
+        out_ << a.setup->copies << ' ' << (a.setup->landscape ? "landscape" : "portrait");
+    else
+        out_ << "cancel";
     out_ << '\n';
     return a.setup;
 }
@@ -129,7 +155,8 @@ std::optional<shell::FontSpec> HeadlessPlatform::fontDialog(const shell::FontSpe
     if (a.font)
         out_ << quote(a.font->name) << ' ' << number(a.font->size) << " bold=" << a.font->bold
              << " italic=" << a.font->italic;
-    else out_ << "cancel";
+    else
+        out_ << "cancel";
     out_ << '\n';
     return a.font;
 }

@@ -22,7 +22,8 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 }
 
 bool isText(const std::string& prop) {
-    return prop == "text" || prop == "caption" || prop == "fontname" || prop.rfind("items[", 0) == 0;
+    return prop == "text" || prop == "caption" || prop == "fontname" ||
+           prop.rfind("items[", 0) == 0;
 }
 
 // Raw value: Windows-1252 for texts, digits for numbers.
@@ -35,7 +36,8 @@ std::optional<std::string> raw(const Control& c, const std::string& prop) {
     if (prop.rfind("items[", 0) == 0 && prop.back() == ']' && has("items")) {
         int k = -1;
         auto r = std::from_chars(prop.data() + 6, prop.data() + prop.size() - 1, k);
-        if (r.ec != std::errc() || r.ptr != prop.data() + prop.size() - 1 || k < 0 || k >= c.count())
+        if (r.ec != std::errc() || r.ptr != prop.data() + prop.size() - 1 || k < 0 ||
+            k >= c.count())
             return std::nullopt;
         return c.items()[k];
     }
@@ -87,21 +89,33 @@ std::string formatNumber(double v) {
 
 std::vector<std::string> propertyNames(const Control& c) {
     switch (c.kind()) {
-        case Kind::Form: return {"caption", "width", "height"};
-        case Kind::Menu: return {"caption", "visible", "enabled", "checked"};
-        case Kind::TextBox: return join({{"text", "visible", "enabled"}, kGeometry, {"backcolor"}, kFont});
+        case Kind::Form:
+            return {"caption", "width", "height"};
+        case Kind::Menu:
+            return {"caption", "visible", "enabled", "checked"};
+        case Kind::TextBox:
+            return join({{"text", "visible", "enabled"}, kGeometry, {"backcolor"}, kFont});
         case Kind::ListBox:
-            return join({{"visible", "enabled", "count", "items", "selected", "listindex"}, kGeometry,
-                         {"backcolor"}, kFont});
-        case Kind::Label: return join({{"caption", "visible"}, kGeometry});
+            return join({{"visible", "enabled", "count", "items", "selected", "listindex"},
+                         kGeometry,
+                         {"backcolor"},
+                         kFont});
+        case Kind::Label:
+            return join({{"caption", "visible"}, kGeometry});
         case Kind::Frame:
-        case Kind::Button: return join({{"caption", "visible", "enabled"}, kGeometry});
-        case Kind::CheckBox: return join({{"caption", "visible", "enabled", "value"}, kGeometry});
-        case Kind::ScrollBar: return join({{"visible", "enabled", "max", "position"}, kGeometry});
-        case Kind::Timer: return {"enabled", "interval"};
+        case Kind::Button:
+            return join({{"caption", "visible", "enabled"}, kGeometry});
+        case Kind::CheckBox:
+            return join({{"caption", "visible", "enabled", "value"}, kGeometry});
+        case Kind::ScrollBar:
+            return join({{"visible", "enabled", "max", "position"}, kGeometry});
+        case Kind::Timer:
+            return {"enabled", "interval"};
         case Kind::Image:
-        case Kind::Shape: return join({{"visible"}, kGeometry});
-        case Kind::Dialog: return kFont;
+        case Kind::Shape:
+            return join({{"visible"}, kGeometry});
+        case Kind::Dialog:
+            return kFont;
     }
     return {};
 }

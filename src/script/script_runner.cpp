@@ -136,12 +136,23 @@ private:
         std::string out = "\"";
         for (char ch : bytes) {
             switch (ch) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\r': out += "\\r"; break;
-                case '\n': out += "\\n"; break;
-                case '\t': out += "\\t"; break;
-                default: out += ch;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    out += ch;
             }
         }
         return out + '"';
@@ -157,8 +168,7 @@ private:
     }
 
     void check(const std::string& what, const std::string& expected, const std::string& got) {
-        if (expected != got)
-            throw Failed{"expected " + what + " " + expected + " got " + got};
+        if (expected != got) throw Failed{"expected " + what + " " + expected + " got " + got};
     }
 
     // Runs one line; false when the script ends here.
@@ -174,7 +184,8 @@ private:
             auto& c = control(w(1));
             int button = int(number(w(2), "button"));
             int row = words_.size() == 4 ? int(number(w(3), "row")) : -1;
-            if (row >= 0 && (c.kind() != shell::Kind::ListBox || row >= c.count())) error("no row " + w(3));
+            if (row >= 0 && (c.kind() != shell::Kind::ListBox || row >= c.count()))
+                error("no row " + w(3));
             q_.mouseDown(w(1), button, row);
         } else if (cmd == "key") {
             need(3, 3, "key NAME CODE");
@@ -210,7 +221,8 @@ private:
         } else if (cmd == "voc") {
             need(2, 3, "voc I [J]");
             int32_t i = slot(w(1)), j = words_.size() == 3 ? slot(w(2)) : i;
-            for (int32_t k = i; k <= j; ++k) out_ << "Vocaboli(" << k << ")=" << quote(q_.Vocaboli[k]) << '\n';
+            for (int32_t k = i; k <= j; ++k)
+                out_ << "Vocaboli(" << k << ")=" << quote(q_.Vocaboli[k]) << '\n';
         } else if (cmd == "file") {
             file();
         } else if (cmd == "expect") {
@@ -253,8 +265,10 @@ private:
         if (words_.size() < 2) error("usage: answer KIND ...");
         const std::string& kind = w(1);
         using shell::MsgAnswer;
-        const std::map<std::string, MsgAnswer> msgs = {
-            {"yes", MsgAnswer::Yes}, {"no", MsgAnswer::No}, {"ok", MsgAnswer::Ok}, {"cancel", MsgAnswer::Cancel}};
+        const std::map<std::string, MsgAnswer> msgs = {{"yes", MsgAnswer::Yes},
+                                                       {"no", MsgAnswer::No},
+                                                       {"ok", MsgAnswer::Ok},
+                                                       {"cancel", MsgAnswer::Cancel}};
         if (auto it = msgs.find(kind); it != msgs.end()) {
             need(2, 2, "answer yes|no|ok|cancel");
             platform_.queue(it->second);
@@ -263,16 +277,20 @@ private:
             platform_.queue(InputAnswer{cp(2)});
         } else if (kind == "file") {
             need(3, 3, "answer file PATH|cancel");
-            if (!words_[2].quoted && w(2) == "cancel") platform_.queue(FileAnswer{});
-            else platform_.queue(FileAnswer{text::fromUtf8(absolute(w(2)))});
+            if (!words_[2].quoted && w(2) == "cancel")
+                platform_.queue(FileAnswer{});
+            else
+                platform_.queue(FileAnswer{text::fromUtf8(absolute(w(2)))});
         } else if (kind == "printer") {
             if (words_.size() == 3 && w(2) == "cancel") {
                 platform_.queue(PrinterAnswer{});
                 return;
             }
             need(4, 4, "answer printer COPIES ORIENTATION");
-            if (w(3) != "portrait" && w(3) != "landscape") error("orientation must be portrait or landscape");
-            platform_.queue(PrinterAnswer{shell::PrinterSetup{int(number(w(2), "copies")), w(3) == "landscape"}});
+            if (w(3) != "portrait" && w(3) != "landscape")
+                error("orientation must be portrait or landscape");
+            platform_.queue(PrinterAnswer{
+                shell::PrinterSetup{int(number(w(2), "copies")), w(3) == "landscape"}});
         } else if (kind == "font") {
             if (words_.size() == 3 && !words_[2].quoted && w(2) == "cancel") {
                 platform_.queue(FontAnswer{});
@@ -286,9 +304,12 @@ private:
                 error("not a font size: " + w(3));
             }
             for (size_t i = 4; i < words_.size(); ++i) {
-                if (w(i) == "bold") f.bold = true;
-                else if (w(i) == "italic") f.italic = true;
-                else error("unknown font style " + w(i));
+                if (w(i) == "bold")
+                    f.bold = true;
+                else if (w(i) == "italic")
+                    f.italic = true;
+                else
+                    error("unknown font style " + w(i));
             }
             platform_.queue(FontAnswer{f});
         } else {
@@ -323,8 +344,11 @@ private:
             need(3, 4, "file show PATH [utf8]");
             const bool utf8 = utf8Word(3);
             auto content = fileContent(path);
-            if (content) out_ << "file " << path << '=' << (utf8 ? quoteBytes(*content) : quote(*content)) << '\n';
-            else out_ << "file " << path << " missing\n";
+            if (content)
+                out_ << "file " << path << '=' << (utf8 ? quoteBytes(*content) : quote(*content))
+                     << '\n';
+            else
+                out_ << "file " << path << " missing\n";
         } else if (verb == "write") {
             need(4, 5, "file write PATH TEXT [utf8]");
             std::ofstream f(path, std::ios::binary | std::ios::trunc);
@@ -352,10 +376,13 @@ private:
         } else if (what == "file") {
             need(4, 5, "expect file PATH VALUE|missing [utf8]");
             auto content = fileContent(w(2));
-            std::string got = content ? (utf8Word(4) ? *content : text::toUtf8(*content)) : "missing";
+            std::string got =
+                content ? (utf8Word(4) ? *content : text::toUtf8(*content)) : "missing";
             bool wantMissing = !words_[3].quoted && w(3) == "missing";
-            if (wantMissing) check("file " + w(2), "missing", content ? quote(*content) : "missing");
-            else check("file " + w(2), w(3), content ? got : "missing");
+            if (wantMissing)
+                check("file " + w(2), "missing", content ? quote(*content) : "missing");
+            else
+                check("file " + w(2), w(3), content ? got : "missing");
         } else {
             need(4, 4, "expect NAME PROP VALUE");
             auto& c = control(what);

@@ -38,11 +38,21 @@ bool splitWords(const std::string& line, const std::string& pwd, std::vector<Wor
                 if (i >= n) break;
                 char e = line[i++];
                 switch (e) {
-                    case '"': w.text += '"'; break;
-                    case '\\': w.text += '\\'; break;
-                    case 'r': w.text += '\r'; break;
-                    case 'n': w.text += '\n'; break;
-                    case 't': w.text += '\t'; break;
+                    case '"':
+                        w.text += '"';
+                        break;
+                    case '\\':
+                        w.text += '\\';
+                        break;
+                    case 'r':
+                        w.text += '\r';
+                        break;
+                    case 'n':
+                        w.text += '\n';
+                        break;
+                    case 't':
+                        w.text += '\t';
+                        break;
                     default:
                         error = std::string("unknown escape \\") + e;
                         return false;

@@ -17,24 +17,52 @@ void Control::notify(Prop p, int index) {
 }
 
 #define QUENLOR_SETTER(field, prop) \
-    if (field == v) return;          \
-    field = std::move(v);            \
+    if (field == v) return;         \
+    field = std::move(v);           \
     notify(prop)
 
-void Control::setCaption(std::string v) { QUENLOR_SETTER(caption_, Prop::Caption); }
-void Control::setText(std::string v) { QUENLOR_SETTER(text_, Prop::Text); }
-void Control::setVisible(bool v) { QUENLOR_SETTER(visible_, Prop::Visible); }
-void Control::setEnabled(bool v) { QUENLOR_SETTER(enabled_, Prop::Enabled); }
-void Control::setChecked(bool v) { QUENLOR_SETTER(checked_, Prop::Checked); }
-void Control::setValue(int v) { QUENLOR_SETTER(value_, Prop::Value); }
-void Control::setMax(int v) { QUENLOR_SETTER(max_, Prop::Max); }
-void Control::setInterval(int v) { QUENLOR_SETTER(interval_, Prop::Interval); }
-void Control::setBackColor(uint32_t v) { QUENLOR_SETTER(backColor_, Prop::BackColor); }
-void Control::setFont(FontSpec v) { QUENLOR_SETTER(font_, Prop::Font); }
-void Control::setTop(double v) { QUENLOR_SETTER(top_, Prop::Geometry); }
-void Control::setLeft(double v) { QUENLOR_SETTER(left_, Prop::Geometry); }
-void Control::setWidth(double v) { QUENLOR_SETTER(width_, Prop::Geometry); }
-void Control::setHeight(double v) { QUENLOR_SETTER(height_, Prop::Geometry); }
+void Control::setCaption(std::string v) {
+    QUENLOR_SETTER(caption_, Prop::Caption);
+}
+void Control::setText(std::string v) {
+    QUENLOR_SETTER(text_, Prop::Text);
+}
+void Control::setVisible(bool v) {
+    QUENLOR_SETTER(visible_, Prop::Visible);
+}
+void Control::setEnabled(bool v) {
+    QUENLOR_SETTER(enabled_, Prop::Enabled);
+}
+void Control::setChecked(bool v) {
+    QUENLOR_SETTER(checked_, Prop::Checked);
+}
+void Control::setValue(int v) {
+    QUENLOR_SETTER(value_, Prop::Value);
+}
+void Control::setMax(int v) {
+    QUENLOR_SETTER(max_, Prop::Max);
+}
+void Control::setInterval(int v) {
+    QUENLOR_SETTER(interval_, Prop::Interval);
+}
+void Control::setBackColor(uint32_t v) {
+    QUENLOR_SETTER(backColor_, Prop::BackColor);
+}
+void Control::setFont(FontSpec v) {
+    QUENLOR_SETTER(font_, Prop::Font);
+}
+void Control::setTop(double v) {
+    QUENLOR_SETTER(top_, Prop::Geometry);
+}
+void Control::setLeft(double v) {
+    QUENLOR_SETTER(left_, Prop::Geometry);
+}
+void Control::setWidth(double v) {
+    QUENLOR_SETTER(width_, Prop::Geometry);
+}
+void Control::setHeight(double v) {
+    QUENLOR_SETTER(height_, Prop::Geometry);
+}
 #undef QUENLOR_SETTER
 
 void Control::setGeometry(double top, double left, double width, double height) {
@@ -95,8 +123,10 @@ void Control::removeItem(int index) {
     if (index < 0 || index >= count()) return;
     items_.erase(items_.begin() + index);
     selected_.erase(selected_.begin() + index);
-    if (listIndex_ == index) listIndex_ = -1;
-    else if (listIndex_ > index) --listIndex_;
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
     notify(Prop::ItemRemoved, index);
 }
 

@@ -8,15 +8,41 @@
 
 namespace quenlor::shell {
 
-enum class Kind { Form, Menu, TextBox, ListBox, Label, Frame, CheckBox, Button, ScrollBar, Timer, Image, Shape, Dialog };
+enum class Kind {
+    Form,
+    Menu,
+    TextBox,
+    ListBox,
+    Label,
+    Frame,
+    CheckBox,
+    Button,
+    ScrollBar,
+    Timer,
+    Image,
+    Shape,
+    Dialog
+};
 
 enum class Prop {
-    Caption, Text, Visible, Enabled, Checked, Value,
+    Caption,
+    Text,
+    Visible,
+    Enabled,
+    Checked,
+    Value,
     ItemsReset,   // the whole item list changed
     ItemAdded,    // index = position of the new row
     ItemChanged,  // index = row
     ItemRemoved,  // index = row
-    Selected, ListIndex, Max, Position, Interval, Geometry, BackColor, Font,
+    Selected,
+    ListIndex,
+    Max,
+    Position,
+    Interval,
+    Geometry,
+    BackColor,
+    Font,
     Focus,      // the routine gives the control the keyboard focus
     Selection,  // text boxes: selStart/selLength set by a routine
 };
@@ -104,11 +130,11 @@ public:
     void setFont(FontSpec f);
 
     // Fixed traits, set once when the window is built.
-    bool separator = false;    // menu separator line
-    bool multiLine = false;    // text boxes
-    bool multiSelect = false;  // list boxes
-    bool sortedNoCase = false; // list box that keeps its items sorted ignoring case
-    bool fixedPitch = false;   // text and list boxes shown in a fixed-pitch font
+    bool separator = false;     // menu separator line
+    bool multiLine = false;     // text boxes
+    bool multiSelect = false;   // list boxes
+    bool sortedNoCase = false;  // list box that keeps its items sorted ignoring case
+    bool fixedPitch = false;    // text and list boxes shown in a fixed-pitch font
     // Dialog components: the file name the open dialog offers next time, and
     // the printer set-up choices.
     std::string fileName;

@@ -5,7 +5,8 @@ namespace {
 
 using Q = Quenlor;
 constexpr bool on = true, off = false;
-#define SEP(name, parent) {name, "-", parent, off, on, nullptr}
+#define SEP(name, parent) \
+    { name, "-", parent, off, on, nullptr }
 
 const MenuEntry kMenus[] = {
     {"indice", "  File", "", off, on, nullptr},
@@ -106,6 +107,8 @@ const MenuEntry kMenus[] = {
 
 }  // namespace
 
-std::span<const MenuEntry> menuTable() { return kMenus; }
+std::span<const MenuEntry> menuTable() {
+    return kMenus;
+}
 
 }  // namespace quenlor::shell

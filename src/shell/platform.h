@@ -35,8 +35,7 @@ public:
                                  const std::string& title) = 0;
     // Empty text both for an empty answer and for a cancelled box.
     virtual std::string inputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText,
-                                 std::optional<ScreenPos> at) = 0;
+                                 const std::string& defaultText, std::optional<ScreenPos> at) = 0;
     // The chosen full path, or nothing when cancelled. `filter` is the
     // routine's filter string as it stands; `remembered` the file name that
     // the dialog offers.

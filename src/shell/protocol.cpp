@@ -9,16 +9,17 @@ namespace {
 
 // Mode commands that Azzera unchecks, in its order; formFrasi stands twice.
 constexpr const char* kAzzeraModes[] = {
-    "tradVoc", "aggVoc", "CanModVoc", "RicerPar", "tradFil", "tradImm", "RicOm", "ricGram",
-    "formFrasi", "RicDopCom", "copiaVoc", "riorVoc", "tradTest", "unFram", "sostFram", "canFram",
-    "CorLin", "CorSov", "insFram", "elFram", "cancFram", "cercaFramm", "NuovoVoc", "VocCorrSov",
-    "VocCorrLin", "ImpApp", "cercSin", "formFrasi",
+    "tradVoc",    "aggVoc",    "CanModVoc",  "RicerPar",   "tradFil", "tradImm",  "RicOm",
+    "ricGram",    "formFrasi", "RicDopCom",  "copiaVoc",   "riorVoc", "tradTest", "unFram",
+    "sostFram",   "canFram",   "CorLin",     "CorSov",     "insFram", "elFram",   "cancFram",
+    "cercaFramm", "NuovoVoc",  "VocCorrSov", "VocCorrLin", "ImpApp",  "cercSin",  "formFrasi",
 };
 
 }  // namespace
 
 void Quenlor::putDefaultSettings(bool always) {
-    const std::pair<const char*, const char*> defaults[] = {{"Text2", "2"}, {"Text3", "5"}, {"Text5", "1"}};
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Text2", "2"}, {"Text3", "5"}, {"Text5", "1"}};
     for (auto [box, value] : defaults)
         if (always || c(box).text().empty()) c(box).setText(value);
 }
@@ -38,12 +39,15 @@ void Quenlor::restoreGestText() {
 void Quenlor::Azzera() {
     c("Selezion").setCaption("Selezione");
     for (const char* name : kAzzeraModes) {
-        if (ComandoAttivo == name) ComandoAttivo.clear();
-        else c(name).setChecked(false);
+        if (ComandoAttivo == name)
+            ComandoAttivo.clear();
+        else
+            c(name).setChecked(false);
         if (std::string_view(name) == "tradImm") c("TestoTot").hide();
     }
     c("Etichet").hide();
-    for (const char* box : {"TestoIn", "TestoOut", "TestoTot", "TestoPron", "TradTesto"}) c(box).setText("");
+    for (const char* box : {"TestoIn", "TestoOut", "TestoTot", "TestoPron", "TradTesto"})
+        c(box).setText("");
     c("TradTesto").hide();
     c("TestoTot").hide();
     c("RigaTrad").hide();
@@ -101,7 +105,8 @@ void Quenlor::Cancella_Click() {
     uncheck({"cercaFramm"});
     c("CarIns").hide();
     c("Car").setText("");
-    for (const char* n : {"avMa", "fraEs", "aCapoPu", "aCapoPuV", "aCapoVir", "aCapoduep"}) c(n).setChecked(true);
+    for (const char* n : {"avMa", "fraEs", "aCapoPu", "aCapoPuV", "aCapoVir", "aCapoduep"})
+        c(n).setChecked(true);
     uncheck({"aCapoIns", "elimPar"});
     c("formFram2").setEnabled(false);
     c("CreaVoc").hide();
@@ -152,7 +157,9 @@ void Quenlor::applyColumnLayout(bool expanded) {
 }
 
 namespace {
-int flip(int v) { return v == 0 ? 1 : v == 1 ? 0 : v; }
+int flip(int v) {
+    return v == 0 ? 1 : v == 1 ? 0 : v;
+}
 }  // namespace
 
 void Quenlor::Espandi_Click() {
@@ -175,7 +182,9 @@ void Quenlor::NascOgg_Click() {
     panelFor({"cercSin"}, "Text4");
 }
 
-void Quenlor::GestAv_Click() { c("formFram2").setEnabled(true); }
+void Quenlor::GestAv_Click() {
+    c("formFram2").setEnabled(true);
+}
 
 void Quenlor::ImpApp_Click() {
     if (modeCommand("ImpApp")) {

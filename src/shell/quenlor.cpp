@@ -128,11 +128,14 @@ bool Quenlor::mouseDown(const std::string& name, int button, int row) {
     if (ctl->kind() == Kind::ListBox && row >= 0) ctl->setListIndex(row);
     auto it = kMouseDown.find(name);
     if (it != kMouseDown.end())
-        runEvent(*this, ended_, [&] { (this->*(it->second))(button, 0, 0.0, row < 0 ? 0.0 : row); });
+        runEvent(*this, ended_,
+                 [&] { (this->*(it->second))(button, 0, 0.0, row < 0 ? 0.0 : row); });
     return true;
 }
 
-bool Quenlor::hasMouseDownEvent(const std::string& name) const { return kMouseDown.count(name) > 0; }
+bool Quenlor::hasMouseDownEvent(const std::string& name) const {
+    return kMouseDown.count(name) > 0;
+}
 
 bool Quenlor::hasKeyEvent(const std::string& name) const {
     return name == "TradTesto" || kKeyPress.count(name) > 0;
@@ -149,7 +152,9 @@ bool Quenlor::keyEvent(const std::string& name, int& keyAscii) {
     return true;
 }
 
-bool Quenlor::hasChangeEvent(const std::string& name) const { return kChange.count(name) > 0; }
+bool Quenlor::hasChangeEvent(const std::string& name) const {
+    return kChange.count(name) > 0;
+}
 
 bool Quenlor::change(const std::string& name) {
     auto it = kChange.find(name);

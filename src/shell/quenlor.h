@@ -9,9 +9,9 @@
 #include "engine/permutation.h"
 #include "engine/random.h"
 #include "engine/translator.h"
-#include "text/encoding.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
+#include "text/encoding.h"
 
 namespace quenlor::shell {
 

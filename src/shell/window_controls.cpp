@@ -46,7 +46,8 @@ const ControlDef kControls[] = {
     {"Text2", Kind::TextBox, "Frame1", "2", shown, 420, 3000, 600, 330},
     {"Label3", Kind::Label, "Frame1", "vocaboli da permutare:", shown, 1080, 240, 2600, 300},
     {"Text3", Kind::TextBox, "Frame1", "5", shown, 1020, 3000, 600, 330},
-    {"Label4", Kind::Label, "Frame1", "trad.lett.vocaboli line.frase:", shown, 1680, 240, 2600, 300},
+    {"Label4", Kind::Label, "Frame1", "trad.lett.vocaboli line.frase:", shown, 1680, 240, 2600,
+     300},
     {"Text5", Kind::TextBox, "Frame1", "1", shown, 1620, 3000, 600, 330},
     {"CreaVoc", Kind::Frame, "", "Creazione Nuovo Vocabolario", hidden, 4, 6, 115, 20},
     {"Label1", Kind::Label, "CreaVoc", "Nome Vocabolario:", shown, 480, 240, 2000, 300},
@@ -59,9 +60,11 @@ const ControlDef kControls[] = {
     {"Check5", Kind::CheckBox, "CreaVoc", "5 voc.", shown, 1560, 5520, 1200, 300},
     {"Check6", Kind::CheckBox, "CreaVoc", "6 voc.", shown, 1560, 6840, 1200, 300},
     {"Check7", Kind::CheckBox, "CreaVoc", "> 6 voc.", shown, 1560, 8160, 1200, 300},
-    {"Check8", Kind::CheckBox, "CreaVoc", "blocca inverti verso vocab.", hidden, 2160, 240, 3600, 300},
+    {"Check8", Kind::CheckBox, "CreaVoc", "blocca inverti verso vocab.", hidden, 2160, 240, 3600,
+     300},
     {"Check9", Kind::CheckBox, "CreaVoc", "Elimina Sinonimi", shown, 2160, 4200, 2400, 300},
-    {"Label6", Kind::Label, "CreaVoc", "elimina i vocaboli con la seguente stringa:", shown, 2760, 240, 5000, 300},
+    {"Label6", Kind::Label, "CreaVoc", "elimina i vocaboli con la seguente stringa:", shown, 2760,
+     240, 5000, 300},
     {"Text6", Kind::TextBox, "CreaVoc", "", shown, 3120, 240, 4800, 330},
     {"Command1", Kind::Button, "CreaVoc", "Crea", shown, 3840, 240, 1500, 480},
     {"LimitiTx", Kind::TextBox, "", "", hidden, 4, 6, 80, 32},
@@ -118,8 +121,10 @@ void Quenlor::buildControls() {
     const FontSpec sans{"MS Sans Serif", 8, false, false};
     for (const auto& d : kControls) {
         auto& c = ui_.add(d.name, d.kind, d.parent);
-        if (d.kind == Kind::TextBox) c.setText(fromUtf8(d.caption));
-        else c.setCaption(fromUtf8(d.caption));
+        if (d.kind == Kind::TextBox)
+            c.setText(fromUtf8(d.caption));
+        else
+            c.setCaption(fromUtf8(d.caption));
         c.setVisible(d.visible);
         c.setGeometry(d.top, d.left, d.width, d.height);
         c.fixedPitch = among(d.name, kFixedPitch);

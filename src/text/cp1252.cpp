@@ -109,8 +109,12 @@ std::string fromUtf8(std::string_view s) {
     return out;
 }
 
-char lowerChar(char c) { return static_cast<char>(tables().lower[static_cast<unsigned char>(c)]); }
-char upperChar(char c) { return static_cast<char>(tables().upper[static_cast<unsigned char>(c)]); }
+char lowerChar(char c) {
+    return static_cast<char>(tables().lower[static_cast<unsigned char>(c)]);
+}
+char upperChar(char c) {
+    return static_cast<char>(tables().upper[static_cast<unsigned char>(c)]);
+}
 
 void lowerInPlace(std::string& s) {
     const auto& t = tables().lower;
@@ -136,13 +140,15 @@ std::string properCase(std::string_view s, bool everyWord) {
     bool start = true;
     for (char& ch : out) {
         ch = start ? upperChar(ch) : lowerChar(ch);
-        start = everyWord &&
-                (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' || ch == '\0');
+        start = everyWord && (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' ||
+                              ch == '\r' || ch == '\0');
     }
     return out;
 }
 
-uint8_t orderRank(unsigned char c) { return tables().rank[c]; }
+uint8_t orderRank(unsigned char c) {
+    return tables().rank[c];
+}
 
 int compareEntries(std::string_view a, std::string_view b) {
     size_t n = a.size() < b.size() ? a.size() : b.size();
@@ -176,6 +182,8 @@ std::string_view trimRightBlanks(std::string_view s) {
     while (n > 0 && s[n - 1] == ' ') --n;
     return s.substr(0, n);
 }
-std::string_view trimBlanks(std::string_view s) { return trimRightBlanks(trimLeftBlanks(s)); }
+std::string_view trimBlanks(std::string_view s) {
+    return trimRightBlanks(trimLeftBlanks(s));
+}
 
 }  // namespace quenlor::text

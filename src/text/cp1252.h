@@ -38,7 +38,9 @@ uint8_t orderRank(unsigned char c);
 // Vocabulary ordering: character by character by Unicode code value, a prefix
 // first. Returns <0, 0, >0.
 int compareEntries(std::string_view a, std::string_view b);
-inline bool entryLess(std::string_view a, std::string_view b) { return compareEntries(a, b) < 0; }
+inline bool entryLess(std::string_view a, std::string_view b) {
+    return compareEntries(a, b) < 0;
+}
 
 // Blanks are code 32 only.
 std::string_view trimBlanks(std::string_view s);

@@ -1,9 +1,10 @@
 #include "text/lines.h"
 
-#include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "text/cp1252.h"
 
@@ -12,7 +13,9 @@ namespace {
 constexpr size_t kBufSize = 1 << 20;
 }
 
-std::string nativePath(std::string_view path) { return toUtf8(path); }
+std::string nativePath(std::string_view path) {
+    return toUtf8(path);
+}
 
 namespace {
 
@@ -40,21 +43,33 @@ std::vector<std::string> splitLines(std::string_view data) {
 
 std::string describeError(int err) {
     switch (err) {
-        case ENOENT: return "File non trovato";
+        case ENOENT:
+            return "File non trovato";
         case EACCES:
-        case EPERM: return "Permesso negato";
-        case EISDIR: return "Il percorso indica una cartella";
-        case ENOSPC: return "Spazio su disco esaurito";
-        case EFBIG: return "File troppo grande";
-        case EROFS: return "File system di sola lettura";
-        case EIO: return "Errore di ingresso/uscita";
-        case ENOMEM: return "Memoria esaurita";
-        case ENAMETOOLONG: return "Nome di file troppo lungo";
-        default: return std::strerror(err);
+        case EPERM:
+            return "Permesso negato";
+        case EISDIR:
+            return "Il percorso indica una cartella";
+        case ENOSPC:
+            return "Spazio su disco esaurito";
+        case EFBIG:
+            return "File troppo grande";
+        case EROFS:
+            return "File system di sola lettura";
+        case EIO:
+            return "Errore di ingresso/uscita";
+        case ENOMEM:
+            return "Memoria esaurita";
+        case ENAMETOOLONG:
+            return "Nome di file troppo lungo";
+        default:
+            return std::strerror(err);
     }
 }
 
-LineReader::~LineReader() { close(); }
+LineReader::~LineReader() {
+    close();
+}
 
 void LineReader::reset() {
     error_.clear();
@@ -81,7 +96,8 @@ bool LineReader::open(const std::string& path) {
 
 bool LineReader::detectWhole() {
     struct stat st;
-    if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) return true;  // decided as it is read
+    if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode))
+        return true;  // decided as it is read
     size_ = static_cast<uint64_t>(st.st_size);
     size_t n;
     while ((n = std::fread(buf_.get(), 1, kBufSize, file_)) > 0) detector_.feed({buf_.get(), n});
@@ -121,7 +137,8 @@ bool LineReader::fill() {
     }
     if (!started_ && len_ > 0) {
         started_ = true;
-        if (encoding_ == Encoding::Utf8Bom && std::string_view(buf_.get(), len_).starts_with(kUtf8Bom))
+        if (encoding_ == Encoding::Utf8Bom &&
+            std::string_view(buf_.get(), len_).starts_with(kUtf8Bom))
             pos_ = kUtf8Bom.size();
     }
     if (len_ == 0) {

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int32_t kSmall = 16;
 
-inline bool less(const std::string& a, const std::string& b) { return text::compareEntries(a, b) < 0; }
+inline bool less(const std::string& a, const std::string& b) {
+    return text::compareEntries(a, b) < 0;
+}
 
 void insertionSort(std::vector<std::string>& v, int32_t lo, int32_t hi) {
     for (int32_t i = lo + 1; i <= hi; ++i) {

@@ -1,7 +1,5 @@
 #include "vocab/save_file.h"
 
-#include "text/cp1252.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "text/cp1252.h"
 #include "text/lines.h"
 
 namespace quenlor::vocab {
@@ -104,8 +103,10 @@ void ReplacingWriter::setEncoding(text::Encoding encoding) {
 bool ReplacingWriter::write(std::string_view line) {
     if (fd_ < 0) return false;
     written_ = true;
-    if (encoding_ == text::Encoding::Cp1252) buffer_.append(line);
-    else buffer_.append(text::toUtf8(line));
+    if (encoding_ == text::Encoding::Cp1252)
+        buffer_.append(line);
+    else
+        buffer_.append(text::toUtf8(line));
     buffer_.append("\r\n");
     return buffer_.size() < kBufferSize || flushBuffer();
 }

@@ -48,7 +48,8 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
 
 std::string unrepresentableLine(size_t line) {
     return "la riga " + std::to_string(line) +
-           " contiene caratteri che Windows-1252 non pu\xF2 rappresentare: il file non potrebbe essere "
+           " contiene caratteri che Windows-1252 non pu\xF2 rappresentare: il file non potrebbe "
+           "essere "
            "salvato senza perdite";
 }
 

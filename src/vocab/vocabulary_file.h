@@ -12,10 +12,10 @@ struct LoadResult {
     // Unrepresentable: a UTF-8 file holds a character Windows-1252 cannot hold (line `count`).
     enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong, Unrepresentable };
     Status status = Status::Ok;
-    std::string error;         // the system's description, for CannotOpen/ReadError
-    int32_t count = 0;         // entries read into slots 1..count
-    bool limitReached = false; // reading stopped at `limit` entries
-    bool linesLeft = false;    // ... and the file holds more lines than were read
+    std::string error;          // the system's description, for CannotOpen/ReadError
+    int32_t count = 0;          // entries read into slots 1..count
+    bool limitReached = false;  // reading stopped at `limit` entries
+    bool linesLeft = false;     // ... and the file holds more lines than were read
     text::Encoding encoding = text::Encoding::Cp1252;  // the file's, for saving it back
 };
 

@@ -10,7 +10,9 @@ using namespace quenlor;
 
 namespace {
 
-std::string w(const char* utf8) { return text::fromUtf8(utf8); }
+std::string w(const char* utf8) {
+    return text::fromUtf8(utf8);
+}
 
 }  // namespace
 
@@ -21,17 +23,17 @@ TEST(ElabFinale, CaseAndPunctuation) {
     const Case cases[] = {
         {" HOUSE , bella ! WHITE ", "casa, Bella! bianca", "House, Bella! White"},
         {" la casa di roma ", "La casa di Roma", "La casa di Roma"},
-        {" nato e HOUSE ", "NATO e casa", "Nato e house"},   // first word: proper case
-        {" HOUSE nato ", "casa NATO", "House nato"},         // ends in a capital: lowered
+        {" nato e HOUSE ", "NATO e casa", "Nato e house"},  // first word: proper case
+        {" HOUSE nato ", "casa NATO", "House nato"},        // ends in a capital: lowered
         {" HOUSE ? WHITE . GOOD ", "a? b. c", "House? White. Good"},
         {" HOUSE : WHITE ; GOOD ", "x", "House: white; good"},
-        {" JOHN (N) HOUSE ", "x", "John (n) house"},          // the notation word itself
+        {" JOHN (N) HOUSE ", "x", "John (n) house"},  // the notation word itself
         {" HOUSE PARIS(N) ", "x", "House Paris(n)"},
         {w(" CITTÀ CAFÉ "), "x", w("Città café")},
-        {w(" HOUSE MÃ "), "x", w("House MÃ")},               // other accented capitals stay
+        {w(" HOUSE MÃ "), "x", w("House MÃ")},  // other accented capitals stay
         {w(" HOUSE ¹ GOOD ² | WHITE "), "x", w("House ¹ good ² | white")},
-        {" , HOUSE ", "x", ", house"},                         // slot 2 is the comma
-        {" HOUSE bella", "casa bella", "House bella"},        // no final space: last word kept last
+        {" , HOUSE ", "x", ", house"},                  // slot 2 is the comma
+        {" HOUSE bella", "casa bella", "House bella"},  // no final space: last word kept last
         {"", "", ""},
         {" ", "x", ""},
     };
@@ -100,8 +102,10 @@ TEST(Output, AnyBytesAnyLength) {
     const char* biased = " ()=.!?";
     for (int round = 0; round < 20000; ++round) {
         std::string a, b;
-        for (int n = len(rng); n > 0; --n) a += (rng() % 3 == 0) ? biased[rng() % 7] : static_cast<char>(byte(rng));
-        for (int n = len(rng); n > 0; --n) b += (rng() % 3 == 0) ? biased[rng() % 7] : static_cast<char>(byte(rng));
+        for (int n = len(rng); n > 0; --n)
+            a += (rng() % 3 == 0) ? biased[rng() % 7] : static_cast<char>(byte(rng));
+        for (int n = len(rng); n > 0; --n)
+            b += (rng() % 3 == 0) ? biased[rng() % 7] : static_cast<char>(byte(rng));
         std::string out = engine::elabFinale(a, b);
         EXPECT_EQ(text::trimBlanks(out), out);
         std::string voc = a, nota;

@@ -19,7 +19,8 @@ std::vector<std::string> table(std::initializer_list<const char*> entries) {
     return t;
 }
 
-R::SearchResult search(const std::vector<std::string>& t, const std::string& key, R::SearchOptions o = {}) {
+R::SearchResult search(const std::vector<std::string>& t, const std::string& key,
+                       R::SearchOptions o = {}) {
     return R::RicercaVoc(t, static_cast<int32_t>(t.size()) - 1, key, o);
 }
 
@@ -32,9 +33,12 @@ TEST(EngineSearch, DistanzaEdit) {
     };
     const std::string longA(70, 'a'), longB = std::string(69, 'a') + "b";
     const std::vector<Case> cases = {
-        {"casa", "cassa", 1},  {"casa", "Casa", 1},    {"", "abc", 3},         {"abc", "", 3},
-        {"kitten", "sitting", 3}, {"", "", 0},         {"casa", "casa", 0},    {"ab", "ba", 2},  // no transposition
-        {"citt\xE0", "citta", 1}, {longA, longB, 1},   {longA, "a", 69},       {std::string(64, 'x'), std::string(65, 'x'), 1},
+        {"casa", "cassa", 1},     {"casa", "Casa", 1},
+        {"", "abc", 3},           {"abc", "", 3},
+        {"kitten", "sitting", 3}, {"", "", 0},
+        {"casa", "casa", 0},      {"ab", "ba", 2},  // no transposition
+        {"citt\xE0", "citta", 1}, {longA, longB, 1},
+        {longA, "a", 69},         {std::string(64, 'x'), std::string(65, 'x'), 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(R::DistanzaEdit(c.a, c.b), c.d) << c.a << " / " << c.b;
@@ -76,7 +80,8 @@ TEST(EngineSearch, ExactFindsTheLemmaFollowedByEquals) {
 }
 
 TEST(EngineSearch, NotationsAreIgnoredUnlessTheKeyHasOne) {
-    const auto t = table({"bello(ag)=beautiful", "casa(sm)=house", "casa bianca=white house", "gatto=cat  "});
+    const auto t =
+        table({"bello(ag)=beautiful", "casa(sm)=house", "casa bianca=white house", "gatto=cat  "});
     auto r = search(t, "casa");
     EXPECT_TRUE(r.found);
     EXPECT_EQ(r.index, 2);
@@ -156,7 +161,8 @@ TEST(EngineSearch, SimilarityScanFromTheLastProbe) {
 
     // Only entries from the last probe (4 here) on: ‘casa’ and ‘cassb’ sort
     // before it and are not seen.
-    const auto before = table({"aa=1", "casa=house", "cassb=x", "cassc=y", "d=1", "e=1", "f=1", "g=1"});
+    const auto before =
+        table({"aa=1", "casa=house", "cassb=x", "cassc=y", "d=1", "e=1", "f=1", "g=1"});
     r = search(before, "cassz", o);
     EXPECT_TRUE(r.similar);
     EXPECT_EQ(r.lemma, "cassc");
@@ -192,7 +198,8 @@ TEST(EngineSearch, SimilarityScanFromTheLastProbe) {
     EXPECT_FALSE(search(table({"casa=house"}), "cassa", o).found);
     // Distance 0 is never accepted: an equal lemma that the bisection missed
     // (out of order) is not a similar one.
-    EXPECT_FALSE(search(table({"a=1", "b=1", "c=1", "d=1", "e=1", "casa=house", "f=1"}), "casa", o).found);
+    EXPECT_FALSE(
+        search(table({"a=1", "b=1", "c=1", "d=1", "e=1", "casa=house", "f=1"}), "casa", o).found);
 }
 
 TEST(EngineSearch, EmptyAndOddTablesFindNothingAndStayInside) {

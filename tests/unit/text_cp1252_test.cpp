@@ -33,30 +33,41 @@ TEST(Cp1252, ConversionMatchesIconvForEveryDefinedCode) {
         EXPECT_EQ(fromUtf8(utf8), one) << "byte " << b << " does not round-trip";
         bool ok = false;
         std::string sys = iconvToUtf8(static_cast<unsigned char>(b), ok);
-        if (ok) EXPECT_EQ(utf8, sys) << "byte " << b;
-        else ++undefined;
+        if (ok)
+            EXPECT_EQ(utf8, sys) << "byte " << b;
+        else
+            ++undefined;
     }
     EXPECT_LE(undefined, 5);
 }
 
 TEST(Cp1252, CharactersWithoutCodeBecomeQuestionMarks) {
-    struct Case { const char* utf8; const char* cp; } cases[] = {
-        {"caff\xC3\xA8", "caff\xE8"},        // è
-        {"\xE2\x82\xAC", "\x80"},           // €
-        {"\xE2\x80\x9C" "a" "\xE2\x80\x9D", "\x93" "a\x94"},
-        {"\xE4\xB8\xAD", "?"},              // a CJK character
-        {"\xF0\x9F\x98\x80", "?"},          // an emoji (4 bytes)
-        {"\xC3", "?"},                      // truncated sequence
-        {"a\xFFz", "a?z"},                  // invalid byte
+    struct Case {
+        const char* utf8;
+        const char* cp;
+    } cases[] = {
+        {"caff\xC3\xA8", "caff\xE8"},  // è
+        {"\xE2\x82\xAC", "\x80"},      // €
+        {"\xE2\x80\x9C"
+         "a"
+         "\xE2\x80\x9D",
+         "\x93"
+         "a\x94"},
+        {"\xE4\xB8\xAD", "?"},      // a CJK character
+        {"\xF0\x9F\x98\x80", "?"},  // an emoji (4 bytes)
+        {"\xC3", "?"},              // truncated sequence
+        {"a\xFFz", "a?z"},          // invalid byte
     };
     for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8), c.cp) << c.utf8;
 }
 
 TEST(Cp1252, CaseOfEveryLetterOfTheCodePage) {
-    struct Case { unsigned char upper, lower; } pairs[] = {
-        {'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xC8, 0xE8}, {0xC9, 0xE9}, {0xD2, 0xF2},
-        {0xD6, 0xF6}, {0xD8, 0xF8}, {0xDE, 0xFE}, {0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E},
-        {0x9F, 0xFF},
+    struct Case {
+        unsigned char upper, lower;
+    } pairs[] = {
+        {'A', 'a'},   {'Z', 'z'},   {0xC0, 0xE0}, {0xC8, 0xE8}, {0xC9, 0xE9},
+        {0xD2, 0xF2}, {0xD6, 0xF6}, {0xD8, 0xF8}, {0xDE, 0xFE}, {0x8A, 0x9A},
+        {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF},
     };
     for (auto p : pairs) {
         EXPECT_EQ(static_cast<unsigned char>(lowerChar(static_cast<char>(p.upper))), p.lower);
@@ -68,23 +79,33 @@ TEST(Cp1252, CaseOfEveryLetterOfTheCodePage) {
         EXPECT_EQ(lowerChar(static_cast<char>(c)), static_cast<char>(c)) << c;
         EXPECT_EQ(upperChar(static_cast<char>(c)), static_cast<char>(c)) << c;
     }
-    EXPECT_EQ(toLower("CITT\xC0 \x8C" "UVRE"), "citt\xE0 \x9C" "uvre");
+    EXPECT_EQ(toLower("CITT\xC0 \x8C"
+                      "UVRE"),
+              "citt\xE0 \x9C"
+              "uvre");
     EXPECT_EQ(toUpper("perch\xE9 \xFF"), "PERCH\xC9 \x9F");
 }
 
 TEST(Cp1252, OrderingByUnicodeCodeValue) {
-    struct Case { const char* a; const char* b; int sign; } cases[] = {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
         {"", "a", -1},
-        {"casa", "casa=house", -1},          // a prefix first
-        {"Zebra", "abaco", -1},              // capitals before small letters
-        {"zucca", "\xE8" "bano", -1},        // accented letters after z
+        {"casa", "casa=house", -1},  // a prefix first
+        {"Zebra", "abaco", -1},      // capitals before small letters
+        {"zucca",
+         "\xE8"
+         "bano",
+         -1},                                  // accented letters after z
         {"casa(sm)=house", "casa=house", -1},  // "(" 40 before "=" 61
-        {"casa =x", "casa=x", -1},           // blank before "="
-        {"casa1=x", "casa=x", -1},           // digits before "="
-        {"casa=x", "casaa=x", -1},           // "=" before letters
-        {"\x80", "\xA0", 1},                 // euro sign U+20AC after no-break space U+00A0
-        {"\x8A", "\xFF", 1},                 // S caron U+0160 after y diaeresis U+00FF
-        {"\x9F", "\x8A", 1},                 // Y diaeresis U+0178 after S caron U+0160
+        {"casa =x", "casa=x", -1},             // blank before "="
+        {"casa1=x", "casa=x", -1},             // digits before "="
+        {"casa=x", "casaa=x", -1},             // "=" before letters
+        {"\x80", "\xA0", 1},                   // euro sign U+20AC after no-break space U+00A0
+        {"\x8A", "\xFF", 1},                   // S caron U+0160 after y diaeresis U+00FF
+        {"\x9F", "\x8A", 1},                   // Y diaeresis U+0178 after S caron U+0160
         {"abcdefghij", "abcdefghij", 0},
         {"abcdefghijk", "abcdefghijz", -1},  // difference past the first 8 bytes
     };
@@ -105,7 +126,10 @@ TEST(Cp1252, OrderRankFollowsCodeValues) {
 TEST(Cp1252, TrimmingRemovesBlanksOnly) {
     EXPECT_EQ(trimBlanks("  casa  "), "casa");
     EXPECT_EQ(trimBlanks("\tcasa\t"), "\tcasa\t");
-    EXPECT_EQ(trimBlanks("\xA0" "casa"), "\xA0" "casa");
+    EXPECT_EQ(trimBlanks("\xA0"
+                         "casa"),
+              "\xA0"
+              "casa");
     EXPECT_EQ(trimBlanks("    "), "");
     EXPECT_EQ(trimLeftBlanks("  a b "), "a b ");
     EXPECT_EQ(trimRightBlanks("  a b "), "  a b");

@@ -21,12 +21,12 @@ const LineCase kCases[] = {
     {"a\r\n", {"a"}},
     {"a\r\nb", {"a", "b"}},
     {"a\r\nb\r\n", {"a", "b"}},
-    {"a\rb\r", {"a", "b"}},                    // a lone CR ends a line
-    {"a\nb\n", {"a", "b"}},                    // a lone LF ends a line
+    {"a\rb\r", {"a", "b"}},  // a lone CR ends a line
+    {"a\nb\n", {"a", "b"}},  // a lone LF ends a line
     {"a\nb", {"a", "b"}},
     {"a\n\nb\r\n", {"a", "", "b"}},
-    {"a\n\rb", {"a", "", "b"}},              // LF then a lone CR: two line ends
-    {"a\r\n\r\nb", {"a", "", "b"}},           // an empty line
+    {"a\n\rb", {"a", "", "b"}},      // LF then a lone CR: two line ends
+    {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line
     {"\r\n", {""}},
     {"a\r\r\nb", {"a", "", "b"}},
     {"a\n\r\nb", {"a", "", "b"}},
@@ -34,7 +34,8 @@ const LineCase kCases[] = {
 };
 
 std::filesystem::path scratch(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("quenlor_lines_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("quenlor_lines_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir / name;
 }

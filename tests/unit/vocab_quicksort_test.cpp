@@ -27,11 +27,17 @@ TEST(Quicksort, SmallTables) {
         std::vector<std::string> in;
         std::vector<std::string> out;
     } cases[] = {
-        {{""}, {""}},                                    // slot 0 only: TotVoc 0
-        {{"", "b=2"}, {"", "b=2"}},                       // TotVoc 1
-        {{"", "b=2", "a=1", ""}, {"", "", "a=1", "b=2"}}, // an empty slot sorts first
+        {{""}, {""}},                                      // slot 0 only: TotVoc 0
+        {{"", "b=2"}, {"", "b=2"}},                        // TotVoc 1
+        {{"", "b=2", "a=1", ""}, {"", "", "a=1", "b=2"}},  // an empty slot sorts first
         {{"", "abaco=x", "Zebra=y"}, {"", "Zebra=y", "abaco=x"}},
-        {{"", "\xE8" "bano=x", "zucca=y"}, {"", "zucca=y", "\xE8" "bano=x"}},
+        {{"",
+          "\xE8"
+          "bano=x",
+          "zucca=y"},
+         {"", "zucca=y",
+          "\xE8"
+          "bano=x"}},
         {{"", "casa=x", "casa(sm)=y", "casa x=z", "casa1=w"},
          {"", "casa x=z", "casa(sm)=y", "casa1=w", "casa=x"}},
     };
@@ -112,7 +118,9 @@ TEST(EntrySides, SplitAndSwap) {
     EXPECT_EQ(none.translation, "");
     EXPECT_FALSE(none.hasEquals);
 
-    struct Case { std::string in, once, twice; } cases[] = {
+    struct Case {
+        std::string in, once, twice;
+    } cases[] = {
         {"casa=house", "house=casa", "casa=house"},
         {"alfa=beta=gamma", "beta=gamma=alfa", "gamma=alfa=beta"},
         {"solo", "solo", "solo"},

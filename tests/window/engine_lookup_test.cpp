@@ -90,8 +90,12 @@ TEST_F(Lookup, LiteralTranslationLimitsTheRuns) {
         const char* firstRun;
     };
     q.c("TradLett").setChecked(true);
-    for (const Case& c : std::vector<Case>{{"3", " a b"}, {"1", ""}, {"3.5", " a b c d e"}, {"abc", " a b c d e"},
-                                           {"20", " a b c d e"}, {"21", " a b c d e"}}) {
+    for (const Case& c : std::vector<Case>{{"3", " a b"},
+                                           {"1", ""},
+                                           {"3.5", " a b c d e"},
+                                           {"abc", " a b c d e"},
+                                           {"20", " a b c d e"},
+                                           {"21", " a b c d e"}}) {
         q.c("Text5").setText(c.text5);
         working("a b c d e");
         EXPECT_EQ(q.gruppi[1], c.firstRun) << c.text5;
@@ -209,7 +213,8 @@ TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
     // A word of 200,000 characters against entries as long, with every
     // fall-back on: the length bounds keep the distances short.
     const std::string huge(200000, 'a');
-    std::vector<std::string> entries{"", "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
+    std::vector<std::string> entries{
+        "", "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
     q.TotVoc = 0;
     for (size_t i = 1; i < entries.size(); ++i) q.Vocaboli[++q.TotVoc] = entries[i];
     q.c("applSom").setChecked(true);
@@ -217,7 +222,8 @@ TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
     q.c("ApplPerm").setChecked(true);
     q.c("Text3").setText("5");
     EXPECT_TRUE(working(huge) == " LONG ");
-    EXPECT_TRUE(working(huge + "c") == " LONGER \xB9 ");  // the first similar one from the last probe
+    EXPECT_TRUE(working(huge + "c") ==
+                " LONGER \xB9 ");  // the first similar one from the last probe
     std::string odd;
     for (int c = 1; c < 256; ++c) odd += static_cast<char>(c);
     EXPECT_NO_THROW(working(odd + " ( ) = (( )) " + odd));

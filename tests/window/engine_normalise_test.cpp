@@ -15,7 +15,9 @@ using engine::FormContext;
 namespace {
 
 // Test texts are written in UTF-8 and held as Windows-1252, as the program does.
-std::string w(const char* utf8) { return text::fromUtf8(utf8); }
+std::string w(const char* utf8) {
+    return text::fromUtf8(utf8);
+}
 
 struct Case {
     std::string in, out;
@@ -32,7 +34,7 @@ TEST(FormatText, SentencesAccentsAndLineBreaks) {
         {"la' su' e gia' qui'", w("là sù e già quì")},
         {"E' vero, PERCHE'", "E' vero, PERCHE'"},  // capitals keep their apostrophe
         {"it's the boy'll", "it's the boy'll"},
-        {"citta' it's", "citta' it's"},   // "'s" anywhere marks an English text
+        {"citta' it's", "citta' it's"},  // "'s" anywhere marks an English text
         {"va' we'll", "va' we'll"},
         {"", ""},
     };
@@ -142,15 +144,17 @@ TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
         bool filterEditing, formEditing;
     };
     const Context contexts[] = {
-        {"", false, false},          {"aggVoc", true, true},  {"CanModVoc", true, true},
-        {"formFrasi", false, true},  {"GestCont", false, true},
+        {"", false, false},         {"aggVoc", true, true},    {"CanModVoc", true, true},
+        {"formFrasi", false, true}, {"GestCont", false, true},
     };
     for (const auto& ctx : contexts) {
         q.c("GestCont").hide();
         for (const char* m : {"aggVoc", "CanModVoc", "formFrasi"}) q.c(m).setChecked(false);
         std::string menu = ctx.menu;
-        if (menu == "GestCont") q.c(menu).show();
-        else if (!menu.empty()) q.c(menu).setChecked(true);
+        if (menu == "GestCont")
+            q.c(menu).show();
+        else if (!menu.empty())
+            q.c(menu).setChecked(true);
 
         q.line.frase = "Fine. a*b";
         q.Filtro();
@@ -158,7 +162,8 @@ TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
         q.line.frase = "Casa ( SM ) rossa = House";
         q.FormString();
         EXPECT_EQ(q.line.fraseOrig, "Casa ( SM ) rossa = House");
-        EXPECT_EQ(q.line.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house") << menu;
+        EXPECT_EQ(q.line.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house")
+            << menu;
     }
     // The notation is read against the direction of the moment.
     q.c("verstrad").setChecked(true);
@@ -174,7 +179,8 @@ TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
     q.line.frase = std::string(2001, 'a') + "\r\nb";
     q.FormattaTesto();
     EXPECT_EQ(out.str(),
-              "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza punti: '.' \" -> ok\n");
+              "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza "
+              "punti: '.' \" -> ok\n");
     EXPECT_EQ(q.line.frase, std::string(2001, 'a') + " b");
     out.str("");
     q.line.frase = std::string(2000, 'a');

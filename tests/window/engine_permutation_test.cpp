@@ -23,7 +23,8 @@ std::vector<std::string> orderings(std::string index) {
 }  // namespace
 
 TEST(EnginePermutation, PermutaYieldsEveryOrderingInLexicographicOrder) {
-    EXPECT_EQ(orderings("123"), (std::vector<std::string>{"123", "132", "213", "231", "312", "321"}));
+    EXPECT_EQ(orderings("123"),
+              (std::vector<std::string>{"123", "132", "213", "231", "312", "321"}));
     EXPECT_EQ(orderings("1"), (std::vector<std::string>{"1"}));
     EXPECT_TRUE(orderings("").empty());
     for (int n = 2; n <= 8; ++n) {
@@ -62,8 +63,14 @@ TEST(EnginePermutation, WordsAreCutAfterEachBlank) {
         double limit;
         bool permuted;
     };
-    for (const Case& c : std::vector<Case>{{2, 2, true}, {3, 2, false}, {3, 2.5, false}, {2, 0, false},
-                                           {1, 5, true}, {8, 8, true}, {9, 9, true}, {10, 12, false}})
+    for (const Case& c : std::vector<Case>{{2, 2, true},
+                                           {3, 2, false},
+                                           {3, 2.5, false},
+                                           {2, 0, false},
+                                           {1, 5, true},
+                                           {8, 8, true},
+                                           {9, 9, true},
+                                           {10, 12, false}})
         EXPECT_EQ(E::permutable(c.words, c.limit), c.permuted) << c.words << " " << c.limit;
 }
 

@@ -3,14 +3,13 @@
 // that change the result. QUENLOR_LONG_RANDOM=1 runs it for much longer
 // (QUENLOR_LONG_RANDOM=N: N times the usual number of vocabularies).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <random>
-
-#include <unistd.h>
 
 #include "engine/random.h"
 #include "engine_reference.h"
@@ -29,7 +28,8 @@ namespace {
 class AnswerPlatform : public shell::Platform {
 public:
     std::deque<shell::MsgAnswer> answers;
-    shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons, shell::MsgIcon, const std::string&) override {
+    shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons, shell::MsgIcon,
+                                const std::string&) override {
         if (answers.empty()) return shell::MsgAnswer::No;
         auto a = answers.front();
         answers.pop_front();
@@ -39,13 +39,21 @@ public:
                          std::optional<shell::ScreenPos>) override {
         return {};
     }
-    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&, const std::string&) override {
+    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&,
+                                          const std::string&) override {
         return std::nullopt;
     }
-    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup&) override { return std::nullopt; }
-    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec&) override { return std::nullopt; }
-    void printJob(const shell::PrinterSetup&, const shell::FontSpec&, const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override { return false; }
+    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup&) override {
+        return std::nullopt;
+    }
+    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec&) override {
+        return std::nullopt;
+    }
+    void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
+                  const std::vector<std::string>&) override {}
+    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
+        return false;
+    }
 };
 
 int scale() {
@@ -57,9 +65,29 @@ int scale() {
 
 // Pieces of words that collide often: prefixes of each other, accents,
 // capitals, punctuation and parentheses.
-const std::vector<std::string> kWords = {"a",  "b",  "ab", "ba", "casa", "cas", "cosa", "case", "\xE8", "\xE0",
-                                         "ca", "la", "A",  "Casa", ",",   "?",   "1",    "x",    "bb",  "\xE8" "a"};
-const std::vector<std::string> kNotes = {"(sm)", "(v)", "(n)", "(*)", "(x", "x)", ")y(", "(sf) ", " (ag)"};
+const std::vector<std::string> kWords = {"a",
+                                         "b",
+                                         "ab",
+                                         "ba",
+                                         "casa",
+                                         "cas",
+                                         "cosa",
+                                         "case",
+                                         "\xE8",
+                                         "\xE0",
+                                         "ca",
+                                         "la",
+                                         "A",
+                                         "Casa",
+                                         ",",
+                                         "?",
+                                         "1",
+                                         "x",
+                                         "bb",
+                                         "\xE8"
+                                         "a"};
+const std::vector<std::string> kNotes = {"(sm)", "(v)", "(n)",   "(*)",  "(x",
+                                         "x)",   ")y(", "(sf) ", " (ag)"};
 
 class Generator {
 public:
@@ -102,19 +130,25 @@ public:
             if (chance(30)) e += kNotes[pick(int(kNotes.size()))];
             if (chance(88)) {
                 e += "=";
-                if (!chance(8)) e += text::toUpper(phrase(2)).substr(0, chance(50) ? 100 : 1) + phrase(2);
+                if (!chance(8))
+                    e += text::toUpper(phrase(2)).substr(0, chance(50) ? 100 : 1) + phrase(2);
                 if (chance(10)) e += kNotes[pick(int(kNotes.size()))];
                 if (chance(5)) e += "  ";
             }
             v.push_back(e);
         }
         switch (pick(4)) {
-            case 0: std::shuffle(v.begin(), v.end(), rng); break;  // unsorted
-            case 1:                                                // sorted, a few entries out of place
+            case 0:
+                std::shuffle(v.begin(), v.end(), rng);
+                break;  // unsorted
+            case 1:     // sorted, a few entries out of place
                 std::sort(v.begin(), v.end(), text::entryLess);
-                for (int k = 0; k < 2 && v.size() > 1; ++k) std::swap(v[pick(int(v.size()))], v[pick(int(v.size()))]);
+                for (int k = 0; k < 2 && v.size() > 1; ++k)
+                    std::swap(v[pick(int(v.size()))], v[pick(int(v.size()))]);
                 break;
-            default: std::sort(v.begin(), v.end(), text::entryLess); break;
+            default:
+                std::sort(v.begin(), v.end(), text::entryLess);
+                break;
         }
         return v;
     }
@@ -148,7 +182,8 @@ public:
 class Pair {
 public:
     Pair() {
-        dir = std::filesystem::temp_directory_path() / ("quenlor-compare-" + std::to_string(::getpid()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quenlor-compare-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         auto write = [&](const char* name, const char* content) {
             FILE* f = std::fopen((dir / name).c_str(), "wb");
@@ -178,7 +213,9 @@ public:
     // Everything the look-up reads or leaves, as one text for the messages.
     static std::string state(Quenlor& q) {
         std::string s;
-        auto add = [&](const char* name, const std::string& v) { s += std::string(name) + "=[" + text::toUtf8(v) + "] "; };
+        auto add = [&](const char* name, const std::string& v) {
+            s += std::string(name) + "=[" + text::toUtf8(v) + "] ";
+        };
         add("fraseTrad", q.line.fraseTrad);
         add("frasePron", q.line.frasePron);
         add("TestoIn", q.c("TestoIn").text());
@@ -193,14 +230,17 @@ public:
         add("marcaPerm", q.perm.marcaPerm);
         add("vocTesto", q.line.vocTesto);
         add("notaVoc", q.line.notaVoc);
-        for (size_t i = 1; i < q.perm.parolePerm.size(); ++i) add("parolePerm", q.perm.parolePerm[i]);
+        for (size_t i = 1; i < q.perm.parolePerm.size(); ++i)
+            add("parolePerm", q.perm.parolePerm[i]);
         return s;
     }
     bool tablesEqual() const {
         // The lines here yield far fewer than 1000 runs; the slots past them stay empty.
-        const bool runsEqual = std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
+        const bool runsEqual =
+            std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
         return engine.parole == literal.parole && runsEqual &&
-               engine.perm.parolePerm == literal.perm.parolePerm && engine.perm.permVoc == literal.perm.permVoc &&
+               engine.perm.parolePerm == literal.perm.parolePerm &&
+               engine.perm.permVoc == literal.perm.permVoc &&
                engine.perm.permTrad == literal.perm.permTrad;
     }
 
@@ -213,7 +253,8 @@ public:
 // The switches that change the result; "ricerca parole" is one of the modes
 // below, "inserimento pronuncia" is checked at random (the transcription
 // reads its file on every line).
-const char* const kSwitches[] = {"applSom", "ApplPerm", "TradLett", "NotGram", "SezTest", "EvidTest", "verstrad"};
+const char* const kSwitches[] = {"applSom", "ApplPerm", "TradLett", "NotGram",
+                                 "SezTest", "EvidTest", "verstrad"};
 const char* const kText2[] = {"", "0", "1", "2", "2.5", "4", "abc", "3"};
 const char* const kText3[] = {"", "2", "3", "4", "5", "2.5", "x", "8"};
 const char* const kText5[] = {"1", "2", "3", "3.5", "abc", "20", "", "5"};
@@ -233,7 +274,8 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
         pair.setTable(voc);
         // Every combination of the switches in turn, the numbers at random.
         const int combo = round % 128;
-        const std::string t2 = kText2[gen.pick(8)], t3 = kText3[gen.pick(8)], t5 = kText5[gen.pick(8)];
+        const std::string t2 = kText2[gen.pick(8)], t3 = kText3[gen.pick(8)],
+                          t5 = kText5[gen.pick(8)];
         const bool pron = gen.chance(15);
         pair.both([&](Quenlor& q) {
             for (int b = 0; b < 7; ++b) q.c(kSwitches[b]).setChecked(combo & (1 << b));
@@ -252,8 +294,12 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             const int yes = gen.pick(4);
             const int stale = gen.pick(2);
             pair.both([&](Quenlor& q) {
-                for (const char* m : {"aggVoc", "tradVoc", "RicerPar", "tradImm"}) q.c(m).setChecked(false);
-                q.c(mode == 0 ? "aggVoc" : mode == 1 ? "tradVoc" : mode == 2 ? "RicerPar" : "tradImm")
+                for (const char* m : {"aggVoc", "tradVoc", "RicerPar", "tradImm"})
+                    q.c(m).setChecked(false);
+                q.c(mode == 0   ? "aggVoc"
+                    : mode == 1 ? "tradVoc"
+                    : mode == 2 ? "RicerPar"
+                                : "tradImm")
                     .setChecked(mode != 9);
                 q.c("TestoIn").setText(mode == 0 || mode == 9 ? "" : line);
                 q.line.fraseTrad = line;
@@ -268,10 +314,10 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             if (a != b || !pair.tablesEqual()) {
                 std::string table;
                 for (const auto& e : voc) table += "[" + text::toUtf8(e) + "] ";
-                FAIL() << "round " << round << " combo " << combo << " mode " << mode << " Text2=" << t2
-                       << " Text3=" << t3 << " Text5=" << t5 << "\nline [" << text::toUtf8(line) << "]\ntable "
-                       << table << "\nengine  " << a << "\nliteral " << b
-                       << "\ntables equal: " << pair.tablesEqual();
+                FAIL() << "round " << round << " combo " << combo << " mode " << mode
+                       << " Text2=" << t2 << " Text3=" << t3 << " Text5=" << t5 << "\nline ["
+                       << text::toUtf8(line) << "]\ntable " << table << "\nengine  " << a
+                       << "\nliteral " << b << "\ntables equal: " << pair.tablesEqual();
             }
         }
     }
@@ -313,8 +359,8 @@ TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
             if (a != b || !pair.tablesEqual()) {
                 std::string table;
                 for (const auto& e : voc) table += "[" + text::toUtf8(e) + "] ";
-                FAIL() << "round " << round << " combo " << combo << " key [" << text::toUtf8(key) << "]\ntable "
-                       << table << "\nengine  " << a << "\nliteral " << b;
+                FAIL() << "round " << round << " combo " << combo << " key [" << text::toUtf8(key)
+                       << "]\ntable " << table << "\nengine  " << a << "\nliteral " << b;
             }
         }
     }
@@ -324,13 +370,15 @@ TEST(EngineCompare, DistanzaEditEqualsTheFullMatrix) {
     Generator gen(5);
     for (int i = 0; i < 6000 * scale(); ++i) {
         std::string a, b;
-        const int la = gen.pick(i % 10 ? 24 : 90), lb = i % 3 ? gen.pick(i % 10 ? 24 : 90) : std::max(0, la + gen.pick(7) - 3);
+        const int la = gen.pick(i % 10 ? 24 : 90),
+                  lb = i % 3 ? gen.pick(i % 10 ? 24 : 90) : std::max(0, la + gen.pick(7) - 3);
         for (int k = 0; k < la; ++k) a += "abc\xE8"[gen.pick(4)];
         for (int k = 0; k < lb; ++k) b += "abc\xE8"[gen.pick(4)];
         const int d = ReferenceLookup::DistanzaEdit(a, b);
         ASSERT_EQ(quenlor::engine::Random::DistanzaEdit(a, b), d) << a << " / " << b;
         const int limit = gen.pick(6);
         const int bounded = quenlor::engine::Random::boundedDistance(a, b, limit);
-        ASSERT_TRUE(d <= limit ? bounded == d : bounded > limit) << a << " / " << b << " limit " << limit;
+        ASSERT_TRUE(d <= limit ? bounded == d : bounded > limit)
+            << a << " / " << b << " limit " << limit;
     }
 }

@@ -15,22 +15,41 @@ size_t InStr(size_t start, const std::string& s, const std::string& sub) {
     size_t p = s.find(sub, start - 1);
     return p == std::string::npos ? 0 : p + 1;
 }
-size_t InStr(const std::string& s, const std::string& sub) { return InStr(1, s, sub); }
-std::string Left(const std::string& s, size_t n) { return s.substr(0, std::min(n, s.size())); }
-std::string Mid(const std::string& s, size_t start) { return start > s.size() ? "" : s.substr(start - 1); }
-std::string Trim(const std::string& s) { return std::string(text::trimBlanks(s)); }
-std::string RTrim(const std::string& s) { return std::string(text::trimRightBlanks(s)); }
-std::string LCase(const std::string& s) { return text::toLower(s); }
-std::string UCase(const std::string& s) { return text::toUpper(s); }
-bool After(const std::string& a, const std::string& b) { return text::compareEntries(a, b) > 0; }
-bool hasParen(const std::string& s) { return InStr(s, "(") > 0 || InStr(s, ")") > 0; }
+size_t InStr(const std::string& s, const std::string& sub) {
+    return InStr(1, s, sub);
+}
+std::string Left(const std::string& s, size_t n) {
+    return s.substr(0, std::min(n, s.size()));
+}
+std::string Mid(const std::string& s, size_t start) {
+    return start > s.size() ? "" : s.substr(start - 1);
+}
+std::string Trim(const std::string& s) {
+    return std::string(text::trimBlanks(s));
+}
+std::string RTrim(const std::string& s) {
+    return std::string(text::trimRightBlanks(s));
+}
+std::string LCase(const std::string& s) {
+    return text::toLower(s);
+}
+std::string UCase(const std::string& s) {
+    return text::toUpper(s);
+}
+bool After(const std::string& a, const std::string& b) {
+    return text::compareEntries(a, b) > 0;
+}
+bool hasParen(const std::string& s) {
+    return InStr(s, "(") > 0 || InStr(s, ")") > 0;
+}
 
 std::string ProperCase(const std::string& s) {
     std::string out;
     bool start = true;
     for (char ch : s) {
         out += start ? text::upperChar(ch) : text::lowerChar(ch);
-        start = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' || ch == '\0';
+        start = ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r' ||
+                ch == '\0';
     }
     return out;
 }
@@ -40,7 +59,8 @@ std::string ReplaceWords(const std::string& line, const std::string& from, const
     std::string out;
     size_t i = 0;
     while (i < line.size()) {
-        bool here = !from.empty() && line.compare(i, from.size(), from) == 0 && (i == 0 || line[i - 1] == ' ') &&
+        bool here = !from.empty() && line.compare(i, from.size(), from) == 0 &&
+                    (i == 0 || line[i - 1] == ' ') &&
                     (i + from.size() == line.size() || line[i + from.size()] == ' ');
         if (here) {
             out += to;
@@ -115,8 +135,10 @@ void ReferenceLookup::RicercaVoc() {
             found = mid;
             break;
         }
-        if (After(Left(compared(mid, paren), L), target)) high = mid - 1;
-        else low = mid + 1;
+        if (After(Left(compared(mid, paren), L), target))
+            high = mid - 1;
+        else
+            low = mid + 1;
     }
     if (found) {
         q_.look.IndVoc = found;
@@ -213,7 +235,8 @@ void ReferenceLookup::permuta(std::string prefisso, std::string resto) {
         for (char c : ordering) phrase += q_.perm.parolePerm[c - '0'];
         q_.look.ParolaRic = Trim(phrase);
         RicercaVoc();
-        if (InStr(q_.look.ParolaRic, " ") > 0 && q_.look.LemmaCorr == q_.look.ParolaRic && q_.look.ParolaRic != origPerm) {
+        if (InStr(q_.look.ParolaRic, " ") > 0 && q_.look.LemmaCorr == q_.look.ParolaRic &&
+            q_.look.ParolaRic != origPerm) {
             q_.perm.permVoc = q_.look.LemmaCorr;
             q_.perm.permTrad = q_.look.TradCorr;
             q_.perm.marcaPerm = kMarcaPerm;
@@ -268,8 +291,8 @@ void ReferenceLookup::RicerRandom() {
                 q_.InserimentoPronuncia();
                 pron.setText(q_.line.frasePron);
             }
-            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question, q_.line.fraseTrad) ==
-                shell::MsgAnswer::No)
+            if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question,
+                       q_.line.fraseTrad) == shell::MsgAnswer::No)
                 break;
             q_.look.IndVoc = q_.look.IndVoc + 1;
             std::string e = q_.look.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.look.IndVoc] : "";
@@ -371,13 +394,18 @@ void ReferenceLookup::translate() {
                 size_t pos = InStr(start, q_.line.fraseTrad, q_.line.vocTesto);
                 if (pos == 0) break;
                 q_.look.TradCorr = UCase(q_.look.TradCorr);
-                if (InStr(LCase(q_.look.LemmaCorr + q_.look.TradCorr), "(n)") > 0) q_.look.TradCorr = ProperCase(q_.look.TradCorr);
+                if (InStr(LCase(q_.look.LemmaCorr + q_.look.TradCorr), "(n)") > 0)
+                    q_.look.TradCorr = ProperCase(q_.look.TradCorr);
                 if (!notGram) {
                     q_.line.notaVoc = "";
-                    if (InStr(q_.look.TradCorr, "(") > 0) q_.look.TradCorr = Left(q_.look.TradCorr, InStr(q_.look.TradCorr, "(") - 1) + " ";
+                    if (InStr(q_.look.TradCorr, "(") > 0)
+                        q_.look.TradCorr =
+                            Left(q_.look.TradCorr, InStr(q_.look.TradCorr, "(") - 1) + " ";
                 }
-                std::string placed = q_.look.TradCorr + q_.line.notaVoc + q_.look.MarcaSom + q_.perm.marcaPerm + q_.line.separatoreSez;
-                q_.line.fraseTrad = Left(q_.line.fraseTrad, pos - 1) + placed + Mid(q_.line.fraseTrad, pos + q_.line.vocTesto.size());
+                std::string placed = q_.look.TradCorr + q_.line.notaVoc + q_.look.MarcaSom +
+                                     q_.perm.marcaPerm + q_.line.separatoreSez;
+                q_.line.fraseTrad = Left(q_.line.fraseTrad, pos - 1) + placed +
+                                    Mid(q_.line.fraseTrad, pos + q_.line.vocTesto.size());
                 start = pos + placed.size() - 1;
                 residuo = residuo - static_cast<long>(q_.line.vocTesto.size()) + 1;
                 q_.look.MarcaSom = "";

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "pronunciation/fragment_file.h"
-#include "scratch_folder.h"
 #include "pronunciation/transcription.h"
+#include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -24,7 +24,9 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-std::string w(const char* utf8) { return text::fromUtf8(utf8); }
+std::string w(const char* utf8) {
+    return text::fromUtf8(utf8);
+}
 
 bool hasCase(std::string_view key) {
     return std::any_of(key.begin(), key.end(), [](char c) { return text::upperChar(c) != c; });
@@ -64,7 +66,8 @@ void literalExchangeSort(Lines& l) {
 Lines samplePrc() {
     Lines lines;
     std::string error;
-    EXPECT_TRUE(vocab::loadLines(std::string(QUENLOR_SAMPLES) + "/itaing.PRC", lines, error)) << error;
+    EXPECT_TRUE(vocab::loadLines(std::string(QUENLOR_SAMPLES) + "/itaing.PRC", lines, error))
+        << error;
     return lines;
 }
 
@@ -80,14 +83,14 @@ TEST(Transcribe, FragmentsInFileOrder) {
         {{"ai=igh", "n=kn"}, false, "night knight", "nait nait"},
         {{"ab=x", "m=b"}, false, "xb", "abm"},  // the written B is not matched again
         {{"ai=igh", "i=ai"}, false, "high", "hai"},
-        {{"ai=igh", "i=ai"}, false, "hai", "hi"},   // a second call rewrites again
-        {{"AI=IGH"}, false, "NIGHT", "nait"},        // capitals in the file and the text
+        {{"ai=igh", "i=ai"}, false, "hai", "hi"},  // a second call rewrites again
+        {{"AI=IGH"}, false, "NIGHT", "nait"},      // capitals in the file and the text
         {{"senza uguale", "x=a"}, false, "banana", "bxnxnx"},
-        {{"kn=n"}, true, "knight", "night"},        // inverted: left side searched
+        {{"kn=n"}, true, "knight", "night"},  // inverted: left side searched
         {{"kn=n"}, true, "night", "night"},
-        {{"a=b=c"}, false, "b=c", "a"},              // the right side keeps its "="
-        {{"aa=a"}, false, "aaa", "aaaaaa"},          // every occurrence, none twice
-        {{}, false, "  Spazi  ", "  spazi"},         // trailing blanks go, leading stay
+        {{"a=b=c"}, false, "b=c", "a"},       // the right side keeps its "="
+        {{"aa=a"}, false, "aaa", "aaaaaa"},   // every occurrence, none twice
+        {{}, false, "  Spazi  ", "  spazi"},  // trailing blanks go, leading stay
         {{"x=y"}, false, "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(transcribe(c.in, c.lines, c.inverted), c.out) << c.in;
@@ -146,13 +149,15 @@ TEST(Transcribe, AnyBytesAnyLength) {
     };
     for (int round = 0; round < 5000; ++round) {
         Lines lines;
-        for (int n = rng() % 6; n > 0; --n) lines.push_back(bytes(4) + (rng() % 2 ? "=" : "") + bytes(3));
+        for (int n = rng() % 6; n > 0; --n)
+            lines.push_back(bytes(4) + (rng() % 2 ? "=" : "") + bytes(3));
         std::string out = transcribe(bytes(40), lines, rng() % 2);
         EXPECT_EQ(out, text::toLower(out));
         EXPECT_EQ(text::trimRightBlanks(out), out);
     }
     // A replacement that runs on across its own edge, through a long line.
-    EXPECT_EQ(transcribe(std::string(100000, 'a') + "-", {"-b=a-"}, false), "-" + std::string(100000, 'b'));
+    EXPECT_EQ(transcribe(std::string(100000, 'a') + "-", {"-b=a-"}, false),
+              "-" + std::string(100000, 'b'));
     // A line of 100,000 characters through the sample's fragments.
     std::string huge;
     while (huge.size() < 100000) huge += "the night knight thought through the school ";
@@ -178,9 +183,11 @@ TEST(FormatFragment, SubstitutesLowerCaseLeadingBlanks) {
 }
 
 TEST(SortFragments, NameThenExchangeByLength) {
-    EXPECT_EQ(pronunciation::sortIgnoringCase({"k=de", "a=b", "b=e"}), (Lines{"a=b", "b=e", "k=de"}));
+    EXPECT_EQ(pronunciation::sortIgnoringCase({"k=de", "a=b", "b=e"}),
+              (Lines{"a=b", "b=e", "k=de"}));
     EXPECT_EQ(pronunciation::sortFragments({"k=de", "a=b", "b=e"}), (Lines{"k=de", "b=e", "a=b"}));
-    EXPECT_EQ(pronunciation::sortIgnoringCase({"B=x", "a=y", "A=y", "a=y"}), (Lines{"a=y", "A=y", "a=y", "B=x"}));
+    EXPECT_EQ(pronunciation::sortIgnoringCase({"B=x", "a=y", "A=y", "a=y"}),
+              (Lines{"a=y", "A=y", "a=y", "B=x"}));
     EXPECT_EQ(pronunciation::sortFragments({}), Lines{});
     EXPECT_EQ(pronunciation::sortFragments({""}), Lines{""});
 }
@@ -189,14 +196,16 @@ TEST(SortFragments, ExchangeSortSameAsTheDoubleLoop) {
     std::mt19937 rng(9);
     for (int round = 0; round < 3000; ++round) {
         Lines items;
-        for (int n = rng() % 40; n > 0; --n) items.push_back(std::string(rng() % 6, 'a') + std::to_string(items.size()));
+        for (int n = rng() % 40; n > 0; --n)
+            items.push_back(std::string(rng() % 6, 'a') + std::to_string(items.size()));
         Lines fast = items, slow = items;
         pronunciation::exchangeSortByLength(fast);
         literalExchangeSort(slow);
         ASSERT_EQ(fast, slow);
     }
     Lines many;
-    for (int i = 0; i < 5000; ++i) many.push_back(std::string(rng() % 12, 'x') + "=" + std::to_string(i));
+    for (int i = 0; i < 5000; ++i)
+        many.push_back(std::string(rng() % 12, 'x') + "=" + std::to_string(i));
     Lines slow = many;
     pronunciation::exchangeSortByLength(many);
     literalExchangeSort(slow);

@@ -1,10 +1,11 @@
+#include "script/script_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "script/script_runner.h"
 #include "script/script_words.h"
 
 using namespace quenlor::script;
@@ -27,7 +28,8 @@ class ScriptRunner : public ::testing::Test {
 protected:
     void SetUp() override {
         old_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() / ("quenlor_script_" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quenlor_script_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         std::filesystem::current_path(dir_);
     }
@@ -66,9 +68,10 @@ TEST_F(ScriptRunner, ExitStatusAndDiagnostics) {
         {"click NonEsiste\n", 2, "ERROR line 1: unknown control"},
         {"show Selezion colore\n", 2, "ERROR line 1: Selezion has no property"},
         {"var Niente\n", 2, "ERROR line 1: unknown variable"},
-        {"click aprifile\n", 2, "ERROR line 1: no answer queued"},        // a dialog nobody answers
-        {"answer yes\nanswer file x.voc\nclick aprifile\n", 2, "ERROR line 3"},  // wrong kind of answer
-        {"quit\nbogus\n", 0, ""},                                           // quit ends the run
+        {"click aprifile\n", 2, "ERROR line 1: no answer queued"},  // a dialog nobody answers
+        {"answer yes\nanswer file x.voc\nclick aprifile\n", 2,
+         "ERROR line 3"},          // wrong kind of answer
+        {"quit\nbogus\n", 0, ""},  // quit ends the run
     };
     for (const auto& c : cases) {
         RunResult r = run(c.script);
@@ -78,22 +81,24 @@ TEST_F(ScriptRunner, ExitStatusAndDiagnostics) {
 }
 
 TEST_F(ScriptRunner, FilesAndOkOnlyBoxesAnswerThemselves) {
-    RunResult r = run(
-        "file write a.voc \"caff\xC3\xA8=coffee\\r\\n\"\n"
-        "file show a.voc\n"
-        "expect file a.voc \"caff\xC3\xA8=coffee\\r\\n\"\n"
-        "file delete a.PRC\n"
-        "answer file a.voc\n"
-        "answer file cancel\n"
-        "click aprifile\n"     // the missing-.PRC error box takes "ok" by itself
-        "expect var TotVoc 1\n"
-        "file delete a.voc\n"
-        "expect file a.voc missing\n"
-        "file show a.voc\n");
+    RunResult r =
+        run("file write a.voc \"caff\xC3\xA8=coffee\\r\\n\"\n"
+            "file show a.voc\n"
+            "expect file a.voc \"caff\xC3\xA8=coffee\\r\\n\"\n"
+            "file delete a.PRC\n"
+            "answer file a.voc\n"
+            "answer file cancel\n"
+            "click aprifile\n"  // the missing-.PRC error box takes "ok" by itself
+            "expect var TotVoc 1\n"
+            "file delete a.voc\n"
+            "expect file a.voc missing\n"
+            "file show a.voc\n");
     EXPECT_EQ(r.rc, 0) << r.err;
     EXPECT_NE(r.out.find("file a.voc=\"caff\xC3\xA8=coffee\\r\\n\"\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! manca file pronuncia - "),
-              std::string::npos);
+    EXPECT_NE(
+        r.out.find(
+            "msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! manca file pronuncia - "),
+        std::string::npos);
     EXPECT_NE(r.out.find("file a.voc missing\n"), std::string::npos);
 }
 

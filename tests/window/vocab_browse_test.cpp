@@ -30,7 +30,8 @@ protected:
         platform.queue(MsgAnswer::No);
         q.click("esci");
         EXPECT_TRUE(q.ended());
-        EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"), std::string::npos)
+        EXPECT_NE(out.str().find("vocaboli in memoria modificati salvo?\" -> no"),
+                  std::string::npos)
             << out.str();
     }
 };

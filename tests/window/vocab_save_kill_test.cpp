@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
-#include "scratch_folder.h"
 
 using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
-#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 using quenlor::script::FileAnswer;

@@ -81,7 +81,8 @@ void Quenlor::aprifile_Click() {
         }
         if (loaded.status == Status::Unrepresentable) {
             dialog.fileName.clear();
-            msg("Attenzione!!... " + vocab::unrepresentableLine(static_cast<size_t>(loaded.count)) + ": " + path,
+            msg("Attenzione!!... " + vocab::unrepresentableLine(static_cast<size_t>(loaded.count)) +
+                    ": " + path,
                 MsgButtons::Ok, MsgIcon::Exclamation);
             return;
         }
@@ -107,7 +108,8 @@ void Quenlor::aprifile_Click() {
         std::string().swap(Vocaboli[0]);
         for (int32_t i = 1; i <= loaded.count; ++i) Vocaboli[i] = std::move(fresh[i]);
         for (int32_t i = loaded.count + 1; i <= kLastSlot; ++i)
-            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15) std::string().swap(Vocaboli[i]);
+            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15)
+                std::string().swap(Vocaboli[i]);
         std::vector<std::string>().swap(fresh);
         TotVoc = loaded.count;
         VocTroncato = loaded.linesLeft;

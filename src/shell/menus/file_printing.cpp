@@ -43,7 +43,8 @@ void Quenlor::prefstamp_Click() {
     auto font = platform_.fontDialog(dialog.font());
     if (!font) return;
     dialog.setFont(*font);
-    for (const char* n : {"ListaVocaboli", "TestoTot", "TradTesto", "TestoGest1", "TestoGest2", "ListPron"})
+    for (const char* n :
+         {"ListaVocaboli", "TestoTot", "TradTesto", "TestoGest1", "TestoGest2", "ListPron"})
         c(n).setFont(*font);
 }
 
@@ -60,7 +61,8 @@ void Quenlor::Stampa_Click() {
 
 void Quenlor::note_Click() {
     std::string error;
-    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"), {PercorsoVoc + "QuenlorGuida.doc"}, error))
+    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"),
+                          {PercorsoVoc + "QuenlorGuida.doc"}, error))
         errorBox("Errore!! manca file ", error);
 }
 

@@ -25,7 +25,8 @@ void Quenlor::InserimentoPronuncia() {
         try {
             while (reader.next(row)) lines.push_back(row);
             error = reader.error();
-            if (error.empty()) line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
+            if (error.empty())
+                line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
         } catch (const std::bad_alloc&) {
             error = text::describeError(ENOMEM);
         }
@@ -36,7 +37,9 @@ void Quenlor::InserimentoPronuncia() {
     if (!error.empty()) msg("Errore!! " + error, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void Quenlor::formFram() { line.frase = pronunciation::formatFragment(line.frase); }
+void Quenlor::formFram() {
+    line.frase = pronunciation::formatFragment(line.frase);
+}
 
 bool Quenlor::ScriviPronuncia() {
     ErrPronuncia.clear();
@@ -53,9 +56,10 @@ bool Quenlor::ScriviPronuncia() {
     const std::string path = pronunciationPath(inverted);
     // The file keeps its encoding; a new one (or one of plain ASCII) takes
     // the vocabulary's.
-    const text::Encoding encoding = text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
-    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items), ErrPronuncia,
-                                          encoding))
+    const text::Encoding encoding =
+        text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+    if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items),
+                                          ErrPronuncia, encoding))
         return false;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;

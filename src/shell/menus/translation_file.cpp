@@ -108,10 +108,12 @@ void Quenlor::tradFil_Click() {
         // The share of the file read, in thousandths, as the progress shows it.
         int64_t shown = -1;
         while (ok && !reader.atEnd()) {
-            const int64_t share = reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
+            const int64_t share =
+                reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
             if (share != shown) {
                 shown = share;
-                if (platform_.progress(text::fromUtf8("Traduzione del file ") + input, share, 1000)) {
+                if (platform_.progress(text::fromUtf8("Traduzione del file ") + input, share,
+                                       1000)) {
                     cancelled = true;
                     break;
                 }
@@ -131,12 +133,14 @@ void Quenlor::tradFil_Click() {
             // Each sentence is a line of its own, in TestoTot and in the file.
             for (const std::string& sentence : engine::groupLines(group)) {
                 line.fraseTrad = sentence;
-                if (c("FilTest").checked()) line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+                if (c("FilTest").checked())
+                    line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
                 line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
                 const bool pron = menus::translateIntoRows(*this, tot);
                 ok = writer.write(line.fraseTrad);
                 if (ok && pron)
-                    ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) && writer.write(" ");
+                    ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
+                         writer.write(" ");
                 if (!ok) break;
             }
         }

@@ -21,9 +21,15 @@ void Quenlor::lineModeCommand(const std::string& name) {
     if (frame.visible() && c("TestoIn").visible()) c("TestoIn").setFocus();
 }
 
-void Quenlor::tradImm_Click() { lineModeCommand("tradImm"); }
-void Quenlor::tradVoc_Click() { lineModeCommand("tradVoc"); }
-void Quenlor::RicerPar_Click() { lineModeCommand("RicerPar"); }
+void Quenlor::tradImm_Click() {
+    lineModeCommand("tradImm");
+}
+void Quenlor::tradVoc_Click() {
+    lineModeCommand("tradVoc");
+}
+void Quenlor::RicerPar_Click() {
+    lineModeCommand("RicerPar");
+}
 
 void Quenlor::TestoIn_KeyPress(int& keyAscii) {
     auto& in = c("TestoIn");

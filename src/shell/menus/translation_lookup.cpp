@@ -56,14 +56,17 @@ void showEntry(Quenlor& q, std::string_view entry) {
 }  // namespace
 
 void Quenlor::RicercaVoc() {
-    engine::Random::applyResult(look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
+    engine::Random::applyResult(
+        look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
 }
 
 void Quenlor::permutaEl() {
     const auto options = searchOptions(*this);
-    engine::permutaEl(look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
-        engine::Random::applyResult(r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
-    });
+    engine::permutaEl(
+        look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
+            engine::Random::applyResult(
+                r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
+        });
 }
 
 void Quenlor::RicerRandom() {
@@ -104,11 +107,14 @@ void Quenlor::RicerRandom() {
                 InserimentoPronuncia();
                 c("TestoPron").setText(line.frasePron);
             }
-            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, line.fraseTrad) == MsgAnswer::No) break;
+            if (msg("continuo?", MsgButtons::YesNo, MsgIcon::Question, line.fraseTrad) ==
+                MsgAnswer::No)
+                break;
             ++look.IndVoc;
             // Past the last entry counts as an empty slot.
             const std::string none;
-            const std::string& entry = look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
+            const std::string& entry =
+                look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
             if (entry.empty()) {
                 c("TestoIn").setText("");
                 c("TestoOut").setText("");
@@ -126,8 +132,8 @@ void Quenlor::RicerRandom() {
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
     translator.setTable(Vocaboli, TotVoc);
     translator.setOptions(translationOptions(*this));
-    translator.translateInPlace(line.fraseTrad, line.fraseOrig, {look, perm, line.vocTesto, line.notaVoc},
-                                {&parole, &gruppi});
+    translator.translateInPlace(line.fraseTrad, line.fraseOrig,
+                                {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;

@@ -6,7 +6,9 @@
 namespace quenlor::shell {
 namespace {
 
-void toggle(Control& item) { item.setChecked(!item.checked()); }
+void toggle(Control& item) {
+    item.setChecked(!item.checked());
+}
 
 void keepInBounds(Control& box, double low, double high) {
     std::string kept = engine::boundedSetting(box.text(), low, high);
@@ -27,13 +29,27 @@ void Quenlor::inserPron_Click() {
     }
 }
 
-void Quenlor::FilTest_Click() { toggle(c("FilTest")); }
-void Quenlor::fileFor_Click() { toggle(c("fileFor")); }
-void Quenlor::applSom_Click() { toggle(c("applSom")); }
-void Quenlor::ApplPerm_Click() { toggle(c("ApplPerm")); }
-void Quenlor::TradLett_Click() { toggle(c("TradLett")); }
-void Quenlor::NotGram_Click() { toggle(c("NotGram")); }
-void Quenlor::EvidTest_Click() { toggle(c("EvidTest")); }
+void Quenlor::FilTest_Click() {
+    toggle(c("FilTest"));
+}
+void Quenlor::fileFor_Click() {
+    toggle(c("fileFor"));
+}
+void Quenlor::applSom_Click() {
+    toggle(c("applSom"));
+}
+void Quenlor::ApplPerm_Click() {
+    toggle(c("ApplPerm"));
+}
+void Quenlor::TradLett_Click() {
+    toggle(c("TradLett"));
+}
+void Quenlor::NotGram_Click() {
+    toggle(c("NotGram"));
+}
+void Quenlor::EvidTest_Click() {
+    toggle(c("EvidTest"));
+}
 
 void Quenlor::ConTest_Click() {
     toggle(c("ConTest"));
@@ -50,8 +66,14 @@ void Quenlor::SezTest_Click() {
     line.separatoreSez = c("SezTest").checked() ? "| " : "";
 }
 
-void Quenlor::Text2_Change() { keepInBounds(c("Text2"), 1, 4); }
-void Quenlor::Text3_Change() { keepInBounds(c("Text3"), 2, 8); }
-void Quenlor::Text5_Change() { keepInBounds(c("Text5"), 1, 20); }
+void Quenlor::Text2_Change() {
+    keepInBounds(c("Text2"), 1, 4);
+}
+void Quenlor::Text3_Change() {
+    keepInBounds(c("Text3"), 2, 8);
+}
+void Quenlor::Text5_Change() {
+    keepInBounds(c("Text5"), 1, 20);
+}
 
 }  // namespace quenlor::shell

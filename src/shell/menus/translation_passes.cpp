@@ -25,7 +25,9 @@ void Quenlor::FormString() {
     line.frase = engine::formString(line.frase, ctx);
 }
 
-void Quenlor::FormOut() { engine::formOut(line.vocTesto, line.notaVoc, look.ParolaRic); }
+void Quenlor::FormOut() {
+    engine::formOut(line.vocTesto, line.notaVoc, look.ParolaRic);
+}
 
 void Quenlor::ElabFinale() {
     // Highlighting keeps the upper-case translations and the spacing.
@@ -33,6 +35,8 @@ void Quenlor::ElabFinale() {
     line.fraseTrad = engine::elabFinale(line.fraseTrad, line.fraseOrig);
 }
 
-void Quenlor::FormNot() { line.frase = engine::formNot(line.frase, c("verstrad").checked()); }
+void Quenlor::FormNot() {
+    line.frase = engine::formNot(line.frase, c("verstrad").checked());
+}
 
 }  // namespace quenlor::shell

@@ -18,11 +18,13 @@ void Quenlor::aggiuntaVoc() {
     // Entries are added in the normal direction, lemma in the mother tongue.
     returnToNormalDirection();
     for (;;) {
-        line.fraseTrad = platform_.inputBox("Vocabolo o Frase da inserire:",
-                                       "INSERIMENTO... solo dalla Lingua Madre", "", std::nullopt);
+        line.fraseTrad = platform_.inputBox(
+            "Vocabolo o Frase da inserire:", "INSERIMENTO... solo dalla Lingua Madre", "",
+            std::nullopt);
         if (line.fraseTrad.empty()) break;
         line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
-        line.fraseTrad = throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(line.fraseTrad)));
+        line.fraseTrad =
+            throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(line.fraseTrad)));
 
         RicerRandom();
         if (look.NonTrovato == 1) {

@@ -32,7 +32,8 @@ void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
 
     // The page where the entry stands, kept on the scroll bar's range.
     auto& bar = c("VScroll1");
-    int page = static_cast<int>(std::clamp<int64_t>(int64_t(look.IndVoc) / DimPagina + 1, 1, bar.max()));
+    int page =
+        static_cast<int>(std::clamp<int64_t>(int64_t(look.IndVoc) / DimPagina + 1, 1, bar.max()));
     if (bar.position() != page) {
         bar.setPosition(page);
         VScroll1_Change();

@@ -38,6 +38,8 @@ void Quenlor::EsegOrd_Click() {
     refreshPage();
 }
 
-void Quenlor::BlocOrd_Click() { c("BlocOrd").setChecked(!c("BlocOrd").checked()); }
+void Quenlor::BlocOrd_Click() {
+    c("BlocOrd").setChecked(!c("BlocOrd").checked());
+}
 
 }  // namespace quenlor::shell
