@@ -3,7 +3,9 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "cli/translate_command.h"
 #include "script/script_runner.h"
 
 #ifdef QUENLOR_HAVE_QT
@@ -15,6 +17,8 @@ namespace {
 void usage(std::ostream& out) {
     out << "Usage: quenlor [VOCABULARY.voc]\n"
            "       quenlor --script FILE   run a script headless (FILE - reads standard input)\n"
+           "       quenlor translate VOCABULARY [OPTIONS] [INPUT [OUTPUT]]\n"
+           "                               translate a text (see quenlor translate --help)\n"
            "       quenlor --help | --version\n";
 }
 
@@ -33,6 +37,9 @@ int main(int argc, char** argv) {
         }
         return quenlor::script::runScriptFile(argv[2], std::cout, std::cerr);
     }
+    if (argc >= 2 && std::strcmp(argv[1], "translate") == 0)
+        return quenlor::cli::runTranslate(std::vector<std::string>(argv + 2, argv + argc), stdin,
+                                          stdout, stderr);
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
         usage(std::cout);
         return 0;

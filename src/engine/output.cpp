@@ -2,22 +2,12 @@
 
 #include <vector>
 
+#include "engine/line_pieces.h"
+#include "engine/search.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
 namespace {
-
-bool hasParenthesis(std::string_view s) {
-    return s.find('(') != std::string_view::npos || s.find(')') != std::string_view::npos;
-}
-
-bool isPunctuationWord(std::string_view w) {
-    return w.size() == 1 && std::string_view(".,;:!?").find(w[0]) != std::string_view::npos;
-}
-
-bool endsSentence(std::string_view w) {
-    return w == "." || w == "?" || w == "!";
-}
 
 // Upper-case letters that a word may end in and still be lowered:
 // À Á È É Ì Í Ò Ó Ù Ú, or any code below 91.
@@ -26,16 +16,11 @@ bool lowersAtEnd(unsigned char last) {
     return last < 91 || kAccented.find(static_cast<char>(last)) != std::string_view::npos;
 }
 
-void properCase(std::string& w) {
-    text::lowerInPlace(w);
-    if (!w.empty()) w[0] = text::upperChar(w[0]);
-}
-
 }  // namespace
 
 void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parolaRic) {
     notaVoc.clear();
-    const bool keyHasNotation = hasParenthesis(parolaRic);
+    const bool keyHasNotation = Random::hasParenthesis(parolaRic);
     const size_t rounds = vocTesto.size();
     for (size_t r = 0; r < rounds; ++r) {
         size_t open = vocTesto.find('(');
@@ -49,7 +34,7 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
     }
 }
 
-std::string elabFinale(std::string_view line, std::string_view fraseOrig) {
+std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool sentenceStart) {
     const std::string lowerOrig = text::toLower(fraseOrig);
     // Words without their spaces; the line begins with a space, so the first
     // slot is empty and the first word is the second. What follows the last
@@ -73,9 +58,9 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig) {
             out += w;
             continue;
         }
-        if (i == 1 || text::toLower(w).find("(n)") != std::string::npos ||
+        if ((i == 1 && sentenceStart) || text::toLower(w).find("(n)") != std::string::npos ||
             (i > 0 && endsSentence(words[i - 1])))
-            properCase(w);
+            w = text::properCase(w, false);
         else if (lowersAtEnd(static_cast<unsigned char>(w.back())))
             text::lowerInPlace(w);
         if (!out.empty()) out += ' ';

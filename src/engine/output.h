@@ -17,7 +17,10 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
 // case, every word between spaces): sentence case, the input's own letter
 // case for untranslated words (taken from `fraseOrig`, the line before it was
 // lowered), punctuation attached to the word before it.
-std::string elabFinale(std::string_view fraseTrad, std::string_view fraseOrig);
+// `sentenceStart` false: the line continues a sentence (a piece of a longer
+// line), so its first word takes the case it would have inside one.
+std::string elabFinale(std::string_view fraseTrad, std::string_view fraseOrig,
+                       bool sentenceStart = true);
 
 // Canonical notation of an entry: the first "(...)" becomes the first code
 // it contains, in the order sm sf av v ag pm pf cg pr pp * n a, or goes when

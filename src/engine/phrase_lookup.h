@@ -3,17 +3,17 @@
 // to 20 consecutive words is looked up, longest runs first, and each run found
 // is replaced inside the line by its translation in upper case, with its
 // notation and markers. Texts are Windows-1252 bytes.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/line_cut.h"
 #include "engine/permutation.h"
-#include "engine/random.h"
+#include "engine/run_permutation.h"
+#include "engine/search.h"
+#include "engine/similarity_scan.h"
 
 namespace quenlor::engine {
-
-constexpr int kWordSlots = 1000;  // parole(1..1000): the leading blank and 999 words
-constexpr int kRunSlots = 10000;  // gruppi(1..10000)
-constexpr int kLongestRun = 20;
 
 struct PhraseOptions {
     Random::SearchOptions search;  // similarity (applSom, Text2) and direction; never prefix
@@ -47,17 +47,48 @@ struct LineTables {
     std::vector<std::string>* gruppi = nullptr;
 };
 
-// The translation of one line (the main mode of RicerRandom up to, not
-// including, ElabFinale). In: `fraseTrad` the normalised line; out: the
-// working line, with the translations in upper case between blanks.
-//
-// Beyond the word table (999 words) and the run table (10000 runs) nothing
-// more is looked up; the rest of the line stays in it as it was.
-void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
-                   const LineState& state, const PhraseOptions& options, LineTables tables = {});
+// The translation of lines (the main mode of RicerRandom up to, not
+// including, ElabFinale), with the working storage kept from line to line.
+class PhraseLookup {
+public:
+    // In: `fraseTrad` the normalised line; out: the working line, with the
+    // translations in upper case between blanks. Beyond the word table (999
+    // words) and the run table (10000 runs) nothing more is looked up; the
+    // rest of the line stays in it as it was.
+    // The entries of the table may have changed since the last line.
+    void tableChanged() { scan_.invalidate(); }
 
-// Proper case as the translation of a proper noun gets it: the first letter
-// of every blank-separated word upper case, the rest lower case.
-std::string properCase(std::string_view s);
+    void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
+                       const LineState& state, const PhraseOptions& options,
+                       LineTables tables = {});
+
+private:
+    void copyTables(const Line& line, LineTables tables) const;
+    void sweepSimilar(const Line& line);
+    void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
+                   int64_t residuo);
+    // The search of one run's key, with the reordering of a missing run.
+    // Missing: not found and not to be permuted (the record is untouched).
+    enum class RunOutcome { Missing, Untranslated, Found };
+    RunOutcome lookUpRun(const Run& r, std::string_view key, std::string& fraseTrad,
+                         const LineState& state);
+
+    // The line being translated.
+    Random::Table table_;
+    int32_t count_ = 0;
+    const PhraseOptions* options_ = nullptr;
+    int stride_ = 0;
+
+    std::vector<Slot> slots_;
+    std::vector<Run> runs_;
+    std::vector<char> needed_;
+    std::vector<Random::Bisection> where_;
+    std::vector<Random::SimilarityScan::Query> queries_;
+    std::vector<size_t> queried_;
+    std::vector<int32_t> accepted_;
+    std::optional<std::string_view> lastPermuted_;  // a run of the padded line
+    Random::SimilarityScan scan_;
+    RunPermuter permuter_;
+};
 
 }  // namespace quenlor::engine

@@ -99,10 +99,11 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
 }
 
 bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
-                       std::string& error) {
+                       std::string& error, text::Encoding encoding) {
     error.clear();
     vocab::ReplacingWriter writer;
     bool ok = writer.open(path);
+    if (ok) writer.setEncoding(encoding);
     for (size_t i = 0; ok && i < lines.size(); ++i) ok = writer.write(lines[i]);
     if (ok && writer.commit()) return true;
     error = writer.error();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "text/encoding.h"
+
 namespace quenlor::pronunciation {
 
 // Ascending, ignoring case (items compared lowered, by character code);
@@ -30,7 +32,8 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
 // over `path`, which keeps its permissions). On failure returns false with
 // the system's description in `error`; `path` is then untouched and the new
 // file removed. A file that the user may not write is refused, not replaced.
+// `encoding`: that of the file written (its own, so that it keeps it).
 bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
-                       std::string& error);
+                       std::string& error, text::Encoding encoding = text::Encoding::Cp1252);
 
 }  // namespace quenlor::pronunciation

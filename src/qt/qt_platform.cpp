@@ -16,10 +16,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <climits>
 
 #include "qt/print_text.h"
 #include "qt/qt_text.h"
@@ -413,6 +415,39 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
         return false;
     }
     return true;
+}
+
+bool QtPlatform::progress(const std::string& caption, int64_t done, int64_t total) {
+    if (!progress_) {
+        progress_ = new QProgressDialog(toQt(caption), QStringLiteral("Annulla"), 0, 1000, window_);
+        progress_->setWindowTitle(QString::fromLatin1(kProgramName));
+        progress_->setWindowModality(Qt::WindowModal);
+        progress_->setAutoReset(false);
+        progress_->setAutoClose(false);
+        progress_->setMinimumDuration(INT_MAX);  // shown below, after the delay
+        progress_->hide();
+        progressClock_.start();
+    }
+    const int value = total > 0 ? int(std::clamp<int64_t>(done * 1000 / total, 0, 1000)) : 0;
+    progress_->setValue(value);
+    if (!progress_->isVisible() && progressClock_.elapsed() >= progressDelayMs_) {
+        progress_->show();
+        if (progressHook_) {
+            auto hook = progressHook_;
+            QPointer<QProgressDialog> d(progress_);
+            QTimer::singleShot(0, progress_, [hook, d] {
+                if (d) hook(d);
+            });
+        }
+    }
+    // The window and the dialog handle their events meanwhile: they are
+    // repainted, and the cancel button answers.
+    QCoreApplication::processEvents();
+    return progress_->wasCanceled();
+}
+
+void QtPlatform::progressEnd() {
+    if (progress_) delete progress_.data();
 }
 
 void QtPlatform::busy(bool on) {

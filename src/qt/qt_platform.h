@@ -1,5 +1,6 @@
 #pragma once
 // The desktop platform: Qt dialogs, the printer and launching programs.
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "shell/platform.h"
 
 class QDialog;
+class QProgressDialog;
 class QWidget;
 
 namespace quenlor::qt {
@@ -50,6 +52,15 @@ public:
     bool launch(const std::string& program, const std::vector<std::string>& args,
                 std::string& error) override;
     void busy(bool on) override;
+    bool progress(const std::string& caption, int64_t done, int64_t total) override;
+    void progressEnd() override;
+
+    // How long a command runs before its progress shows (tests set 0), and a
+    // hook called with the progress dialog once it shows.
+    void setProgressDelay(int ms) { progressDelayMs_ = ms; }
+    void setProgressHook(std::function<void(QProgressDialog*)> hook) {
+        progressHook_ = std::move(hook);
+    }
 
     // The command a launch request starts, before the documents: the
     // program with the options a setting gave it; xdg-open gives way to the
@@ -67,6 +78,10 @@ private:
     QString printerName_;  // as chosen in the set-up dialog
     QString printFile_;
     int busyDepth_ = 0;
+    QPointer<QProgressDialog> progress_;
+    QElapsedTimer progressClock_;
+    int progressDelayMs_ = 1000;
+    std::function<void(QProgressDialog*)> progressHook_;
 };
 
 }  // namespace quenlor::qt

@@ -101,6 +101,39 @@ private:
     }
 
     // Whole file read as Windows-1252, or nothing when it does not exist.
+    // The optional last word "utf8" of the file commands.
+    bool utf8Word(size_t i) const {
+        if (words_.size() <= i) return false;
+        if (words_[i].quoted || w(i) != "utf8") error("expected utf8, got " + w(i));
+        return true;
+    }
+    // A file's bytes taken as UTF-8, quoted as texts are.
+    static std::string quoteBytes(const std::string& bytes) {
+        std::string out = "\"";
+        for (char ch : bytes) {
+            switch (ch) {
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                default:
+                    out += ch;
+            }
+        }
+        return out + '"';
+    }
+
     std::optional<std::string> fileContent(const std::string& path) const {
         std::error_code ec;
         if (!fs::exists(path, ec) || fs::is_directory(path, ec)) return std::nullopt;
@@ -290,16 +323,18 @@ private:
         const std::string& verb = w(1);
         const std::string& path = w(2);
         if (verb == "show") {
-            need(3, 3, "file show PATH");
+            need(3, 4, "file show PATH [utf8]");
+            const bool utf8 = utf8Word(3);
             auto content = fileContent(path);
             if (content)
-                out_ << "file " << path << '=' << quote(*content) << '\n';
+                out_ << "file " << path << '=' << (utf8 ? quoteBytes(*content) : quote(*content))
+                     << '\n';
             else
                 out_ << "file " << path << " missing\n";
         } else if (verb == "write") {
-            need(4, 4, "file write PATH TEXT");
+            need(4, 5, "file write PATH TEXT [utf8]");
             std::ofstream f(path, std::ios::binary | std::ios::trunc);
-            std::string data = cp(3);
+            std::string data = utf8Word(4) ? w(3) : cp(3);
             f.write(data.data(), std::streamsize(data.size()));
             if (!f) error("cannot write " + path);
         } else if (verb == "delete") {
@@ -321,9 +356,10 @@ private:
             need(4, 4, "expect voc I VALUE");
             check("voc " + w(2), w(3), text::toUtf8(q_.Vocaboli[slot(w(2))]));
         } else if (what == "file") {
-            need(4, 4, "expect file PATH VALUE|missing");
+            need(4, 5, "expect file PATH VALUE|missing [utf8]");
             auto content = fileContent(w(2));
-            std::string got = content ? text::toUtf8(*content) : "missing";
+            std::string got =
+                content ? (utf8Word(4) ? *content : text::toUtf8(*content)) : "missing";
             bool wantMissing = !words_[3].quoted && w(3) == "missing";
             if (wantMissing)
                 check("file " + w(2), "missing", content ? quote(*content) : "missing");

@@ -1,6 +1,7 @@
 #pragma once
 // What the window logic needs of the desktop: modal dialogs, the printer and
 // launching programs. Texts are Windows-1252 bytes.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,15 @@ public:
 
     // A long command is running (busy cursor) or has ended.
     virtual void busy(bool /*on*/) {}
+
+    // The progress of a long command, `done` of `total`: a platform shows it
+    // with a cancel button once the command has lasted about a second, and
+    // keeps the window painted. True when the user has asked to cancel.
+    virtual bool progress(const std::string& /*caption*/, int64_t /*done*/, int64_t /*total*/) {
+        return false;
+    }
+    // The command has ended: the progress goes away.
+    virtual void progressEnd() {}
 };
 
 }  // namespace quenlor::shell

@@ -8,8 +8,10 @@
 
 #include "engine/permutation.h"
 #include "engine/random.h"
+#include "engine/translator.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
+#include "text/encoding.h"
 #include "vocab/file_stamp.h"
 
 namespace quenlor::shell {
@@ -247,6 +249,11 @@ public:
     // blank) and its runs of words (1..10000).
     std::vector<std::string> parole = std::vector<std::string>(1001);
     std::vector<std::string> gruppi = std::vector<std::string>(10001);
+    // The engine of the line translation, with its working storage; bound to
+    // Vocaboli and the options anew for every line.
+    engine::Translator translator;
+    // The encoding of the open vocabulary's file, which a save keeps.
+    text::Encoding vocEncoding = text::Encoding::Cp1252;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();

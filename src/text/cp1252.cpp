@@ -135,6 +135,17 @@ std::string toUpper(std::string_view s) {
     return r;
 }
 
+std::string properCase(std::string_view s, bool everyWord) {
+    std::string out(s);
+    bool start = true;
+    for (char& ch : out) {
+        ch = start ? upperChar(ch) : lowerChar(ch);
+        start = everyWord && (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' ||
+                              ch == '\r' || ch == '\0');
+    }
+    return out;
+}
+
 uint8_t orderRank(unsigned char c) {
     return tables().rank[c];
 }

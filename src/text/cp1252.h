@@ -25,6 +25,11 @@ std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
 void lowerInPlace(std::string& s);
 void upperInPlace(std::string& s);
+// Proper case, as a proper noun gets it: the first letter of every word upper
+// case, the rest lower case; words are separated by blanks, tabs, line ends
+// and NUL. With `everyWord` false only the first letter of `s` is raised (a
+// word of a line, which may hold line breaks of its own).
+std::string properCase(std::string_view s, bool everyWord = true);
 
 // Position in the vocabulary ordering of one byte: bytes compare as the Unicode
 // code values of their characters.

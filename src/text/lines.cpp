@@ -12,24 +12,33 @@
 namespace quenlor::text {
 namespace {
 constexpr size_t kBufSize = 1 << 20;
-}
+constexpr uint64_t kWholeDetection = uint64_t{64} << 20;
+}  // namespace
 
 std::string nativePath(std::string_view path) {
     return toUtf8(path);
 }
 
+namespace {
+
+// The first CR or LF in [p, end), or end.
+const char* findLineEnd(const char* p, const char* end) {
+    while (p != end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+}  // namespace
+
 std::vector<std::string> splitLines(std::string_view data) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < data.size()) {
-        size_t cr = data.find('\r', start);
-        if (cr == std::string_view::npos) {
-            lines.emplace_back(data.substr(start));
-            break;
-        }
-        lines.emplace_back(data.substr(start, cr - start));
-        start = cr + 1;
-        if (start < data.size() && data[start] == '\n') ++start;
+    const char* p = data.data();
+    const char* const end = p + data.size();
+    while (p != end) {
+        const char* e = findLineEnd(p, end);
+        lines.emplace_back(p, e);
+        if (e == end) break;
+        p = e + 1;
+        if (*e == '\r' && p != end && *p == '\n') ++p;
     }
     return lines;
 }
@@ -104,11 +113,21 @@ LineReader::~LineReader() {
     close();
 }
 
-bool LineReader::open(const std::string& path) {
-    close();
+void LineReader::reset() {
     error_.clear();
     eof_ = false;
     pos_ = len_ = 0;
+    encoding_ = Encoding::Cp1252;
+    decided_ = started_ = false;
+    detector_ = EncodingDetector();
+    lost_ = lines_ = firstLostLine_ = 0;
+    offset_ = size_ = 0;
+    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+}
+
+bool LineReader::open(const std::string& path) {
+    close();
+    reset();
     path_ = path;
     if (!checkRegularFile(path, error_)) return false;
     // Opened without blocking and checked again, in case the name was
@@ -126,19 +145,64 @@ bool LineReader::open(const std::string& path) {
         ::close(fd);
         return false;
     }
-    if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
+    return detectWhole();
+}
+
+bool LineReader::detectWhole() {
+    struct stat st;
+    if (::fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode))
+        return true;  // decided as it is read
+    size_ = static_cast<uint64_t>(st.st_size);
+    // Looked at whole up to kWholeDetection bytes, or until a byte that
+    // UTF-8 forbids settles it; a longer file is decided as it is read.
+    size_t n;
+    uint64_t seen = 0;
+    while (seen < kWholeDetection && (n = std::fread(buf_.get(), 1, kBufSize, file_)) > 0) {
+        detector_.feed({buf_.get(), n});
+        seen += n;
+        if (detector_.decided() && detector_.result() == Encoding::Cp1252) break;
+    }
+    if (std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) {
+        error_ = describeError(errno ? errno : EIO, path_);
+        close();
+        return false;
+    }
+    std::clearerr(file_);
+    encoding_ = detector_.result();
+    decided_ = seen < kWholeDetection || detector_.decided();
+    if (!decided_) detector_ = EncodingDetector();
     return true;
 }
 
+void LineReader::attach(std::FILE* stream) {
+    close();
+    reset();
+    file_ = stream;
+    owned_ = false;
+}
+
 void LineReader::close() {
-    if (file_) std::fclose(file_);
+    if (file_ && owned_) std::fclose(file_);
     file_ = nullptr;
+    owned_ = true;
 }
 
 bool LineReader::fill() {
     if (eof_ || !file_) return false;
     pos_ = 0;
     len_ = std::fread(buf_.get(), 1, kBufSize, file_);
+    offset_ += len_;
+    if (!decided_) {
+        detector_.feed({buf_.get(), len_});
+        encoding_ = detector_.result();
+        decided_ = len_ == 0 || detector_.decided();
+    }
+    if (!started_ && len_ > 0) {
+        started_ = true;
+        if (encoding_ == Encoding::Utf8Bom &&
+            std::string_view(buf_.get(), len_).starts_with(kUtf8Bom))
+            pos_ = kUtf8Bom.size();
+    }
     if (len_ == 0) {
         eof_ = true;
         if (std::ferror(file_)) error_ = describeError(errno ? errno : EIO, path_);
@@ -157,54 +221,100 @@ bool LineReader::next(std::string& line, size_t maxLength) {
     if (!file_) return false;
     bool any = false;
     for (;;) {
-        if (pos_ == len_ && !fill()) return any;
+        if (pos_ == len_ && !fill()) {
+            if (any) {
+                ++lines_;
+                if (encoding_ != Encoding::Cp1252) decode(line);
+            }
+            return any;
+        }
         any = true;
         const char* begin = buf_.get() + pos_;
-        const char* cr = static_cast<const char*>(std::memchr(begin, '\r', len_ - pos_));
-        const size_t room = maxLength - line.size() + 1;  // up to maxLength + 1 in all
-        const size_t take = cr ? size_t(cr - begin) : len_ - pos_;
-        if (maxLength != std::string::npos && take >= room) {
+        const char* end = buf_.get() + len_;
+        const char* e = findLineEnd(begin, end);
+        // A line is read up to maxLength + 1 characters at most, so that a
+        // file without line ends never fills memory.
+        const size_t room = maxLength - line.size() + 1;
+        if (maxLength != std::string::npos && size_t(e - begin) >= room) {
             line.append(begin, room);
             pos_ += room;
+            ++lines_;
             return true;
         }
-        if (!cr) {
-            line.append(begin, len_ - pos_);
+        line.append(begin, static_cast<size_t>(e - begin));
+        if (e == end) {
             pos_ = len_;
             continue;
         }
-        line.append(begin, static_cast<size_t>(cr - begin));
-        pos_ = static_cast<size_t>(cr - buf_.get()) + 1;
-        if (pos_ == len_) fill();
-        if (pos_ < len_ && buf_[pos_] == '\n') ++pos_;
+        pos_ = static_cast<size_t>(e - buf_.get()) + 1;
+        if (*e == '\r') {
+            // CR LF is one line end, also when the LF comes with the next fill.
+            if (pos_ == len_) fill();
+            if (pos_ < len_ && buf_[pos_] == '\n') ++pos_;
+        }
+        ++lines_;
+        if (encoding_ != Encoding::Cp1252) decode(line);
         return true;
     }
 }
 
-LineWriter::~LineWriter() {
-    if (file_) std::fclose(file_);
+void LineReader::decode(std::string& line) {
+    const size_t lost = decodeUtf8InPlace(line);
+    if (lost && !firstLostLine_) firstLostLine_ = lines_;
+    lost_ += lost;
 }
 
-bool LineWriter::open(const std::string& path, bool append) {
-    if (file_) std::fclose(file_);
+LineWriter::~LineWriter() {
+    if (file_ && owned_) std::fclose(file_);
+}
+
+void LineWriter::attach(std::FILE* stream) {
+    if (file_ && owned_) std::fclose(file_);
     error_.clear();
-    file_ = std::fopen(nativePath(path).c_str(), append ? "ab" : "wb");
+    file_ = stream;
+    owned_ = false;
+    written_ = false;
+    encoding_ = Encoding::Cp1252;
+}
+
+bool LineWriter::open(const std::string& path, bool append, Encoding encoding) {
+    if (file_ && owned_) std::fclose(file_);
+    owned_ = true;
+    error_.clear();
+    written_ = append;
+    encoding_ = Encoding::Cp1252;
     path_ = path;
+    file_ = std::fopen(nativePath(path).c_str(), append ? "ab" : "wb");
     if (!file_) {
         error_ = describeError(errno, path);
+        return false;
+    }
+    return setEncoding(encoding);
+}
+
+bool LineWriter::setEncoding(Encoding encoding) {
+    if (encoding == encoding_) return true;
+    encoding_ = encoding;
+    if (encoding == Encoding::Utf8Bom && !written_) return put(kUtf8Bom);
+    return true;
+}
+
+bool LineWriter::put(std::string_view bytes) {
+    if (!file_) return false;
+    written_ = true;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+        if (error_.empty()) error_ = describeError(errno ? errno : EIO, path_);
         return false;
     }
     return true;
 }
 
 bool LineWriter::write(std::string_view line) {
-    if (!file_) return false;
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fwrite("\r\n", 1, 2, file_) != 2) {
-        if (error_.empty()) error_ = describeError(errno ? errno : EIO, path_);
-        return false;
+    if (encoding_ != Encoding::Cp1252) {
+        encoded_ = toUtf8(line);
+        line = encoded_;
     }
-    return true;
+    return put(line) && put("\r\n");
 }
 
 bool LineWriter::close(bool sync) {
@@ -218,11 +328,12 @@ bool LineWriter::close(bool sync) {
         error_ = describeError(errno, path_);
         ok = false;
     }
-    if (std::fclose(file_) != 0 && ok) {
+    if (owned_ && std::fclose(file_) != 0 && ok) {
         error_ = describeError(errno, path_);
         ok = false;
     }
     file_ = nullptr;
+    owned_ = true;
     return ok;
 }
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <random>
 
+#include "text/cp1252.h"
 #include "text/lines.h"
 
 namespace quenlor::vocab {
@@ -181,9 +182,20 @@ bool ReplacingWriter::flushBuffer() {
     return true;
 }
 
+void ReplacingWriter::setEncoding(text::Encoding encoding) {
+    encoding_ = encoding;
+    if (encoding == text::Encoding::Utf8Bom && !written_) buffer_.append(text::kUtf8Bom);
+    written_ = true;
+}
+
 bool ReplacingWriter::write(std::string_view line) {
     if (fd_ < 0) return false;
-    buffer_.append(line).append("\r\n");
+    written_ = true;
+    if (encoding_ == text::Encoding::Cp1252)
+        buffer_.append(line);
+    else
+        buffer_.append(text::toUtf8(line));
+    buffer_.append("\r\n");
     return buffer_.size() < kBufferSize || flushBuffer();
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/encoding.h"
+
 namespace quenlor::vocab {
 
 class ReplacingWriter {
@@ -26,6 +28,9 @@ public:
     // is refused. A symbolic link is followed, so the link stays and the
     // file it names is replaced.
     bool open(const std::string& path);
+    // The encoding of the lines that follow (Windows-1252 until set); a
+    // byte-order mark goes first when set before any line.
+    void setEncoding(text::Encoding encoding);
     // One line, ended by CR LF.
     bool write(std::string_view line);
     // Flushes and syncs the new file, gives it the old file's permissions and
@@ -56,6 +61,8 @@ private:
     std::string scratch_;        // the new file's scratch name while it has one
     bool unnamed_ = false;
     std::string buffer_;
+    text::Encoding encoding_ = text::Encoding::Cp1252;
+    bool written_ = false;
     std::string error_;
 };
 

@@ -20,6 +20,10 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
         std::string& slot = slots[r.count + 1];
         reader.next(slot, kMaxEntryLength);
         ++r.count;
+        if (reader.unmappable()) {
+            r.status = LoadResult::Status::Unrepresentable;
+            return r;
+        }
         if (slot.size() > kMaxEntryLength) {
             r.status = LoadResult::Status::LineTooLong;
             return r;
@@ -38,7 +42,15 @@ LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slo
         r.status = LoadResult::Status::ReadError;
         r.error = reader.error();
     }
+    r.encoding = reader.encoding();
     return r;
+}
+
+std::string unrepresentableLine(size_t line) {
+    return "la riga " + std::to_string(line) +
+           " contiene caratteri che Windows-1252 non pu\xF2 rappresentare: il file non potrebbe "
+           "essere "
+           "salvato senza perdite";
 }
 
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
@@ -52,6 +64,11 @@ bool loadLines(const std::string& path, std::vector<std::string>& lines, std::st
     while (reader.next(line, kMaxEntryLength)) {
         if (line.size() > kMaxEntryLength) {
             error = "una riga supera 65536 caratteri";
+            lines.clear();
+            return false;
+        }
+        if (reader.unmappable()) {
+            error = unrepresentableLine(reader.firstUnmappableLine());
             lines.clear();
             return false;
         }

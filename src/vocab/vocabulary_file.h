@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "text/encoding.h"
+
 namespace quenlor::vocab {
 
 struct LoadResult {
-    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong };
+    // Unrepresentable: a UTF-8 file holds a character Windows-1252 cannot hold (line `count`).
+    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong, Unrepresentable };
     Status status = Status::Ok;
     std::string error;          // the system's description, for CannotOpen/ReadError
     int32_t count = 0;          // entries read into slots 1..count
     bool limitReached = false;  // reading stopped at `limit` entries
     bool linesLeft = false;     // ... and the file holds more lines than were read
+    text::Encoding encoding = text::Encoding::Cp1252;  // the file's, for saving it back
 };
 
 // Longest line a vocabulary may hold; longer lines mean the file is not one.
@@ -24,8 +28,12 @@ constexpr size_t kMaxEntryLength = 65536;
 // kMaxEntryLength is refused.
 LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
 
-// Every line of a text file, as read (fragment files). A line longer than
-// kMaxEntryLength is refused.
+// Every line of a text file, as read (fragment files), decoded when the file
+// is in UTF-8. A line longer than kMaxEntryLength, or one with a character
+// that Windows-1252 cannot hold, is a failure that names it.
 bool loadLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+// The message of such a failure: "la riga N contiene caratteri che ...".
+std::string unrepresentableLine(size_t line);
 
 }  // namespace quenlor::vocab

@@ -24,12 +24,15 @@ const LineCase kCases[] = {
     {"a\r\n", {"a"}},
     {"a\r\nb", {"a", "b"}},
     {"a\r\nb\r\n", {"a", "b"}},
-    {"a\rb\r", {"a", "b"}},          // a lone CR ends a line
-    {"a\nb\n", {"a\nb\n"}},          // a lone LF belongs to the line
+    {"a\rb\r", {"a", "b"}},  // a lone CR ends a line
+    {"a\nb\n", {"a", "b"}},  // a lone LF ends a line
+    {"a\nb", {"a", "b"}},
+    {"a\n\nb\r\n", {"a", "", "b"}},
+    {"a\n\rb", {"a", "", "b"}},      // LF then a lone CR: two line ends
     {"a\r\n\r\nb", {"a", "", "b"}},  // an empty line
     {"\r\n", {""}},
     {"a\r\r\nb", {"a", "", "b"}},
-    {"a\n\r\nb", {"a\n", "b"}},
+    {"a\n\r\nb", {"a", "", "b"}},
     {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
 };
 

@@ -119,30 +119,40 @@ TEST_F(Lookup, WhatEarlierSearchesLeftDoesNotCount) {
     EXPECT_EQ(working(", casa , casa"), " , HOUSE , HOUSE ");
 }
 
-TEST_F(Lookup, TheTablesLimitsAreKeptWithoutFailing) {
-    // 1,005 words: only the first 999 take part; the words beyond stay as
-    // they were.
+TEST_F(Lookup, OverLongLinesAreTranslatedInPiecesWithoutLosingAWord) {
+    // 1,005 words, more than the word table holds: every word is looked up.
     fill({"p1000=thousand", "p1005=last", "p1=one", "p999=nine"});
     std::string line;
     for (int i = 1; i <= 1005; ++i) line.append("p").append(std::to_string(i)).append(" ");
     q.c("TradLett").setChecked(true);
     q.c("Text5").setText("1");
     const std::string w = working(line);
-    EXPECT_NE(w.find(" ONE "), std::string::npos);
-    EXPECT_NE(w.find(" NINE "), std::string::npos);
-    EXPECT_NE(w.find(" p1000 "), std::string::npos);
-    EXPECT_NE(w.find(" p1005 "), std::string::npos);
-    EXPECT_EQ(q.parole[1000], "p999 ");
+    for (const char* t : {" ONE ", " NINE ", " THOUSAND ", " LAST ", " p2 ", " p1004 "})
+        EXPECT_NE(w.find(t), std::string::npos) << t;
 
-    // 600 words with runs up to 20: the run table fills up before the single
-    // words are reached; the line stays untranslated, nothing breaks.
+    // 2,000 words with runs up to 20 (the run table alone would hold the
+    // runs of about 500): every word is translated, and a phrase is found
+    // wherever it does not straddle a cut; the cut falls after a full stop.
     q.c("TradLett").setChecked(false);
-    fill({"casa=house"});
+    fill({"buon giorno=good morning", "casa=house"});
     line.clear();
-    for (int i = 0; i < 600; ++i) line += "casa ";
+    for (int i = 0; i < 1000; ++i) line += i % 100 == 99 ? ". " : "casa ";
+    line += "buon giorno";
+    for (int i = 0; i < 998; ++i) line += " casa";
     const std::string many = working(line);
-    EXPECT_EQ(many, " " + line + " ");
-    EXPECT_EQ(q.gruppi[10000].empty(), false);
+    EXPECT_EQ(many.find("casa"), std::string::npos);
+    EXPECT_NE(many.find("GOOD MORNING"), std::string::npos);
+    size_t houses = 0;
+    for (size_t at = 0; (at = many.find("HOUSE", at)) != std::string::npos; at += 5) ++houses;
+    EXPECT_EQ(houses, 1988u);
+
+    // Shaped for reading: sentence case only where a sentence begins.
+    q.c("EvidTest").setChecked(false);
+    const std::string shaped = translate(line);
+    EXPECT_EQ(shaped.substr(0, 12), "House house ");
+    EXPECT_EQ(shaped.find("  "), std::string::npos);
+    EXPECT_NE(shaped.find("house. House house"), std::string::npos);
+    EXPECT_EQ(shaped.find("house House"), std::string::npos);
 }
 
 TEST_F(Lookup, AddingVocabularyAndBrowsingModes) {

@@ -94,6 +94,13 @@ void Quenlor::aprifile_Click() {
             fail(loaded.error);
             return;
         }
+        if (loaded.status == Status::Unrepresentable) {
+            dialog.fileName.clear();
+            msg("Attenzione!!... " + vocab::unrepresentableLine(static_cast<size_t>(loaded.count)) +
+                    ": " + path,
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
         if (loaded.status != Status::Ok) {
             dialog.fileName.clear();
             msg(text::fromUtf8(loaded.status == Status::NotText
@@ -123,6 +130,7 @@ void Quenlor::aprifile_Click() {
         VocTroncato = loaded.linesLeft;
         FileVoc = path;
         StatoFileVoc = stamp;
+        vocEncoding = loaded.encoding;
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);

@@ -47,8 +47,12 @@ bool Quenlor::ScriviPronuncia() {
     list.setItems(items);
 
     const std::string path = pronunciationPath(inverted);
+    // The file keeps its encoding; a new one (or one of plain ASCII) takes
+    // the vocabulary's.
+    const text::Encoding encoding =
+        text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
     if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items),
-                                          ErrPronuncia))
+                                          ErrPronuncia, encoding))
         return false;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/text_groups.h"
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -15,7 +16,6 @@ namespace quenlor::shell {
 namespace {
 
 constexpr const char* kTextFilter = " File dati Testo (*.txt) |*.txt";
-constexpr int kGroupLines = 4;
 
 // The input's file name with its last three characters replaced by "ASC",
 // in the input's folder: the rule never reaches into the folder's name.
@@ -72,6 +72,7 @@ void Quenlor::tradFil_Click() {
     // Rows are gathered here and shown once; a failure shows what was done.
     std::string tot;
     auto fail = [&](const std::string& description) {
+        platform_.progressEnd();
         out.setText(std::move(tot));
         dialog.fileName.clear();
         errorBox("Errore!! ", description);
@@ -106,33 +107,59 @@ void Quenlor::tradFil_Click() {
         fail(reader.error());
         return;
     }
+    // The translation is written in the encoding of the text.
     text::LineWriter writer;
-    if (!writer.open(output)) {
+    if (!writer.open(output, false, reader.encoding())) {
         fail(writer.error());
         return;
     }
+    bool cancelled = false;
+    // The progress goes away however the translation ends.
+    struct ProgressEnd {
+        Platform& p;
+        ~ProgressEnd() { p.progressEnd(); }
+    } progressEnd{platform_};
     try {
-        std::string row;
-        while (!reader.atEnd()) {
+        std::vector<std::string> rows;
+        bool ok = true;
+        // The share of the file read, in thousandths, as the progress shows it.
+        int64_t shown = -1;
+        while (ok && !reader.atEnd()) {
+            const int64_t share =
+                reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
+            if (share != shown) {
+                shown = share;
+                if (platform_.progress(text::fromUtf8("Traduzione del file ") + input, share,
+                                       1000)) {
+                    cancelled = true;
+                    break;
+                }
+            }
             // A last group of fewer than four lines is translated as it is.
-            std::string group;
-            for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
-                if (!reader.next(row)) break;
-                group += row;
+            rows.clear();
+            for (int k = 0; k < engine::kGroupLines && !reader.atEnd(); ++k) {
+                rows.emplace_back();
+                if (!reader.next(rows.back())) {
+                    rows.pop_back();
+                    break;
+                }
             }
             if (!reader.error().empty()) break;
-            line.fraseTrad = std::move(group);
-            if (c("fileFor").checked())
-                line.fraseTrad = throughFrase(&Quenlor::FormattaTesto, line.fraseTrad);
-            if (c("FilTest").checked())
-                line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
-            line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
-            bool pron = menus::translateIntoRows(*this, tot);
-            bool ok = writer.write(line.fraseTrad);
-            if (ok && pron)
-                ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
-                     writer.write(" ");
-            if (!ok) break;
+            std::string group = engine::joinGroup(rows);
+            if (c("fileFor").checked()) group = throughFrase(&Quenlor::FormattaTesto, group);
+            // Each sentence is a line of its own, in TestoTot and in the file.
+            for (const std::string& sentence : engine::groupLines(group)) {
+                line.fraseTrad = sentence;
+                if (c("FilTest").checked())
+                    line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
+                line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
+                const bool pron = menus::translateIntoRows(*this, tot);
+                ok = writer.write(line.fraseTrad);
+                if (ok && pron)
+                    ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
+                         writer.write(" ");
+                if (!ok) break;
+            }
         }
     } catch (const std::bad_alloc&) {
         fail(text::describeError(ENOMEM));
@@ -141,6 +168,7 @@ void Quenlor::tradFil_Click() {
         fail(e.what());
         return;
     }
+    platform_.progressEnd();
     if (!reader.error().empty()) {
         fail(reader.error());
         return;
@@ -151,6 +179,15 @@ void Quenlor::tradFil_Click() {
     }
     reader.close();
     out.setText(std::move(tot));
+    if (cancelled)
+        msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
+                text::fromUtf8(" contiene la traduzione fin qui"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+    if (reader.unmappable())
+        msg("Attenzione! " + std::to_string(reader.unmappable()) +
+                text::fromUtf8(" caratteri del testo non hanno un codice Windows-1252: sono "
+                               "diventati \"?\""),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace quenlor::shell

@@ -23,19 +23,24 @@ engine::Random::SearchOptions searchOptions(const Quenlor& q) {
     return o;
 }
 
-// The options of the line's look-up (applSom/Text2, ApplPerm/Text3,
-// TradLett/Text5, NotGram, separatoreSez, verso traduzione); never prefix.
-engine::PhraseOptions phraseOptions(const Quenlor& q) {
+// The translation options as the window holds them now: the switches of the
+// translation menus and the numbers in Text2, Text3 and Text5.
+engine::TranslationOptions translationOptions(const Quenlor& q) {
     const auto& ui = q.controls();
-    engine::PhraseOptions o;
-    o.search = searchOptions(q);
-    o.search.prefix = false;
+    engine::TranslationOptions o;
+    o.formatted = ui["fileFor"].checked();
+    o.filter = ui["FilTest"].checked();
+    o.similarity = ui["applSom"].checked();
+    o.similarityLimit = engine::numericValue(ui["Text2"].text());
     o.permutations = ui["ApplPerm"].checked();
     o.permutationLimit = engine::numericValue(ui["Text3"].text());
-    o.maxRun =
-        engine::longestRun(ui["TradLett"].checked(), engine::numericValue(ui["Text5"].text()));
+    o.literal = ui["TradLett"].checked();
+    o.literalLimit = engine::numericValue(ui["Text5"].text());
     o.notations = ui["NotGram"].checked();
-    o.separator = q.line.separatoreSez;
+    o.sections = !q.line.separatoreSez.empty();  // "| " while SezTest is checked
+    o.highlight = ui["EvidTest"].checked();
+    o.inverted = ui["verstrad"].checked();
+    o.pronunciation = ui["inserPron"].checked();
     return o;
 }
 
@@ -125,11 +130,10 @@ void Quenlor::RicerRandom() {
 
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
-    engine::translateLine(Vocaboli, TotVoc, line.fraseTrad,
-                          {look, perm, line.vocTesto, line.notaVoc}, phraseOptions(*this),
-                          {&parole, &gruppi});
-
-    ElabFinale();
+    translator.setTable(Vocaboli, TotVoc);
+    translator.setOptions(translationOptions(*this));
+    translator.translateInPlace(line.fraseTrad, line.fraseOrig,
+                                {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;

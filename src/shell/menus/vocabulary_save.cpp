@@ -19,6 +19,8 @@ std::string loadFailure(const vocab::LoadResult& r) {
             return text::fromUtf8("il file contiene caratteri che non sono testo");
         case Status::LineTooLong:
             return "una riga supera 65536 caratteri";
+        case Status::Unrepresentable:
+            return vocab::unrepresentableLine(static_cast<size_t>(r.count));
         default:
             return r.error;
     }
@@ -75,7 +77,8 @@ void Quenlor::OrdinamentoVocab() {
 
     // The new file replaces the old one only once it is whole and on disk.
     vocab::ReplacingWriter writer;
-    bool written = writer.open(FileVoc) &&
+    // The file keeps the encoding it was opened in.
+    bool written = writer.open(FileVoc) && (writer.setEncoding(vocEncoding), true) &&
                    vocab::cleanForSave(Vocaboli, TotVoc,
                                        [&](std::string_view line) { return writer.write(line); }) &&
                    writer.commit();

@@ -1,0 +1,222 @@
+// Real texts: `quenlor translate` as a whole process on a 1 MB text with a
+// 500,000-entry vocabulary, in Windows-1252 and in UTF-8; an over-long line
+// translated in pieces against the same words in ordinary lines; and
+// "applica somiglianze" with 2 against none on real Italian prose (the
+// fortunes-it and hunspell-it packages of Debian, when installed: prose from
+// the first, a vocabulary of 11,688 lemmas from the second), words per second.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bench_data.h"
+#include "engine/normalise.h"
+#include "engine/text_groups.h"
+#include "engine/translator.h"
+#include "ratio_report.h"
+#include "text/cp1252.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quenlor;
+
+long wordsOf(const std::vector<std::string>& lines) {
+    long words = 0;
+    for (const auto& l : lines) words += 1 + static_cast<long>(std::count(l.begin(), l.end(), ' '));
+    return words;
+}
+
+// The generated vocabulary and about 1 MB of text that uses it.
+struct Generated {
+    std::vector<std::string> vocabulary = bench::generateVocabulary(500000);
+    std::vector<std::string> text;
+    long words = 0;
+    Generated() {
+        size_t bytes = 0;
+        for (auto& l : bench::generateText(vocabulary, 12000)) {
+            if (bytes >= (1u << 20)) break;
+            bytes += l.size() + 2;
+            text.push_back(std::move(l));
+        }
+        words = wordsOf(text);
+    }
+};
+const Generated& generated() {
+    static const Generated g;
+    return g;
+}
+
+std::vector<std::string> inUtf8(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) out.push_back(text::toUtf8(l));
+    return out;
+}
+
+// The program run as a user runs it, its messages dropped.
+bool runProgram(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (r != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// 0: Windows-1252 files, 1: UTF-8 files.
+void TranslateProcess(benchmark::State& state) {
+    const auto& g = generated();
+    const bool utf8 = state.range(0) == 1;
+    const std::string tag = utf8 ? "u" : "w";
+    const std::string voc =
+        bench::writeScratchFile("cli" + tag + ".voc", utf8 ? inUtf8(g.vocabulary) : g.vocabulary);
+    const std::string in =
+        bench::writeScratchFile("cli" + tag + ".txt", utf8 ? inUtf8(g.text) : g.text);
+    const std::string out = in + ".ASC";
+    for (auto _ : state)
+        if (!runProgram({QUENLOR_BINARY, "translate", voc, in, out}))
+            state.SkipWithError("quenlor translate failed");
+    state.counters["words_per_second"] = benchmark::Counter(
+        double(g.words) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(TranslateProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+// 100,000 words: 0 in ordinary lines, 1 as a single line.
+void LongLine(benchmark::State& state) {
+    const auto& g = generated();
+    static const auto lines = [] {
+        std::vector<std::string> l;
+        long words = 0;
+        engine::Translator t;
+        for (const auto& line : bench::generateText(generated().vocabulary, 12000, 7)) {
+            if (words >= 100000) break;
+            l.push_back(t.normalise(line).line);
+            words += 1 + static_cast<long>(std::count(l.back().begin(), l.back().end(), ' '));
+        }
+        return l;
+    }();
+    static const std::string single = engine::joinGroup(lines);
+    engine::Translator t(g.vocabulary, static_cast<int32_t>(g.vocabulary.size()) - 1, {});
+    size_t out = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            out += t.translate(single).line.size();
+        } else {
+            for (const auto& l : lines) out += t.translate(l).line.size();
+        }
+    }
+    benchmark::DoNotOptimize(out);
+    state.counters["words_per_second"] = benchmark::Counter(
+        double(wordsOf(lines)) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(LongLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+// Real Italian prose and a vocabulary of Italian lemmas, when the packages
+// are installed; otherwise generated text and vocabulary.
+struct Prose {
+    std::vector<std::string> lines, vocabulary{std::string()};
+    bool real = false;
+    Prose() {
+        const fs::path fortunes = "/usr/share/games/fortunes/it",
+                       dictionary = "/usr/share/hunspell/it_IT.dic";
+        std::error_code ec;
+        if (fs::is_directory(fortunes, ec) && fs::exists(dictionary, ec)) {
+            for (const auto& f : fs::directory_iterator(fortunes)) {
+                if (f.path().has_extension() || !f.is_regular_file()) continue;
+                std::ifstream in(f.path());
+                for (std::string l; std::getline(in, l);)
+                    if (l != "%") lines.push_back(text::fromUtf8(l));
+            }
+            std::ifstream dic(dictionary);
+            std::vector<std::string> lemmas;
+            for (std::string l; std::getline(dic, l);) {
+                const std::string w = text::toLower(text::fromUtf8(l.substr(0, l.find('/'))));
+                if (!w.empty() && w[0] >= 'a' && w.find_first_of("=() ") == std::string::npos)
+                    lemmas.push_back(w);
+            }
+            std::sort(lemmas.begin(), lemmas.end());
+            lemmas.erase(std::unique(lemmas.begin(), lemmas.end()), lemmas.end());
+            const size_t step = std::max<size_t>(1, lemmas.size() / 11688);
+            for (size_t i = 0; i < lemmas.size() && vocabulary.size() <= 11688; i += step) {
+                std::string translation(lemmas[i].rbegin(), lemmas[i].rend());
+                vocabulary.push_back(lemmas[i] + "=" + translation);
+            }
+            std::sort(vocabulary.begin() + 1, vocabulary.end(), text::entryLess);
+            real = !lines.empty();
+        }
+        if (!real) {
+            auto v = bench::generateVocabulary(11688, 5);
+            vocabulary.insert(vocabulary.end(), v.begin(), v.end());
+            lines = bench::generateText(v, 20000, 6);
+        }
+    }
+};
+const Prose& prose() {
+    static const Prose p;
+    return p;
+}
+
+// File translation of the prose in-process: 0 without similarity, 2 with
+// "applica somiglianze" and 2 in Text2.
+void Similarity(benchmark::State& state) {
+    const Prose& p = prose();
+    engine::TranslationOptions o;
+    o.similarity = state.range(0) > 0;
+    o.similarityLimit = double(state.range(0));
+    engine::Translator t(p.vocabulary, static_cast<int32_t>(p.vocabulary.size()) - 1, o);
+    long words = 0;
+    size_t out = 0;
+    for (auto _ : state) {
+        words = 0;
+        for (size_t i = 0; i < p.lines.size(); i += engine::kGroupLines) {
+            const std::vector<std::string> group(
+                p.lines.begin() + long(i),
+                p.lines.begin() + long(std::min(i + engine::kGroupLines, p.lines.size())));
+            for (const auto& sentence :
+                 engine::groupLines(engine::formatText(engine::joinGroup(group)))) {
+                const auto n = t.normalise(sentence);
+                words += 1 + static_cast<long>(std::count(n.line.begin(), n.line.end(), ' '));
+                out += t.translate(n.line, n.original).line.size();
+            }
+        }
+    }
+    benchmark::DoNotOptimize(out);
+    state.SetLabel(p.real ? "real prose" : "generated text");
+    state.counters["words"] = double(words);
+    state.counters["words_per_second"] =
+        benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Similarity)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::runWithRatios(
+        argc, argv,
+        {{"quenlor translate, UTF-8 / Windows-1252 (time)",
+          "TranslateProcess/1/iterations:2/repeats:5/real_time",
+          "TranslateProcess/0/iterations:2/repeats:5/real_time", "<= 1.1"},
+         {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",
+          "LongLine/0/iterations:2/repeats:3", "LongLine/1/iterations:2/repeats:3", ">= 0.5"},
+         {"prose without similarity / with, Text2 = 2 (time; = speed with / without)",
+          "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"}});
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The first phase of a line's look-up: the padded line cut into word slots
+// (parole) and the runs of words to look up (gruppi), longest first.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/search.h"
+
+namespace quenlor::engine {
+
+constexpr int kWordSlots = 1000;  // parole(1..1000): the leading blank and 999 words
+constexpr int kRunSlots = 10000;  // gruppi(1..10000)
+constexpr int kLongestRun = 20;
+
+// A word of the line: [begin, end) in the padded line, its blank at `end`.
+struct Slot {
+    uint32_t begin = 0, end = 0;
+    bool paren = false;
+    bool empty() const { return begin == end; }
+};
+
+// A run of words: `n` slots from slot `j`; its key is the first `d` of them
+// (the run without its trailing empty words), none when d is 0.
+struct Run {
+    int32_t j;
+    int16_t n, d;
+};
+
+// The line cut into words and runs. Slots past the 1000th and runs past the
+// 10000th are dropped, as the tables hold no more.
+class Line {
+public:
+    // `slotStore` and `runStore` are storage kept from line to line.
+    Line(const std::string& padded, int maxRun, std::vector<Slot>& slotStore,
+         std::vector<Run>& runStore)
+        : padded_(padded), maxRun_(maxRun), slots_(slotStore), runs_(runStore) {
+        cutWords();
+        buildRuns();
+    }
+
+    int wordCount() const { return wc_; }  // the index of the first empty slot
+    int maxRun() const { return maxRun_; }
+    const std::vector<Run>& runs() const { return runs_; }
+    const Slot& slot(int i) const { return slots_[i]; }
+    // The slot with its trailing blank (parole(i)); slot wc is empty.
+    std::string_view word(int i) const {
+        if (i >= wc_) return {};
+        return std::string_view(padded_).substr(slots_[i].begin,
+                                                slots_[i].end + 1 - slots_[i].begin);
+    }
+    // Words j .. j+d-1 joined by their blanks.
+    std::string_view key(int j, int d) const {
+        if (d == 0) return {};
+        return std::string_view(padded_).substr(slots_[j].begin,
+                                                slots_[j + d - 1].end - slots_[j].begin);
+    }
+    // The run as gruppi holds it: its slots, trailing blanks removed.
+    std::string_view runText(const Run& r) const { return key(r.j, r.d); }
+    // Depth (from 1) of the first word with a parenthesis from slot j, or 0.
+    int parenDepth(int j, int upTo) const {
+        for (int t = 1; t <= upTo && j + t - 1 < wc_; ++t)
+            if (slots_[j + t - 1].paren) return t;
+        return 0;
+    }
+
+private:
+    void cutWords() {
+        slots_.clear();
+        slots_.emplace_back();  // slot 0 is not used
+        size_t pos = 0;
+        for (int i = 1; i <= kWordSlots; ++i) {
+            const size_t sp = padded_.find(' ', pos);
+            if (sp == std::string::npos) {
+                wc_ = i;
+                return;
+            }
+            Slot s{static_cast<uint32_t>(pos), static_cast<uint32_t>(sp), false};
+            s.paren = Random::hasParenthesis(std::string_view(padded_).substr(pos, sp - pos));
+            slots_.push_back(s);
+            pos = sp + 1;
+        }
+        wc_ = kWordSlots + 1;  // every slot filled: the rest of the line is ignored
+    }
+
+    // All runs of n slots left to right, from maxRun slots down to one.
+    void buildRuns() {
+        runs_.clear();
+        for (int n = maxRun_; n >= 1 && int(runs_.size()) < kRunSlots; --n) {
+            const int lastJ = n == 1 ? wc_ : wc_ - n;
+            for (int j = 1; j <= lastJ && int(runs_.size()) < kRunSlots; ++j)
+                runs_.push_back({j, static_cast<int16_t>(n), static_cast<int16_t>(keyWords(j, n))});
+        }
+    }
+    // The slots of the run without its trailing empty ones; 0 past the line.
+    int keyWords(int j, int n) const {
+        if (j + n - 1 >= wc_) return 0;
+        for (int t = n; t >= 1; --t)
+            if (!slots_[j + t - 1].empty()) return t;
+        return 0;
+    }
+
+    const std::string& padded_;
+    int maxRun_;
+    int wc_ = 0;
+    std::vector<Slot>& slots_;
+    std::vector<Run>& runs_;
+};
+
+}  // namespace quenlor::engine

@@ -1,0 +1,309 @@
+#include "engine/similarity_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "engine/edit_distance.h"
+
+namespace quenlor::engine::Random {
+namespace {
+
+// Largest distance the scan can accept, as a whole number: d is accepted when
+// 1 <= d <= limit. Saturated distances (32767) make anything from 32767 on
+// accept every lemma that differs from the key.
+int64_t wholeLimit(double limit) {
+    if (!(limit >= 1)) return 0;  // also NaN
+    if (limit >= 32767) return 32767;
+    return static_cast<int64_t>(std::floor(limit));
+}
+
+// Bytes of `w` equal to "=" or "(" get their high bit set. The lowest set
+// bit is exact (a borrow only flags bytes above a matching one).
+inline uint64_t lemmaEnds(uint64_t w) {
+    constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const uint64_t x = w ^ (ones * '='), y = w ^ (ones * '(');
+    return ((x - ones) & ~x & highs) | ((y - ones) & ~y & highs);
+}
+
+inline uint64_t word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// The length of the lemma: up to the first "=" or "(". Eight bytes at a
+// time, with the first sixteen in two words whatever comes after them, since
+// most lemmas end there; a string of 8 to 15 characters is read as two words
+// that overlap.
+inline size_t lemmaLength(std::string_view e) {
+    const char* p = e.data();
+    const size_t n = e.size();
+    size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n >= 8) {
+            const uint64_t z0 = lemmaEnds(word(p));
+            const size_t second = n >= 16 ? 8 : n - 8;
+            const uint64_t z1 = lemmaEnds(word(p + second));
+            if (z0) return size_t(std::countr_zero(z0) >> 3);
+            if (z1) return second + size_t(std::countr_zero(z1) >> 3);
+            if (n < 16) return n;
+            for (i = 16; i + 8 <= n; i += 8)
+                if (const uint64_t z = lemmaEnds(word(p + i)))
+                    return i + size_t(std::countr_zero(z) >> 3);
+        }
+    }
+    while (i < n && p[i] != '=' && p[i] != '(') ++i;
+    return i;
+}
+
+}  // namespace
+
+std::string_view similarityLemma(std::string_view entry) {
+    return entry.substr(0, lemmaLength(entry));
+}
+
+namespace {
+
+// Set bits of x. The machine's own instruction where it has one, even when
+// the build targets processors that may lack it.
+const bool kHasPopcnt = [] {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();  // this may run before the library's own start-up code
+    return __builtin_cpu_supports("popcnt") != 0;
+#else
+    return false;
+#endif
+}();
+
+inline int bitCount(uint64_t x) {
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__POPCNT__)
+    if (kHasPopcnt) {
+        uint64_t r;
+        asm("popcnt %1, %0" : "=r"(r) : "r"(x) : "cc");
+        return static_cast<int>(r);
+    }
+#endif
+    return std::popcount(x);
+}
+
+// One bit per character, by its code modulo 64.
+const std::array<uint64_t, 256> kLetterBits = [] {
+    std::array<uint64_t, 256> bits{};
+    for (int c = 0; c < 256; ++c) bits[c] = uint64_t(1) << (c & 63);
+    return bits;
+}();
+
+uint64_t letterMask(std::string_view s) {
+    uint64_t m = 0;
+    for (char c : s) m |= kLetterBits[static_cast<unsigned char>(c)];
+    return m;
+}
+
+}  // namespace
+
+void SimilarityScan::reset(Table table, int32_t count, double limit) {
+    count =
+        table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+    if (table.data() != table_.data() || table.size() != table_.size() || count != count_)
+        invalidate();
+    // The same entries as for the last line: what was learnt holds.
+    warm_ = !invalidated_;
+    invalidated_ = false;
+    table_ = table;
+    count_ = count;
+    limit_ = wholeLimit(limit);
+}
+
+void SimilarityScan::invalidate() {
+    warm_ = false;
+    invalidated_ = true;
+    if (++epoch_ == 0) {  // every record would look valid again
+        lemmas_.clear();
+        epoch_ = 1;
+    }
+}
+
+const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
+    if (lemmas_.size() <= size_t(count_)) lemmas_.resize(size_t(count_) + 1);
+    Lemma& l = lemmas_[size_t(i)];
+    if (l.epoch != epoch_) {
+        const std::string_view b = similarityLemma(table_[i]);
+        l.epoch = epoch_;
+        l.size = static_cast<uint32_t>(std::min<size_t>(b.size(), UINT32_MAX - 32768));
+        l.letters = letterMask(b);
+    }
+    return l;
+}
+
+int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
+    const int64_t t = limit_;
+    if (t < 1 || mid < 1) return 0;
+    const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
+    const uint64_t keyLetters = letterMask(key);
+    for (int64_t i = mid; i <= last; ++i) {
+        if (i + 16 <= last) __builtin_prefetch(&table_[i + 16]);
+        if (i + 6 <= last) __builtin_prefetch(table_[i + 6].data());
+        if (t >= 32767) {
+            // Every distance, saturated, is within the limit: any lemma that differs.
+            if (similarityLemma(table_[i]) != key) return static_cast<int32_t>(i);
+            continue;
+        }
+        const Lemma& l = lemma(static_cast<int32_t>(i));
+        // Lower bounds of the distance: the length gap, and the letters
+        // that one string has and the other lacks (each needs an edit).
+        const int64_t gap = int64_t(l.size) - int64_t(key.size());
+        if (gap > t || -gap > t) continue;
+        if (bitCount(keyLetters & ~l.letters) > t || bitCount(l.letters & ~keyLetters) > t)
+            continue;
+        std::string_view b = similarityLemma(table_[i]);
+        if (b == key) continue;  // distance 0 is never accepted
+        if (boundedDistance(key, b, static_cast<int>(t)) <= t) return static_cast<int32_t>(i);
+    }
+    return 0;
+}
+
+void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> out) {
+    std::fill(out.begin(), out.end(), 0);
+    const int64_t t = limit_;
+    if (t < 1 || queries.empty()) return;
+    if (t >= 32767) {
+        for (size_t k = 0; k < queries.size(); ++k) out[k] = find(queries[k].key, queries[k].mid);
+        return;
+    }
+    // Keys whose windows overlap make a stretch of the table, swept in
+    // ascending order: each entry is read once however many windows hold it,
+    // and is compared with the keys whose window is open there and whose
+    // length is within the limit of its lemma's. The stretches of a line lie
+    // apart in the table and are swept side by side, a step each in turn, so
+    // that the memory reads of one overlap those of the others. A key's
+    // result is still the first entry of its own window that it accepts.
+    auto sizeBit = [](uint64_t size) { return uint64_t(1) << std::min<uint64_t>(size, 63); };
+    // The storage is kept from call to call. The letters of a key are read
+    // when a lemma of about its length first comes.
+    std::vector<uint64_t>& keyLetters = keyLetters_;
+    std::vector<uint8_t>& keyLettersRead = keyLettersRead_;
+    std::vector<Key>& keys = keys_;
+    std::vector<Stretch>& stretches = stretches_;
+    std::vector<Key>& active = active_;
+    keyLetters.resize(queries.size());
+    keyLettersRead.assign(queries.size(), 0);
+    keys.clear();
+    stretches.clear();
+    keys.reserve(queries.size());
+    for (uint32_t k = 0; k < queries.size(); ++k) {
+        const int64_t mid = queries[k].mid;
+        if (mid < 1 || mid > count_) continue;
+        keys.push_back(
+            {static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
+             mid, std::min<int64_t>(mid + 100, count_)});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
+    for (uint32_t n = 0; n < keys.size(); ++n) {
+        if (stretches.empty() || keys[n].mid > stretches.back().end) {
+            stretches.push_back({keys[n].mid, keys[n].last, n, n + 1, n, 0, INT64_MAX, 0, false});
+            for (int64_t p = keys[n].mid; p <= std::min<int64_t>(keys[n].mid + 8, count_); p += 2)
+                __builtin_prefetch(&table_[p]);
+        } else {
+            stretches.back().end = std::max(stretches.back().end, keys[n].last);
+            stretches.back().stop = n + 1;
+        }
+    }
+    active.resize(keys.size());
+    auto bySize = [](const Key& a, uint32_t size) { return a.size < size; };
+
+    // One entry of a stretch; false once the stretch is done.
+    auto step = [&](Stretch& st) {
+        Key* const first = active.data() + st.base;
+        if (st.i > st.expiry || st.answered) {
+            Key* kept = first;
+            st.expiry = INT64_MAX;
+            st.sizes = 0;
+            for (Key* a = first; a != first + st.open; ++a) {
+                if (a->last < st.i || out[a->k] != 0) continue;
+                *kept++ = *a;
+                st.expiry = std::min(st.expiry, a->last);
+                st.sizes |= sizeBit(a->size);
+            }
+            st.open = static_cast<uint32_t>(kept - first);
+            st.answered = false;
+        }
+        if (st.open == 0) {
+            if (st.next == st.stop) return false;
+            st.i = std::max(st.i, keys[st.next].mid);
+        }
+        const int64_t i = st.i++;
+        // Open the windows that start here.
+        for (; st.next < st.stop && keys[st.next].mid == i; ++st.next) {
+            const Key& key = keys[st.next];
+            Key* at = std::lower_bound(first, first + st.open, key.size, bySize);
+            std::copy_backward(at, first + st.open, first + st.open + 1);
+            *at = key;
+            ++st.open;
+            st.expiry = std::min(st.expiry, key.last);
+            st.sizes |= sizeBit(key.size);
+        }
+        // The entries a few places ahead that the scan has not read yet, and
+        // the text of the nearer ones.
+        if (i + 8 <= st.end && !known(i + 8)) __builtin_prefetch(&table_[i + 8]);
+        if (i + 3 <= st.end && !known(i + 3)) __builtin_prefetch(table_[i + 3].data());
+        // A scan that has served earlier lines of the same table keeps what
+        // it learnt of each entry; a fresh one reads the entry (the lemma
+        // is no longer than it: too short for every key, it is passed over).
+        Lemma fresh;
+        if (!warm_) {
+            const std::string_view entry = table_[i];
+            if (int64_t(entry.size()) + t < int64_t(first->size)) return true;
+            fresh.size = static_cast<uint32_t>(lemmaLength(entry));
+        }
+        const Lemma& l = warm_ ? lemma(static_cast<int32_t>(i)) : fresh;
+        const size_t size = l.size;
+        // Too short for every key.
+        if (int64_t(size) + t < int64_t(first->size)) return true;
+        const uint32_t lo = size > size_t(t) ? static_cast<uint32_t>(size - t) : 0;
+        const int64_t hi = int64_t(size) + t;
+        // No active key has a length within the limit of the lemma's.
+        if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
+            return true;
+        const uint64_t letters =
+            warm_ ? l.letters : letterMask(std::string_view(table_[i]).substr(0, size));
+        for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
+             it != first + st.open && int64_t(it->size) <= hi; ++it) {
+            if (out[it->k] != 0) continue;
+            if (!keyLettersRead[it->k]) {
+                keyLetters[it->k] = letterMask(queries[it->k].key);
+                keyLettersRead[it->k] = 1;
+            }
+            // The letters that one string has and the other lacks each need an edit.
+            const uint64_t kl = keyLetters[it->k];
+            if (bitCount(kl & ~letters) > t || bitCount(letters & ~kl) > t) continue;
+            const std::string_view key = queries[it->k].key;
+            const std::string_view b = std::string_view(table_[i]).substr(0, size);
+            if (b == key) continue;  // distance 0 is never accepted
+            if (boundedDistance(key, b, static_cast<int>(t)) <= t) {
+                out[it->k] = static_cast<int32_t>(i);
+                st.answered = true;
+            }
+        }
+        return true;
+    };
+    for (size_t live = stretches.size(); live > 0;) {
+        for (size_t s = 0; s < live;) {
+            Stretch& st = stretches[s];
+            if (st.i <= st.end && step(st)) {
+                ++s;
+            } else {
+                st = stretches[--live];  // done: the last live one takes its turn
+            }
+        }
+    }
+}
+
+int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
+    return SimilarityScan(table, count, limit).find(key, mid);
+}
+
+}  // namespace quenlor::engine::Random

@@ -1,0 +1,42 @@
+// The translator as a program uses it: one object over many lines gives each
+// line what a fresh one gives it, and the CLI's counting reads its working line.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/translator.h"
+
+using quenlor::engine::TranslationOptions;
+using quenlor::engine::Translator;
+
+TEST(Translator, KeepsNothingFromLineToLineButWhatItMayKeep) {
+    std::vector<std::string> table = {
+        "",          "cane=dog",   "cas=hut",   "casa=house", "casale=farm",
+        "cassa=box", "cosa=thing", "gatto=cat", "il=the",     "la=the",
+        "nave=ship", "pane=bread", "rosa=rose", "rossa=red",  "vela=sail"};
+    const std::vector<std::string> words = {"casa", "cassa", "caza", "gato", "la",
+                                            "il",   "nave",  "nava", "rosa", "rosso",
+                                            "pane", "pani",  "cosa", "x"};
+    std::mt19937 rng(3);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) {
+        std::string l;
+        for (int w = 0, n = 1 + int(rng() % 8); w < n; ++w)
+            l += (w ? " " : "") + words[rng() % words.size()];
+        lines.push_back(l);
+    }
+    for (double limit : {1.0, 2.0}) {
+        TranslationOptions o;
+        o.similarity = true;
+        o.similarityLimit = limit;
+        o.permutations = limit == 2.0;
+        Translator kept(table, int32_t(table.size()) - 1, o);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto& l : lines) {
+                Translator fresh(table, int32_t(table.size()) - 1, o);
+                const auto a = kept.translate(l), b = fresh.translate(l);
+                ASSERT_EQ(a.line, b.line) << l;
+                ASSERT_EQ(a.working, b.working) << l;
+            }
+    }
+}
