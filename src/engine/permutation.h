@@ -23,14 +23,14 @@ constexpr size_t kMaxPermutedWords = 9;
 void permuta(const std::string& prefisso, std::string& resto,
              const std::function<void(const std::string&)>& leaf);
 
-// The window strings of permutaEl.
+// The strings of permutaEl that outlast one call.
 struct PermutationState {
     std::array<std::string, 11> parolePerm;  // slots 1..10: the words, each with its trailing blank
     std::string permVoc, permTrad;           // the last ordering found
     std::string marcaPerm;                   // "² " after a success
 };
 
-// Steps 1 and 2 of permutaEl: parolePerm emptied and filled with the words of
+// The start of permutaEl: parolePerm emptied and filled with the words of
 // the run (trimmed, plus one blank, cut after each blank; at most ten kept).
 // Returns the number of words.
 size_t cutRunWords(std::string_view run, std::array<std::string, 11>& parolePerm);

@@ -57,7 +57,8 @@ SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
 void applyResult(LookupRecord& record, const SearchResult& result);
 
-// The bisection alone (steps 1 to 4 of the search).
+// The bisection alone: the binary search for the key, notations ignored,
+// without the similarity scan, the choice of a notated neighbour or the split.
 Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix);
 
 // The rest of the search once the bisection has ended: the similarity scan

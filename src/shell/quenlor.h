@@ -2,6 +2,7 @@
 // The main window's logic: owns the state of the open vocabulary and runs the
 // command routines against the control model and the platform.
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -264,6 +265,9 @@ public:
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
+    // The lines of the direction's fragment file while a command that
+    // transcribes line after line (file translation) holds them read.
+    std::optional<std::vector<std::string>> FrammentiLetti;
     void formFram();
     // Sorts ListPron, writes it to the fragment file of the direction and
     // reloads it (the fragment block of the save). On failure returns false

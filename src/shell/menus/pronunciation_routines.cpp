@@ -14,14 +14,16 @@ namespace quenlor::shell {
 
 void Quenlor::InserimentoPronuncia() {
     // The file is read anew on every call, so a fragment file just written
-    // is in use from the next line on. On any failure the caller's text
-    // stays as it was.
+    // is in use from the next line on; a command that transcribes many
+    // lines holds it read for its duration (FrammentiLetti). On any failure
+    // the caller's text stays as it was.
     const bool inverted = c("verstrad").checked();
-    std::vector<std::string> lines;
+    std::vector<std::string> read;
     std::string error;
     try {
-        if (vocab::loadLines(pronunciationPath(inverted), lines, error))
-            line.frasePron = pronunciation::transcribe(line.frasePron, lines, inverted);
+        const std::vector<std::string>* lines = FrammentiLetti ? &*FrammentiLetti : &read;
+        if (FrammentiLetti || vocab::loadLines(pronunciationPath(inverted), read, error))
+            line.frasePron = pronunciation::transcribe(line.frasePron, *lines, inverted);
     } catch (const std::bad_alloc&) {
         error = text::describeError(ENOMEM);
     } catch (const pronunciation::TranscriptionTooLong& e) {

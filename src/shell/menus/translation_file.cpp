@@ -11,6 +11,7 @@
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
+#include "vocab/vocabulary_file.h"
 
 namespace quenlor::shell {
 namespace {
@@ -114,11 +115,22 @@ void Quenlor::tradFil_Click() {
         return;
     }
     bool cancelled = false;
-    // The progress goes away however the translation ends.
-    struct ProgressEnd {
-        Platform& p;
-        ~ProgressEnd() { p.progressEnd(); }
-    } progressEnd{platform_};
+    // The progress goes away however the translation ends, and so does the
+    // fragment file read once for all the lines (when it reads at all: a
+    // failing one is read and reported line by line, as without it).
+    struct Held {
+        Quenlor& q;
+        ~Held() {
+            q.platform().progressEnd();
+            q.FrammentiLetti.reset();
+        }
+    } held{*this};
+    if (c("inserPron").checked()) {
+        std::vector<std::string> fragments;
+        std::string unused;
+        if (vocab::loadLines(pronunciationPath(c("verstrad").checked()), fragments, unused))
+            FrammentiLetti = std::move(fragments);
+    }
     try {
         std::vector<std::string> rows;
         bool ok = true;
