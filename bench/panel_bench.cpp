@@ -23,9 +23,9 @@ namespace {
 
 using quenlor::shell::Quenlor;
 
-constexpr int32_t kEntries = 500000;
-constexpr int kLines = 10000;
-constexpr size_t kTextBytes = 10u << 20;
+const int32_t kEntries = quenlor::bench::sized(500000, 2000);
+const int kLines = quenlor::bench::sized(10000, 100);
+const size_t kTextBytes = static_cast<size_t>(quenlor::bench::sized(10 << 20, 64 << 10));
 
 const std::vector<std::string>& vocabulary() {
     static const auto v = quenlor::bench::generateVocabulary(kEntries);

@@ -36,13 +36,13 @@ long wordsOf(const std::vector<std::string>& lines) {
 
 // The generated vocabulary and about 1 MB of text that uses it.
 struct Generated {
-    std::vector<std::string> vocabulary = bench::generateVocabulary(500000);
+    std::vector<std::string> vocabulary = bench::generateVocabulary(bench::sized(500000, 2000));
     std::vector<std::string> text;
     long words = 0;
     Generated() {
         size_t bytes = 0;
         for (auto& l : bench::generateText(vocabulary, 12000)) {
-            if (bytes >= (1u << 20)) break;
+            if (bytes >= static_cast<size_t>(bench::sized(1 << 20, 16 << 10))) break;
             bytes += l.size() + 2;
             text.push_back(std::move(l));
         }
@@ -108,7 +108,7 @@ void LongLine(benchmark::State& state) {
         long words = 0;
         engine::Translator t;
         for (const auto& line : bench::generateText(generated().vocabulary, 12000, 7)) {
-            if (words >= 100000) break;
+            if (words >= bench::sized(100000, 2000)) break;
             l.push_back(t.normalise(line).line);
             words += 1 + static_cast<long>(std::count(l.back().begin(), l.back().end(), ' '));
         }
@@ -168,6 +168,7 @@ struct Prose {
             vocabulary.insert(vocabulary.end(), v.begin(), v.end());
             lines = bench::generateText(v, 20000, 6);
         }
+        if (bench::smokeRun() && lines.size() > 200) lines.resize(200);
     }
 };
 const Prose& prose() {
