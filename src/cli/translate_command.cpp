@@ -245,15 +245,10 @@ public:
     int translate(text::LineReader& reader, text::LineWriter& writer) {
         std::vector<std::string> rows;
         while (!reader.atEnd()) {
-            rows.clear();
-            for (int k = 0; k < engine::kGroupLines && !reader.atEnd(); ++k) {
-                rows.emplace_back();
-                if (!reader.next(rows.back())) {
-                    rows.pop_back();
-                    break;
-                }
+            if (!engine::readGroup(reader, rows)) {
+                if (!reader.error().empty()) return fail(a_.input, reader.error());
+                break;
             }
-            if (!reader.error().empty()) return fail(a_.input, reader.error());
             std::string group = engine::joinGroup(rows);
             if (a_.options.formatted) group = engine::formatText(group);
             // A stream's encoding is known from its first non-ASCII bytes on.

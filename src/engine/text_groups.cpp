@@ -1,6 +1,20 @@
 #include "engine/text_groups.h"
 
+#include "text/lines.h"
+
 namespace quenlor::engine {
+
+bool readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
+    rows.clear();
+    for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
+        rows.emplace_back();
+        if (!reader.next(rows.back())) {
+            rows.pop_back();
+            break;
+        }
+    }
+    return !rows.empty() && reader.error().empty();
+}
 
 std::string joinGroup(const std::vector<std::string>& lines) {
     std::string group;

@@ -6,9 +6,18 @@
 #include <string_view>
 #include <vector>
 
+namespace quenlor::text {
+class LineReader;
+}
+
 namespace quenlor::engine {
 
 constexpr int kGroupLines = 4;
+
+// The next group: up to kGroupLines lines into `rows` (a last group may have
+// fewer). False when no line was left or the reader failed (its error() says
+// which).
+bool readGroup(text::LineReader& reader, std::vector<std::string>& rows);
 
 // The lines of a group joined with a blank: the last word of a line and the
 // first of the next stay two words.

@@ -62,8 +62,12 @@ std::string number(double v) {
 }  // namespace
 
 std::string quote(const std::string& cp1252) {
+    return quoteUtf8(text::toUtf8(cp1252));
+}
+
+std::string quoteUtf8(const std::string& utf8) {
     std::string out = "\"";
-    for (char ch : text::toUtf8(cp1252)) {
+    for (char ch : utf8) {
         switch (ch) {
             case '"':
                 out += "\\\"";

@@ -34,6 +34,8 @@ using Answer = std::variant<shell::MsgAnswer, InputAnswer, FileAnswer, PrinterAn
 // Quoting of texts in the run's output: Windows-1252 shown as UTF-8, with the
 // escapes \" \\ \r \n \t.
 std::string quote(const std::string& cp1252);
+// The same for a text already in UTF-8 (a file's bytes shown as UTF-8).
+std::string quoteUtf8(const std::string& utf8);
 
 class HeadlessPlatform : public shell::Platform {
 public:

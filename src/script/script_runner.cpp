@@ -107,32 +107,6 @@ private:
         if (words_[i].quoted || w(i) != "utf8") error("expected utf8, got " + w(i));
         return true;
     }
-    // A file's bytes taken as UTF-8, quoted as texts are.
-    static std::string quoteBytes(const std::string& bytes) {
-        std::string out = "\"";
-        for (char ch : bytes) {
-            switch (ch) {
-                case '"':
-                    out += "\\\"";
-                    break;
-                case '\\':
-                    out += "\\\\";
-                    break;
-                case '\r':
-                    out += "\\r";
-                    break;
-                case '\n':
-                    out += "\\n";
-                    break;
-                case '\t':
-                    out += "\\t";
-                    break;
-                default:
-                    out += ch;
-            }
-        }
-        return out + '"';
-    }
 
     std::optional<std::string> fileContent(const std::string& path) const {
         std::error_code ec;
@@ -327,7 +301,7 @@ private:
             const bool utf8 = utf8Word(3);
             auto content = fileContent(path);
             if (content)
-                out_ << "file " << path << '=' << (utf8 ? quoteBytes(*content) : quote(*content))
+                out_ << "file " << path << '=' << (utf8 ? quoteUtf8(*content) : quote(*content))
                      << '\n';
             else
                 out_ << "file " << path << " missing\n";

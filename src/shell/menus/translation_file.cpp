@@ -148,15 +148,7 @@ void Quenlor::tradFil_Click() {
                 }
             }
             // A last group of fewer than four lines is translated as it is.
-            rows.clear();
-            for (int k = 0; k < engine::kGroupLines && !reader.atEnd(); ++k) {
-                rows.emplace_back();
-                if (!reader.next(rows.back())) {
-                    rows.pop_back();
-                    break;
-                }
-            }
-            if (!reader.error().empty()) break;
+            if (!engine::readGroup(reader, rows)) break;
             std::string group = engine::joinGroup(rows);
             if (c("fileFor").checked()) group = throughFrase(&Quenlor::FormattaTesto, group);
             // Each sentence is a line of its own, in TestoTot and in the file.
