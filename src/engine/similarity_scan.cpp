@@ -90,10 +90,15 @@ inline int bitCount(uint64_t x) {
     return std::popcount(x);
 }
 
-// One bit per character, by its code modulo 64.
+// One bit per class of characters: the code modulo 64, except that the
+// blank has a bit of its own (the others of its class share the next one),
+// so that the blanks can be counted apart.
+constexpr uint64_t kBlankBit = uint64_t(1) << (' ' & 63);
 const std::array<uint64_t, 256> kLetterBits = [] {
     std::array<uint64_t, 256> bits{};
     for (int c = 0; c < 256; ++c) bits[c] = uint64_t(1) << (c & 63);
+    for (int c = 0; c < 256; ++c)
+        if (c != ' ' && bits[c] == kBlankBit) bits[c] = kBlankBit << 1;
     return bits;
 }();
 
@@ -101,6 +106,39 @@ uint64_t letterMask(std::string_view s) {
     uint64_t m = 0;
     for (char c : s) m |= kLetterBits[static_cast<unsigned char>(c)];
     return m;
+}
+
+// The letters of `s` and its number of blanks.
+struct Letters {
+    uint64_t mask = 0;
+    uint32_t blanks = 0;
+};
+Letters lettersOf(std::string_view s) {
+    Letters l;
+    for (char c : s) {
+        l.mask |= kLetterBits[static_cast<unsigned char>(c)];
+        l.blanks += c == ' ';
+    }
+    return l;
+}
+
+// Lower bounds of the edits between a key and a lemma, from what one has
+// that the other lacks: every character of one string beyond the count of
+// its kind in the other must be deleted or changed, and each edit mends at
+// most one. The classes of letters missing on the other side count once
+// each, the blanks by number. keyOver: what the key has beyond the lemma
+// (`lemmaBlanksKnown` false: the lemma has at least `lemmaBlanks`);
+// lemmaOver: what the lemma has beyond the key.
+inline int64_t keyOver(uint64_t keyLetters, uint32_t keyBlanks, uint64_t lemmaLetters,
+                       uint32_t lemmaBlanks, bool lemmaBlanksKnown) {
+    return bitCount(keyLetters & ~lemmaLetters & ~kBlankBit) +
+           (lemmaBlanksKnown && keyBlanks > lemmaBlanks ? int64_t(keyBlanks) - int64_t(lemmaBlanks)
+                                                        : 0);
+}
+inline int64_t lemmaOver(uint64_t keyLetters, uint32_t keyBlanks, uint64_t lemmaLetters,
+                         uint32_t lemmaBlanks) {
+    return bitCount(lemmaLetters & ~keyLetters & ~kBlankBit) +
+           (lemmaBlanks > keyBlanks ? int64_t(lemmaBlanks) - int64_t(keyBlanks) : 0);
 }
 
 }  // namespace
@@ -123,6 +161,7 @@ void SimilarityScan::invalidate() {
     invalidated_ = true;
     if (++epoch_ == 0) {  // every record would look valid again
         lemmas_.clear();
+        blocks_.clear();
         epoch_ = 1;
     }
 }
@@ -132,11 +171,35 @@ const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
     Lemma& l = lemmas_[size_t(i)];
     if (l.epoch != epoch_) {
         const std::string_view b = similarityLemma(table_[i]);
+        const Letters letters = lettersOf(b);
         l.epoch = epoch_;
         l.size = static_cast<uint32_t>(std::min<size_t>(b.size(), UINT32_MAX - 32768));
-        l.letters = letterMask(b);
+        l.blanks = static_cast<uint16_t>(std::min<uint32_t>(letters.blanks, kBlanksUnknown));
+        l.letters = letters.mask;
     }
     return l;
+}
+
+const SimilarityScan::Block& SimilarityScan::block(int64_t b) {
+    if (blocks_.size() <= size_t(count_ / kBlock)) blocks_.resize(size_t(count_ / kBlock) + 1);
+    Block& k = blocks_[size_t(b)];
+    if (k.epoch != epoch_) {
+        k = Block{};
+        k.epoch = epoch_;
+        k.minBlanks = kBlanksUnknown;
+        k.minSize = UINT32_MAX;
+        k.allLetters = ~uint64_t(0);
+        for (int64_t i = b * kBlock; i < (b + 1) * kBlock && i <= count_; ++i) {
+            const Lemma& l = lemma(static_cast<int32_t>(i));
+            k.minBlanks = std::min(k.minBlanks, l.blanks);
+            k.maxBlanks = std::max(k.maxBlanks, l.blanks);
+            k.minSize = std::min(k.minSize, l.size);
+            k.maxSize = std::max(k.maxSize, l.size);
+            k.anyLetters |= l.letters;
+            k.allLetters &= l.letters;
+        }
+    }
+    return k;
 }
 
 int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
@@ -166,12 +229,60 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     return 0;
 }
 
+int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
+    const int64_t t = limit_;
+    if (mid < 1 || mid > count_) return 0;
+    const int64_t last = std::min<int64_t>(mid + 100, count_);
+    const int64_t size = static_cast<int64_t>(std::min<size_t>(key.size(), UINT32_MAX - 32768));
+    bool read = false;
+    Letters k;
+    for (int64_t b = mid / kBlock; b <= last / kBlock; ++b) {
+        const Block& bl = block(b);
+        if (int64_t(bl.maxSize) + t < size || int64_t(bl.minSize) > size + t) continue;
+        if (!read) {
+            k = lettersOf(key);
+            read = true;
+        }
+        // Every lemma of the block lacks what none of them has, and has
+        // what all of them have.
+        if (keyOver(k.mask, k.blanks, bl.anyLetters, bl.maxBlanks, bl.maxBlanks != kBlanksUnknown) >
+                t ||
+            lemmaOver(k.mask, k.blanks, bl.allLetters, bl.minBlanks) > t)
+            continue;
+        const int64_t from = std::max(mid, b * kBlock),
+                      to = std::min(last, b * kBlock + kBlock - 1);
+        for (int64_t i = from; i <= to; ++i) {
+            const Lemma& l = lemmas_[size_t(i)];
+            // The length gap and what one string has that the other lacks,
+            // all reckoned before a single test.
+            const int64_t gap = int64_t(l.size) - size;
+            const bool near = uint64_t(gap + t) <= uint64_t(2 * t);
+            const int64_t over = keyOver(k.mask, k.blanks, l.letters, l.blanks,
+                                         l.blanks != kBlanksUnknown),
+                          under = lemmaOver(k.mask, k.blanks, l.letters, l.blanks);
+            if (!(near & (over <= t) & (under <= t))) continue;
+            const std::string_view lemma = std::string_view(table_[i]).substr(0, l.size);
+            if (lemma == key) continue;  // distance 0 is never accepted
+            if (boundedDistance(key, lemma, static_cast<int>(t)) <= t)
+                return static_cast<int32_t>(i);
+        }
+    }
+    return 0;
+}
+
 void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> out) {
     std::fill(out.begin(), out.end(), 0);
     const int64_t t = limit_;
     if (t < 1 || queries.empty()) return;
     if (t >= 32767) {
         for (size_t k = 0; k < queries.size(); ++k) out[k] = find(queries[k].key, queries[k].mid);
+        return;
+    }
+    // A scan that has served earlier lines of the same table knows the
+    // lemmas of the blocks it has read: each key scans its own window.
+    if (warm_) {
+        for (size_t k = 0; k < queries.size(); ++k)
+            out[k] = scanWindow(queries[k].key, queries[k].mid);
         return;
     }
     // Keys whose windows overlap make a stretch of the table, swept in
@@ -189,17 +300,26 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     std::vector<Key>& keys = keys_;
     std::vector<Stretch>& stretches = stretches_;
     std::vector<Key>& active = active_;
+    std::vector<uint32_t>& keyBlanks = keyBlanks_;
     keyLetters.resize(queries.size());
+    keyBlanks.resize(queries.size());
     keyLettersRead.assign(queries.size(), 0);
+    auto readKey = [&](uint32_t k) {
+        if (keyLettersRead[k]) return;
+        const Letters l = lettersOf(queries[k].key);
+        keyLetters[k] = l.mask;
+        keyBlanks[k] = l.blanks;
+        keyLettersRead[k] = 1;
+    };
     keys.clear();
     stretches.clear();
     keys.reserve(queries.size());
     for (uint32_t k = 0; k < queries.size(); ++k) {
         const int64_t mid = queries[k].mid;
         if (mid < 1 || mid > count_) continue;
-        keys.push_back(
-            {static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
-             mid, std::min<int64_t>(mid + 100, count_)});
+        const uint32_t size =
+            static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768));
+        keys.push_back({size, k, mid, std::min<int64_t>(mid + 100, count_)});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
     for (uint32_t n = 0; n < keys.size(); ++n) {
@@ -268,18 +388,25 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // No active key has a length within the limit of the lemma's.
         if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
             return true;
-        const uint64_t letters =
-            warm_ ? l.letters : letterMask(std::string_view(table_[i]).substr(0, size));
+        uint64_t letters = l.letters;
+        uint32_t blanks = l.blanks;
+        bool blanksKnown = l.blanks != kBlanksUnknown;
+        if (!warm_) {
+            const Letters read = lettersOf(std::string_view(table_[i]).substr(0, size));
+            letters = read.mask;
+            blanks = read.blanks;
+            blanksKnown = true;
+        }
         for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
              it != first + st.open && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;
-            if (!keyLettersRead[it->k]) {
-                keyLetters[it->k] = letterMask(queries[it->k].key);
-                keyLettersRead[it->k] = 1;
-            }
-            // The letters that one string has and the other lacks each need an edit.
+            readKey(it->k);
+            // What one string has and the other lacks needs edits.
             const uint64_t kl = keyLetters[it->k];
-            if (bitCount(kl & ~letters) > t || bitCount(letters & ~kl) > t) continue;
+            const uint32_t kb = keyBlanks[it->k];
+            if (keyOver(kl, kb, letters, blanks, blanksKnown) > t ||
+                lemmaOver(kl, kb, letters, blanks) > t)
+                continue;
             const std::string_view key = queries[it->k].key;
             const std::string_view b = std::string_view(table_[i]).substr(0, size);
             if (b == key) continue;  // distance 0 is never accepted
