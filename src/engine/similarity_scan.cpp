@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/edit_distance.h"
 
@@ -153,12 +154,22 @@ void SimilarityScan::reset(Table table, int32_t count, double limit) {
     invalidated_ = false;
     table_ = table;
     count_ = count;
-    limit_ = wholeLimit(limit);
+    const int64_t whole = wholeLimit(limit);
+    if (whole != limit_) forgetAnswers();
+    limit_ = whole;
+}
+
+void SimilarityScan::forgetAnswers() {
+    if (++generation_ == 0) {  // every answer would look valid again
+        answers_.clear();
+        generation_ = 1;
+    }
 }
 
 void SimilarityScan::invalidate() {
     warm_ = false;
     invalidated_ = true;
+    forgetAnswers();
     if (++epoch_ == 0) {  // every record would look valid again
         lemmas_.clear();
         blocks_.clear();
@@ -234,9 +245,13 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
     if (mid < 1 || mid > count_) return 0;
     const int64_t last = std::min<int64_t>(mid + 100, count_);
     const int64_t size = static_cast<int64_t>(std::min<size_t>(key.size(), UINT32_MAX - 32768));
-    bool read = false;
+    // The blocks of the window that may hold an answer, one bit each.
+    const int64_t first = mid / kBlock;
+    static_assert(100 / kBlock + 2 <= 32);
+    uint32_t open = 0;
     Letters k;
-    for (int64_t b = mid / kBlock; b <= last / kBlock; ++b) {
+    bool read = false;
+    for (int64_t b = first; b <= last / kBlock; ++b) {
         const Block& bl = block(b);
         if (int64_t(bl.maxSize) + t < size || int64_t(bl.minSize) > size + t) continue;
         if (!read) {
@@ -249,6 +264,24 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
                 t ||
             lemmaOver(k.mask, k.blanks, bl.allLetters, bl.minBlanks) > t)
             continue;
+        open |= uint32_t(1) << (b - first);
+    }
+    if (open == 0) return 0;
+    // The answer of a key seen on a recent line.
+    if (answers_.empty()) answers_.resize(kAnswers);
+    const uint64_t hash =
+        std::hash<std::string_view>{}(key) ^ (uint64_t(mid) * 0x9E3779B97F4A7C15u);
+    Answer& answer = answers_[(hash ^ (hash >> 29)) & (kAnswers - 1)];
+    if (answer.generation == generation_ && answer.hash == hash && answer.mid == mid &&
+        answer.key == key)
+        return answer.entry;
+    answer.generation = generation_;
+    answer.hash = hash;
+    answer.mid = mid;
+    answer.key.assign(key);
+    answer.entry = 0;
+    for (; open != 0; open &= open - 1) {
+        const int64_t b = first + std::countr_zero(open);
         const int64_t from = std::max(mid, b * kBlock),
                       to = std::min(last, b * kBlock + kBlock - 1);
         for (int64_t i = from; i <= to; ++i) {
@@ -263,8 +296,10 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
             if (!(near & (over <= t) & (under <= t))) continue;
             const std::string_view lemma = std::string_view(table_[i]).substr(0, l.size);
             if (lemma == key) continue;  // distance 0 is never accepted
-            if (boundedDistance(key, lemma, static_cast<int>(t)) <= t)
-                return static_cast<int32_t>(i);
+            if (boundedDistance(key, lemma, static_cast<int>(t)) <= t) {
+                answer.entry = static_cast<int32_t>(i);
+                return answer.entry;
+            }
         }
     }
     return 0;

@@ -23,8 +23,8 @@ int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t m
 
 // The similarity scan over one table, keeping what it learns of the entries
 // it has read (the lemma's length, letters and blanks, and the same for
-// blocks of entries) for the next scans, and its working storage. What it learnt holds while the entries do not change:
-// reset() to another table, or invalidate(), forgets it.
+// blocks of entries) for the next scans, and its working storage. What it learnt holds while the
+// entries do not change: reset() to another table, or invalidate(), forgets it.
 class SimilarityScan {
 public:
     SimilarityScan() = default;
@@ -67,7 +67,19 @@ private:
     };
     const Block& block(int64_t b);
     // The answer for one key from the lemmas the blocks of its window hold.
+    // The answers of the keys that come to a scan are remembered for the
+    // next lines: a text repeats its words, and the runs that begin with them.
     int32_t scanWindow(std::string_view key, int64_t mid);
+    struct Answer {
+        uint64_t hash = 0;
+        uint32_t generation = 0;  // valid while it is generation_
+        int32_t entry = 0;
+        int64_t mid = 0;
+        std::string key;
+    };
+    static constexpr size_t kAnswers = size_t(1) << 14;
+    // The answers remembered no longer hold (other entries or another limit).
+    void forgetAnswers();
 
     // A key of findAll with its window, and a stretch of overlapping windows.
     struct Key {
@@ -90,6 +102,8 @@ private:
     std::vector<Lemma> lemmas_;  // by entry
     std::vector<Block> blocks_;  // by entry / kBlock
     uint16_t epoch_ = 1;
+    std::vector<Answer> answers_;  // by hash of key and window
+    uint32_t generation_ = 1;
     bool warm_ = false;         // reset again without a change: lemmas_ is worth filling
     bool invalidated_ = false;  // since the last reset
     std::vector<uint64_t> keyLetters_;
