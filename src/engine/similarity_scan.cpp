@@ -142,6 +142,22 @@ inline int64_t lemmaOver(uint64_t keyLetters, uint32_t keyBlanks, uint64_t lemma
            (lemmaBlanks > keyBlanks ? int64_t(lemmaBlanks) - int64_t(keyBlanks) : 0);
 }
 
+// True when the edit distance of key and lemma lies from 1 to t. The
+// beginning and the end they share do not change the distance: what is left
+// of each, when no longer than t, is within it.
+inline bool withinLimit(std::string_view key, std::string_view lemma, int64_t t) {
+    const size_t n = std::min(key.size(), lemma.size());
+    size_t head = 0;
+    while (head < n && key[head] == lemma[head]) ++head;
+    if (head == key.size() && head == lemma.size()) return false;  // distance 0 is never accepted
+    size_t tail = 0;
+    while (tail < n - head && key[key.size() - 1 - tail] == lemma[lemma.size() - 1 - tail]) ++tail;
+    key = key.substr(head, key.size() - head - tail);
+    lemma = lemma.substr(head, lemma.size() - head - tail);
+    if (int64_t(std::max(key.size(), lemma.size())) <= t) return true;
+    return boundedDistance(key, lemma, static_cast<int>(t)) <= t;
+}
+
 }  // namespace
 
 void SimilarityScan::reset(Table table, int32_t count, double limit) {
@@ -154,6 +170,7 @@ void SimilarityScan::reset(Table table, int32_t count, double limit) {
     invalidated_ = false;
     table_ = table;
     count_ = count;
+    longestMid_ = -1;
     const int64_t whole = wholeLimit(limit);
     if (whole != limit_) forgetAnswers();
     limit_ = whole;
@@ -170,6 +187,7 @@ void SimilarityScan::invalidate() {
     warm_ = false;
     invalidated_ = true;
     forgetAnswers();
+    longestMid_ = -1;
     if (++epoch_ == 0) {  // every record would look valid again
         lemmas_.clear();
         blocks_.clear();
@@ -245,14 +263,20 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
     if (mid < 1 || mid > count_) return 0;
     const int64_t last = std::min<int64_t>(mid + 100, count_);
     const int64_t size = static_cast<int64_t>(std::min<size_t>(key.size(), UINT32_MAX - 32768));
+    // The keys of a line that begin with the same words often share their
+    // window, and come shortest first: one longer than the limit allows for
+    // every lemma of the window is answered at once.
+    if (mid == longestMid_ && size > longest_ + t) return 0;
     // The blocks of the window that may hold an answer, one bit each.
     const int64_t first = mid / kBlock;
     static_assert(100 / kBlock + 2 <= 32);
     uint32_t open = 0;
     Letters k;
     bool read = false;
+    int64_t longest = 0;
     for (int64_t b = first; b <= last / kBlock; ++b) {
         const Block& bl = block(b);
+        longest = std::max<int64_t>(longest, bl.maxSize);
         if (int64_t(bl.maxSize) + t < size || int64_t(bl.minSize) > size + t) continue;
         if (!read) {
             k = lettersOf(key);
@@ -266,6 +290,8 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
             continue;
         open |= uint32_t(1) << (b - first);
     }
+    longestMid_ = mid;
+    longest_ = longest;
     if (open == 0) return 0;
     // The answer of a key seen on a recent line.
     if (answers_.empty()) answers_.resize(kAnswers);
@@ -294,9 +320,7 @@ int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
                                          l.blanks != kBlanksUnknown),
                           under = lemmaOver(k.mask, k.blanks, l.letters, l.blanks);
             if (!(near & (over <= t) & (under <= t))) continue;
-            const std::string_view lemma = std::string_view(table_[i]).substr(0, l.size);
-            if (lemma == key) continue;  // distance 0 is never accepted
-            if (boundedDistance(key, lemma, static_cast<int>(t)) <= t) {
+            if (withinLimit(key, std::string_view(table_[i]).substr(0, l.size), t)) {
                 answer.entry = static_cast<int32_t>(i);
                 return answer.entry;
             }

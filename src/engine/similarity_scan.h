@@ -102,7 +102,8 @@ private:
     std::vector<Lemma> lemmas_;  // by entry
     std::vector<Block> blocks_;  // by entry / kBlock
     uint16_t epoch_ = 1;
-    std::vector<Answer> answers_;  // by hash of key and window
+    std::vector<Answer> answers_;            // by hash of key and window
+    int64_t longestMid_ = -1, longest_ = 0;  // the last window scanned, its longest lemma
     uint32_t generation_ = 1;
     bool warm_ = false;         // reset again without a change: lemmas_ is worth filling
     bool invalidated_ = false;  // since the last reset
