@@ -1,11 +1,12 @@
 // The similarity scan over many lines of one table: what it keeps from line
 // to line (the lemmas' lengths, letters and blanks, blocks of them, the
 // answers of recent keys) never changes an answer, before or after the
-// entries or the limit change.
+// entries or the limit change. QUENLOR_LONG_RANDOM=1 runs it for longer.
 #include "engine/similarity_scan.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -55,11 +56,16 @@ struct Generator {
     }
 };
 
+int rounds() {
+    const char* v = std::getenv("QUENLOR_LONG_RANDOM");
+    return v && *v ? 3000 : 60;
+}
+
 }  // namespace
 
-TEST(SimilarityScan, LinesOfOneTableGiveTheLiteralAnswers) {
+TEST(EngineSimilarityScan, LinesOfOneTableGiveTheLiteralAnswers) {
     Generator gen(11);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < rounds(); ++round) {
         auto t = gen.table(20 + gen.pick(400));
         const int32_t count = static_cast<int32_t>(t.size()) - 1 - int32_t(gen.pick(3));
         double limit = std::vector<double>{1, 2, 2, 3, 2.5, 0, 6}[gen.pick(7)];
