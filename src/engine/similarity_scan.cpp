@@ -209,7 +209,7 @@ const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
     return l;
 }
 
-const SimilarityScan::Block& SimilarityScan::block(int64_t b) {
+const SimilarityScan::Block& SimilarityScan::readBlock(int64_t b) {
     if (blocks_.size() <= size_t(count_ / kBlock)) blocks_.resize(size_t(count_ / kBlock) + 1);
     Block& k = blocks_[size_t(b)];
     if (k.epoch != epoch_) {

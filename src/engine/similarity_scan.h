@@ -65,7 +65,12 @@ private:
         uint32_t minSize = 0, maxSize = 0;
         uint64_t anyLetters = 0, allLetters = 0;
     };
-    const Block& block(int64_t b);
+    const Block& block(int64_t b) {
+        if (size_t(b) < blocks_.size() && blocks_[size_t(b)].epoch == epoch_)
+            return blocks_[size_t(b)];
+        return readBlock(b);
+    }
+    const Block& readBlock(int64_t b);
     // The answer for one key from the lemmas the blocks of its window hold.
     // The answers of the keys that come to a scan are remembered for the
     // next lines: a text repeats its words, and the runs that begin with them.
