@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/edit_distance.h"
 
@@ -90,10 +91,15 @@ inline int bitCount(uint64_t x) {
     return std::popcount(x);
 }
 
-// One bit per character, by its code modulo 64.
+// One bit per class of characters: the code modulo 64, except that the
+// blank has a bit of its own (the others of its class share the next one),
+// so that the blanks can be counted apart.
+constexpr uint64_t kBlankBit = uint64_t(1) << (' ' & 63);
 const std::array<uint64_t, 256> kLetterBits = [] {
     std::array<uint64_t, 256> bits{};
     for (int c = 0; c < 256; ++c) bits[c] = uint64_t(1) << (c & 63);
+    for (int c = 0; c < 256; ++c)
+        if (c != ' ' && bits[c] == kBlankBit) bits[c] = kBlankBit << 1;
     return bits;
 }();
 
@@ -101,6 +107,55 @@ uint64_t letterMask(std::string_view s) {
     uint64_t m = 0;
     for (char c : s) m |= kLetterBits[static_cast<unsigned char>(c)];
     return m;
+}
+
+// The letters of `s` and its number of blanks.
+struct Letters {
+    uint64_t mask = 0;
+    uint32_t blanks = 0;
+};
+Letters lettersOf(std::string_view s) {
+    Letters l;
+    for (char c : s) {
+        l.mask |= kLetterBits[static_cast<unsigned char>(c)];
+        l.blanks += c == ' ';
+    }
+    return l;
+}
+
+// Lower bounds of the edits between a key and a lemma, from what one has
+// that the other lacks: every character of one string beyond the count of
+// its kind in the other must be deleted or changed, and each edit mends at
+// most one. The classes of letters missing on the other side count once
+// each, the blanks by number. keyOver: what the key has beyond the lemma
+// (`lemmaBlanksKnown` false: the lemma has at least `lemmaBlanks`);
+// lemmaOver: what the lemma has beyond the key.
+inline int64_t keyOver(uint64_t keyLetters, uint32_t keyBlanks, uint64_t lemmaLetters,
+                       uint32_t lemmaBlanks, bool lemmaBlanksKnown) {
+    return bitCount(keyLetters & ~lemmaLetters & ~kBlankBit) +
+           (lemmaBlanksKnown && keyBlanks > lemmaBlanks ? int64_t(keyBlanks) - int64_t(lemmaBlanks)
+                                                        : 0);
+}
+inline int64_t lemmaOver(uint64_t keyLetters, uint32_t keyBlanks, uint64_t lemmaLetters,
+                         uint32_t lemmaBlanks) {
+    return bitCount(lemmaLetters & ~keyLetters & ~kBlankBit) +
+           (lemmaBlanks > keyBlanks ? int64_t(lemmaBlanks) - int64_t(keyBlanks) : 0);
+}
+
+// True when the edit distance of key and lemma lies from 1 to t. The
+// beginning and the end they share do not change the distance: what is left
+// of each, when no longer than t, is within it.
+inline bool withinLimit(std::string_view key, std::string_view lemma, int64_t t) {
+    const size_t n = std::min(key.size(), lemma.size());
+    size_t head = 0;
+    while (head < n && key[head] == lemma[head]) ++head;
+    if (head == key.size() && head == lemma.size()) return false;  // distance 0 is never accepted
+    size_t tail = 0;
+    while (tail < n - head && key[key.size() - 1 - tail] == lemma[lemma.size() - 1 - tail]) ++tail;
+    key = key.substr(head, key.size() - head - tail);
+    lemma = lemma.substr(head, lemma.size() - head - tail);
+    if (int64_t(std::max(key.size(), lemma.size())) <= t) return true;
+    return boundedDistance(key, lemma, static_cast<int>(t)) <= t;
 }
 
 }  // namespace
@@ -115,14 +170,27 @@ void SimilarityScan::reset(Table table, int32_t count, double limit) {
     invalidated_ = false;
     table_ = table;
     count_ = count;
-    limit_ = wholeLimit(limit);
+    longestMid_ = -1;
+    const int64_t whole = wholeLimit(limit);
+    if (whole != limit_) forgetAnswers();
+    limit_ = whole;
+}
+
+void SimilarityScan::forgetAnswers() {
+    if (++generation_ == 0) {  // every answer would look valid again
+        answers_.clear();
+        generation_ = 1;
+    }
 }
 
 void SimilarityScan::invalidate() {
     warm_ = false;
     invalidated_ = true;
+    forgetAnswers();
+    longestMid_ = -1;
     if (++epoch_ == 0) {  // every record would look valid again
         lemmas_.clear();
+        blocks_.clear();
         epoch_ = 1;
     }
 }
@@ -132,11 +200,35 @@ const SimilarityScan::Lemma& SimilarityScan::lemma(int32_t i) {
     Lemma& l = lemmas_[size_t(i)];
     if (l.epoch != epoch_) {
         const std::string_view b = similarityLemma(table_[i]);
+        const Letters letters = lettersOf(b);
         l.epoch = epoch_;
         l.size = static_cast<uint32_t>(std::min<size_t>(b.size(), UINT32_MAX - 32768));
-        l.letters = letterMask(b);
+        l.blanks = static_cast<uint16_t>(std::min<uint32_t>(letters.blanks, kBlanksUnknown));
+        l.letters = letters.mask;
     }
     return l;
+}
+
+const SimilarityScan::Block& SimilarityScan::readBlock(int64_t b) {
+    if (blocks_.size() <= size_t(count_ / kBlock)) blocks_.resize(size_t(count_ / kBlock) + 1);
+    Block& k = blocks_[size_t(b)];
+    if (k.epoch != epoch_) {
+        k = Block{};
+        k.epoch = epoch_;
+        k.minBlanks = kBlanksUnknown;
+        k.minSize = UINT32_MAX;
+        k.allLetters = ~uint64_t(0);
+        for (int64_t i = b * kBlock; i < (b + 1) * kBlock && i <= count_; ++i) {
+            const Lemma& l = lemma(static_cast<int32_t>(i));
+            k.minBlanks = std::min(k.minBlanks, l.blanks);
+            k.maxBlanks = std::max(k.maxBlanks, l.blanks);
+            k.minSize = std::min(k.minSize, l.size);
+            k.maxSize = std::max(k.maxSize, l.size);
+            k.anyLetters |= l.letters;
+            k.allLetters &= l.letters;
+        }
+    }
+    return k;
 }
 
 int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
@@ -166,12 +258,90 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     return 0;
 }
 
+int32_t SimilarityScan::scanWindow(std::string_view key, int64_t mid) {
+    const int64_t t = limit_;
+    if (mid < 1 || mid > count_) return 0;
+    const int64_t last = std::min<int64_t>(mid + 100, count_);
+    const int64_t size = static_cast<int64_t>(std::min<size_t>(key.size(), UINT32_MAX - 32768));
+    // The keys of a line that begin with the same words often share their
+    // window, and come shortest first: one longer than the limit allows for
+    // every lemma of the window is answered at once.
+    if (mid == longestMid_ && size > longest_ + t) return 0;
+    // The blocks of the window that may hold an answer, one bit each.
+    const int64_t first = mid / kBlock;
+    static_assert(100 / kBlock + 2 <= 32);
+    uint32_t open = 0;
+    Letters k;
+    bool read = false;
+    int64_t longest = 0;
+    for (int64_t b = first; b <= last / kBlock; ++b) {
+        const Block& bl = block(b);
+        longest = std::max<int64_t>(longest, bl.maxSize);
+        if (int64_t(bl.maxSize) + t < size || int64_t(bl.minSize) > size + t) continue;
+        if (!read) {
+            k = lettersOf(key);
+            read = true;
+        }
+        // Every lemma of the block lacks what none of them has, and has
+        // what all of them have.
+        if (keyOver(k.mask, k.blanks, bl.anyLetters, bl.maxBlanks, bl.maxBlanks != kBlanksUnknown) >
+                t ||
+            lemmaOver(k.mask, k.blanks, bl.allLetters, bl.minBlanks) > t)
+            continue;
+        open |= uint32_t(1) << (b - first);
+    }
+    longestMid_ = mid;
+    longest_ = longest;
+    if (open == 0) return 0;
+    // The answer of a key seen on a recent line.
+    if (answers_.empty()) answers_.resize(kAnswers);
+    const uint64_t hash =
+        std::hash<std::string_view>{}(key) ^ (uint64_t(mid) * 0x9E3779B97F4A7C15u);
+    Answer& answer = answers_[(hash ^ (hash >> 29)) & (kAnswers - 1)];
+    if (answer.generation == generation_ && answer.hash == hash && answer.mid == mid &&
+        answer.key == key)
+        return answer.entry;
+    answer.generation = generation_;
+    answer.hash = hash;
+    answer.mid = mid;
+    answer.key.assign(key);
+    answer.entry = 0;
+    for (; open != 0; open &= open - 1) {
+        const int64_t b = first + std::countr_zero(open);
+        const int64_t from = std::max(mid, b * kBlock),
+                      to = std::min(last, b * kBlock + kBlock - 1);
+        for (int64_t i = from; i <= to; ++i) {
+            const Lemma& l = lemmas_[size_t(i)];
+            // The length gap and what one string has that the other lacks,
+            // all reckoned before a single test.
+            const int64_t gap = int64_t(l.size) - size;
+            const bool near = uint64_t(gap + t) <= uint64_t(2 * t);
+            const int64_t over = keyOver(k.mask, k.blanks, l.letters, l.blanks,
+                                         l.blanks != kBlanksUnknown),
+                          under = lemmaOver(k.mask, k.blanks, l.letters, l.blanks);
+            if (!(near & (over <= t) & (under <= t))) continue;
+            if (withinLimit(key, std::string_view(table_[i]).substr(0, l.size), t)) {
+                answer.entry = static_cast<int32_t>(i);
+                return answer.entry;
+            }
+        }
+    }
+    return 0;
+}
+
 void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> out) {
     std::fill(out.begin(), out.end(), 0);
     const int64_t t = limit_;
     if (t < 1 || queries.empty()) return;
     if (t >= 32767) {
         for (size_t k = 0; k < queries.size(); ++k) out[k] = find(queries[k].key, queries[k].mid);
+        return;
+    }
+    // A scan that has served earlier lines of the same table knows the
+    // lemmas of the blocks it has read: each key scans its own window.
+    if (warm_) {
+        for (size_t k = 0; k < queries.size(); ++k)
+            out[k] = scanWindow(queries[k].key, queries[k].mid);
         return;
     }
     // Keys whose windows overlap make a stretch of the table, swept in
@@ -189,17 +359,26 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     std::vector<Key>& keys = keys_;
     std::vector<Stretch>& stretches = stretches_;
     std::vector<Key>& active = active_;
+    std::vector<uint32_t>& keyBlanks = keyBlanks_;
     keyLetters.resize(queries.size());
+    keyBlanks.resize(queries.size());
     keyLettersRead.assign(queries.size(), 0);
+    auto readKey = [&](uint32_t k) {
+        if (keyLettersRead[k]) return;
+        const Letters l = lettersOf(queries[k].key);
+        keyLetters[k] = l.mask;
+        keyBlanks[k] = l.blanks;
+        keyLettersRead[k] = 1;
+    };
     keys.clear();
     stretches.clear();
     keys.reserve(queries.size());
     for (uint32_t k = 0; k < queries.size(); ++k) {
         const int64_t mid = queries[k].mid;
         if (mid < 1 || mid > count_) continue;
-        keys.push_back(
-            {static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768)), k,
-             mid, std::min<int64_t>(mid + 100, count_)});
+        const uint32_t size =
+            static_cast<uint32_t>(std::min<size_t>(queries[k].key.size(), UINT32_MAX - 32768));
+        keys.push_back({size, k, mid, std::min<int64_t>(mid + 100, count_)});
     }
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.mid < b.mid; });
     for (uint32_t n = 0; n < keys.size(); ++n) {
@@ -268,18 +447,25 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         // No active key has a length within the limit of the lemma's.
         if (hi < 63 && (st.sizes & ((sizeBit(uint64_t(hi)) << 1) - 1) & ~(sizeBit(lo) - 1)) == 0)
             return true;
-        const uint64_t letters =
-            warm_ ? l.letters : letterMask(std::string_view(table_[i]).substr(0, size));
+        uint64_t letters = l.letters;
+        uint32_t blanks = l.blanks;
+        bool blanksKnown = l.blanks != kBlanksUnknown;
+        if (!warm_) {
+            const Letters read = lettersOf(std::string_view(table_[i]).substr(0, size));
+            letters = read.mask;
+            blanks = read.blanks;
+            blanksKnown = true;
+        }
         for (Key* it = std::lower_bound(first, first + st.open, lo, bySize);
              it != first + st.open && int64_t(it->size) <= hi; ++it) {
             if (out[it->k] != 0) continue;
-            if (!keyLettersRead[it->k]) {
-                keyLetters[it->k] = letterMask(queries[it->k].key);
-                keyLettersRead[it->k] = 1;
-            }
-            // The letters that one string has and the other lacks each need an edit.
+            readKey(it->k);
+            // What one string has and the other lacks needs edits.
             const uint64_t kl = keyLetters[it->k];
-            if (bitCount(kl & ~letters) > t || bitCount(letters & ~kl) > t) continue;
+            const uint32_t kb = keyBlanks[it->k];
+            if (keyOver(kl, kb, letters, blanks, blanksKnown) > t ||
+                lemmaOver(kl, kb, letters, blanks) > t)
+                continue;
             const std::string_view key = queries[it->k].key;
             const std::string_view b = std::string_view(table_[i]).substr(0, size);
             if (b == key) continue;  // distance 0 is never accepted

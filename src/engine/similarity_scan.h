@@ -22,9 +22,9 @@ std::string_view similarityLemma(std::string_view entry);
 int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit);
 
 // The similarity scan over one table, keeping what it learns of the entries
-// it has read (the lemma's length and letters) for the next scans, and its
-// working storage. What it learnt holds while the entries do not change:
-// reset() to another table, or invalidate(), forgets it.
+// it has read (the lemma's length, letters and blanks, and the same for
+// blocks of entries) for the next scans, and its working storage. What it learnt holds while the
+// entries do not change: reset() to another table, or invalidate(), forgets it.
 class SimilarityScan {
 public:
     SimilarityScan() = default;
@@ -44,14 +44,47 @@ public:
 private:
     // What the scan knows of entry i's lemma, valid in the epoch it was read in.
     struct Lemma {
-        uint32_t epoch = 0;
+        uint16_t epoch = 0;
+        uint16_t blanks = 0;  // kBlanksUnknown: that many or more
         uint32_t size = 0;
-        uint64_t letters = 0;  // one bit per (character & 63)
+        uint64_t letters = 0;  // one bit per class of characters (see letterMask)
     };
+    static constexpr uint16_t kBlanksUnknown = UINT16_MAX;
     const Lemma& lemma(int32_t i);
     bool known(int64_t i) const {
         return size_t(i) < lemmas_.size() && lemmas_[size_t(i)].epoch == epoch_;
     }
+    // What the lemmas of a block of kBlock entries have in common: their
+    // shortest and longest length and number of blanks, and the letters of
+    // any of them and of all of them. A key that is too far from all of it
+    // cannot accept an entry of the block.
+    static constexpr int64_t kBlock = 16;
+    struct Block {
+        uint16_t epoch = 0;
+        uint16_t minBlanks = 0, maxBlanks = 0;
+        uint32_t minSize = 0, maxSize = 0;
+        uint64_t anyLetters = 0, allLetters = 0;
+    };
+    const Block& block(int64_t b) {
+        if (size_t(b) < blocks_.size() && blocks_[size_t(b)].epoch == epoch_)
+            return blocks_[size_t(b)];
+        return readBlock(b);
+    }
+    const Block& readBlock(int64_t b);
+    // The answer for one key from the lemmas the blocks of its window hold.
+    // The answers of the keys that come to a scan are remembered for the
+    // next lines: a text repeats its words, and the runs that begin with them.
+    int32_t scanWindow(std::string_view key, int64_t mid);
+    struct Answer {
+        uint64_t hash = 0;
+        uint32_t generation = 0;  // valid while it is generation_
+        int32_t entry = 0;
+        int64_t mid = 0;
+        std::string key;
+    };
+    static constexpr size_t kAnswers = size_t(1) << 14;
+    // The answers remembered no longer hold (other entries or another limit).
+    void forgetAnswers();
 
     // A key of findAll with its window, and a stretch of overlapping windows.
     struct Key {
@@ -72,10 +105,15 @@ private:
     int32_t count_ = 0;
     int64_t limit_ = 0;
     std::vector<Lemma> lemmas_;  // by entry
-    uint32_t epoch_ = 1;
+    std::vector<Block> blocks_;  // by entry / kBlock
+    uint16_t epoch_ = 1;
+    std::vector<Answer> answers_;            // by hash of key and window
+    int64_t longestMid_ = -1, longest_ = 0;  // the last window scanned, its longest lemma
+    uint32_t generation_ = 1;
     bool warm_ = false;         // reset again without a change: lemmas_ is worth filling
     bool invalidated_ = false;  // since the last reset
     std::vector<uint64_t> keyLetters_;
+    std::vector<uint32_t> keyBlanks_;
     std::vector<uint8_t> keyLettersRead_;
     std::vector<Key> keys_;
     std::vector<Stretch> stretches_;
