@@ -1,6 +1,7 @@
 // "Nuovo Vocabolario": "crea vocabolario" and its panel CreaVoc, which makes a
 // new vocabulary, empty or an extract of the open one, beside the open one.
 #include "creation/new_vocabulary.h"
+
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 
