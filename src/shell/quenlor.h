@@ -253,6 +253,11 @@ public:
     // The engine of the line translation, with its working storage; bound to
     // Vocaboli and the options anew for every line.
     engine::Translator translator;
+    // Set while a command translates line after line without changing the
+    // entries (file translation): the translator then keeps what it learnt
+    // of them from one line to the next instead of being handed the table
+    // anew for every line.
+    bool TabellaFerma = false;
     // The encoding of the open vocabulary's file, which a save keeps.
     text::Encoding vocEncoding = text::Encoding::Cp1252;
     void RicercaVoc();

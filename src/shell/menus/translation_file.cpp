@@ -115,16 +115,20 @@ void Quenlor::tradFil_Click() {
         return;
     }
     bool cancelled = false;
-    // The progress goes away however the translation ends, and so does the
+    // The progress goes away however the translation ends, and so do the
     // fragment file read once for all the lines (when it reads at all: a
-    // failing one is read and reported line by line, as without it).
+    // failing one is read and reported line by line, as without it) and the
+    // table held by the translator from line to line.
     struct Held {
         Quenlor& q;
         ~Held() {
             q.platform().progressEnd();
             q.FrammentiLetti.reset();
+            q.TabellaFerma = false;
         }
     } held{*this};
+    translator.setTable(Vocaboli, TotVoc);
+    TabellaFerma = true;
     if (c("inserPron").checked()) {
         std::vector<std::string> fragments;
         std::string unused;

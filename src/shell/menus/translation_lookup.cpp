@@ -130,7 +130,7 @@ void Quenlor::RicerRandom() {
 
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
-    translator.setTable(Vocaboli, TotVoc);
+    if (!TabellaFerma) translator.setTable(Vocaboli, TotVoc);
     translator.setOptions(translationOptions(*this));
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
