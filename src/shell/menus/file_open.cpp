@@ -136,8 +136,11 @@ void Quenlor::aprifile_Click() {
         VocTroncato = loaded.linesLeft;
         FileVoc = path;
         StatoFileVoc = stamp;
-        // The fragments of the vocabulary before, edited or not, are gone.
+        // The vocabulary before is gone with its fragments, its changes saved
+        // or dropped when the command began: nothing in memory is unsaved.
         for (auto& file : StatoFilePron) file = {};
+        VocModificato = 0;
+        VociModificate = false;
         vocEncoding = loaded.encoding;
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
