@@ -89,12 +89,12 @@ void Quenlor::InvTrad() {
     if (!readFragments()) {
         // The ".PRA" fragments must not stay listed as those of the normal
         // direction: a later save would write them into the ".PRC" file.
-        // Their edits stay held; the empty list is no edit of the ".PRC"
-        // one, and a save asks before writing it over the file, which has
-        // changed since it was read.
+        // Their edits stay held. The empty list is no edit of the ".PRC"
+        // one; a save asks before writing it over a file that changed since
+        // it was read.
         holdFragments(true);
         c("ListPron").clear();
-        StatoFilePron[false].lines.clear();
+        StatoFilePron[0].lines.clear();
         errorBox("Errore!!... ", error);
         return;
     }
