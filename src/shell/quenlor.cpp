@@ -142,7 +142,9 @@ void Quenlor::gotFocus(const std::string& name) {
 }
 
 bool Quenlor::closeButton() {
-    int cancel = 0;
+    // A question that did not end (memory ran out in the save) keeps the
+    // window open.
+    int cancel = 1;
     runEvent(*this, ended_, [&] { Form_QueryUnload(cancel); });
     if (cancel == 0) ended_ = true;
     return ended_;

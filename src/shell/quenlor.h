@@ -225,11 +225,13 @@ public:
     void Timer1_Timer();
     // The close button: Cancel becomes 1 to keep the window open.
     void Form_QueryUnload(int& Cancel);
-    // What leaving asks when entries or fragments changed: save? (and, when
-    // the save failed, leave anyway?). False when the program must stay:
-    // the save failed and the user wants to stay, or `noStays` and the user
-    // answered No.
-    bool mayLeave(bool noStays);
+    // What leaving and opening another vocabulary ask while changes are
+    // unsaved: save? Sì saves (and, when nothing was saved, asks
+    // `ifNotSaved`, Yes going on), No goes on without saving, Annulla stays.
+    // True when the caller may go on.
+    bool mayDropChanges(const std::string& ifNotSaved);
+    // mayDropChanges with the question of leaving.
+    bool mayLeave();
     void impoststamp_Click();
     void prefstamp_Click();
     void Stampa_Click();
@@ -281,7 +283,32 @@ public:
     // folder that replaces the old one only once it is complete) and ListPron
     // holds the sorted items, nothing dropped.
     bool ScriviPronuncia();
+    // The same for `list`, the fragments of the direction `inverted`, which
+    // it sorts and reloads in place.
+    bool ScriviPronuncia(bool inverted, std::vector<std::string>& list);
     std::string ErrPronuncia;
+    // The fragment files of the two directions ([0] ".PRC", [1] ".PRA"): the
+    // lines as last read from or written to the file, and the file then (a
+    // save asks before writing over a file changed on disk since); while the
+    // other direction is shown, `held` keeps the direction's list when it has
+    // edits not yet written, so that a direction switch loses none.
+    struct FragmentFileState {
+        std::vector<std::string> lines;
+        vocab::FileStamp stamp;
+        std::optional<std::vector<std::string>> held;
+    };
+    FragmentFileState StatoFilePron[2];
+    // ListPron takes the list of the direction `inverted`: its held edits, or
+    // else `read` (its file's lines, with the file's stamp then). The list
+    // shown so far is held for its direction when it has unsaved edits.
+    void showFragments(bool inverted, std::vector<std::string> read, const vocab::FileStamp& stamp);
+    // The list shown, which is that of the direction `inverted`, is held
+    // when it has unsaved edits (and nothing is held otherwise).
+    void holdFragments(bool inverted);
+    // Either direction's fragment list differs from its file as last read or written.
+    bool fragmentsUnsaved();
+    // Entries or fragments changed and not yet written.
+    bool changesUnsaved();
 
     // ---- Vocabulary store: saving, browsing, direction (src/vocab)
     void OrdinamentoVocab();
@@ -299,8 +326,17 @@ public:
     void returnToNormalDirection();
     // The file title of FileVoc without its last four characters.
     std::string vocabularyName() const;
-    // The fragment block of the save; reports its own failure.
-    bool writeFragments();
+    // The fragment block of the save, for the direction shown and, with
+    // `bothDirections`, for the other one when it holds edits; reports its
+    // own failure.
+    bool writeFragments(bool bothDirections);
+    // Writes the list of one direction (asking first when its file changed
+    // on disk).
+    bool writeFragmentList(bool inverted);
+    // True when `path` may be written: it is as `stamp` says, or the user
+    // agrees to write `contents` ("i vocaboli", "i frammenti") over it. On
+    // No the save counts as failed.
+    bool mayOverwrite(const std::string& path, const vocab::FileStamp& stamp, const char* contents);
 
     // Shared helpers of the routines.
     // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.

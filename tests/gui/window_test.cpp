@@ -339,8 +339,8 @@ void WindowTest::dialogsAnsweredInTheWindow() {
         QCOMPARE(list->item(1)->text(), cancel ? QString::fromUtf8("città=city") : QString());
     }
 
-    // Leaving with changes asks Yes or No; No ends the program and the
-    // window closes.
+    // Leaving with changes asks Sì, No or Annulla; No ends the program and
+    // the window closes.
     s.answers.push_back([&](QDialog* d) {
         auto* box = qobject_cast<QMessageBox*>(d);
         QVERIFY(box);
@@ -351,7 +351,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
             if (b->text() == QLatin1String("No")) b->click();
     });
     QVERIFY(clickMenu(s, "indice", "esci"));
-    QCOMPARE(msgButtons, QStringList({"No", QString::fromUtf8("Sì")}));
+    QCOMPARE(msgButtons, QStringList({"Annulla", "No", QString::fromUtf8("Sì")}));
     QCOMPARE(msgIcon, QMessageBox::Warning);
     QCOMPARE(msgTitle, qt::toQt(s.logic->look.TradCorr + "   Attenzione !!"));
     QVERIFY(s.logic->ended());

@@ -403,40 +403,54 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
         QCOMPARE(s.unanswered, 0);
         QVERIFY(s.logic->ended());
     }
-    SampleCopy sample;
-    Session s;
-    s.window->openVocabulary(sample.voc);
-    QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
-    auto* list = s.widget<QListWidget>("ListaVocaboli");
-    s.answers.push_back([](QDialog* d) {
-        auto* in = qobject_cast<QInputDialog*>(d);
-        in->setTextValue(QStringLiteral("aaa=bbb"));
-        in->accept();
-    });
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
-    QCOMPARE(s.logic->VocModificato, 1);
-
-    // No, and Escape, keep the window open with the change.
+    // A vocabulary with a changed entry in a window of its own.
+    auto change = [](SampleCopy& sample, Session& s) {
+        s.window->openVocabulary(sample.voc);
+        QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
+        auto* list = s.widget<QListWidget>("ListaVocaboli");
+        s.answers.push_back([](QDialog* d) {
+            auto* in = qobject_cast<QInputDialog*>(d);
+            in->setTextValue(QStringLiteral("aaa=bbb"));
+            in->accept();
+        });
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(s.logic->VocModificato, 1);
+    };
     QString question;
+    QStringList buttons;
     auto press = [&](const char* button) {
-        return [&question, button](QDialog* d) {
+        return [&question, &buttons, button](QDialog* d) {
             auto* box = qobject_cast<QMessageBox*>(d);
             QVERIFY(box);
             question = box->text();
-            if (!*button) return box->reject();
+            buttons.clear();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == QString::fromUtf8(button)) b->click();
+                if (*button && b->text() == QString::fromUtf8(button)) return b->click();
+            box->reject();  // Escape, or a button the box lacks
         };
     };
-    s.answers.push_back(press("No"));
+    auto saved = [](const QString& voc) {
+        QFile f(voc);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // Annulla, and Escape, keep the window open with the change.
+    SampleCopy sample;
+    Session s;
+    change(sample, s);
+    s.answers.push_back(press("Annulla"));
     QVERIFY(!s.window->close());
     QCOMPARE(question, QStringLiteral("Attenzione!!...vocaboli in memoria modificati salvo?"));
+    buttons.sort();
+    QCOMPARE(buttons, QStringList({"Annulla", "No", QString::fromUtf8("Sì")}));
     QVERIFY(s.window->isVisible());
     QVERIFY(!s.logic->ended());
     s.answers.push_back(press(""));
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
+    QCOMPARE(s.logic->VocModificato, 1);
 
     // Yes saves (after the save's own question) and closes.
     s.answers.push_back(press("Sì"));
@@ -444,9 +458,18 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
     QVERIFY(s.window->close());
     QVERIFY(s.answers.empty());
     QVERIFY(s.logic->ended());
-    QFile saved(sample.voc);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("aaa=bbb\r\n"));
+    QVERIFY(saved(sample.voc).contains("aaa=bbb\r\n"));
+
+    // No closes without saving.
+    SampleCopy other;
+    const QByteArray before = saved(other.voc);
+    Session t;
+    change(other, t);
+    t.answers.push_back(press("No"));
+    QVERIFY(t.window->close());
+    QVERIFY(t.answers.empty());
+    QVERIFY(t.logic->ended());
+    QCOMPARE(saved(other.voc), before);
 }
 
 void WindowUseTest::shortcutsOfTheMainCommands() {

@@ -316,8 +316,14 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
     EXPECT_EQ(b.VocModificato, 1);
     EXPECT_EQ(b.Vocaboli[b.TotVoc], "d=4");
     EXPECT_FALSE(b.c("riorVoc").checked());
-    save(b, pb, {MsgAnswer::Yes, MsgAnswer::Yes});
+    // A's save wrote the fragment file too: B asks about it as well.
+    save(b, pb, {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
     EXPECT_EQ(get(voc), "a=1\r\nb=2\r\nd=4\r\n");
+    EXPECT_NE(outB.str().find(path("v.PRC") + " " + question +
+                              ", forse da un altro programma: lo sovrascrivo con i frammenti "
+                              "in memoria?"),
+              std::string::npos)
+        << outB.str();
     EXPECT_FALSE(b.SalvataggioFallito);
 
     // An editor writing the file in place counts as well.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -258,4 +259,35 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     EXPECT_EQ(q.TotVoc, 500000);
     EXPECT_FALSE(q.VocTroncato);
     EXPECT_FALSE(q.SalvataggioFallito);
+}
+
+namespace {
+
+// A desktop on which memory runs out when the save asks its own question.
+class MemoryRunsOutInTheSave : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    MsgAnswer messageBox(const std::string& text, quenlor::shell::MsgButtons buttons,
+                         quenlor::shell::MsgIcon icon, const std::string& title) override {
+        if (text.starts_with("Ordinamento")) throw std::bad_alloc();
+        return HeadlessPlatform::messageBox(text, buttons, icon, title);
+    }
+};
+
+}  // namespace
+
+TEST_F(SaveFile, TheCloseButtonKeepsTheWindowWhenTheSaveRunsOutOfMemory) {
+    put(path("v.voc"), "a=1\r\n");
+    put(path("v.PRC"), "");
+    std::ostringstream out;
+    MemoryRunsOutInTheSave platform{out};
+    Quenlor q{platform};
+    platform.queue(FileAnswer{path("v.voc")});
+    q.aprifile_Click();
+    q.VocModificato = 1;
+    platform.queue(MsgAnswer::Yes);
+    EXPECT_FALSE(q.closeButton());
+    EXPECT_FALSE(q.ended());
+    EXPECT_NE(out.str().find("il comando è stato interrotto"), std::string::npos) << out.str();
+    EXPECT_EQ(q.VocModificato, 1);
 }

@@ -1,6 +1,7 @@
 // "verso traduzione": inverting the direction swaps the sides of every entry
 // and switches the fragments to the other pronunciation file.
 #include "shell/quenlor.h"
+#include "vocab/file_stamp.h"
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::shell {
@@ -17,17 +18,50 @@ void Quenlor::returnToNormalDirection() {
     InvTrad();
 }
 
+void Quenlor::holdFragments(bool inverted) {
+    auto& file = StatoFilePron[inverted];
+    const auto& items = c("ListPron").items();
+    if (items != file.lines)
+        file.held = items;
+    else
+        file.held.reset();
+}
+
+void Quenlor::showFragments(bool inverted, std::vector<std::string> read,
+                            const vocab::FileStamp& stamp) {
+    holdFragments(!inverted);
+    auto& file = StatoFilePron[inverted];
+    if (file.held) {
+        c("ListPron").setItems(std::move(*file.held));
+        file.held.reset();
+        return;
+    }
+    file.lines = read;
+    file.stamp = stamp;
+    c("ListPron").setItems(std::move(read));
+}
+
 void Quenlor::InvTrad() {
+    const bool inverse = c("verstrad").checked();
     const std::string name = vocabularyName();
     const std::string normal = "Verso:Italiano - " + name;
+    // The fragments of the direction wanted: its list as edited, when it
+    // holds unsaved edits, or else its file.
     std::vector<std::string> fragments;
+    vocab::FileStamp stamp;
     std::string error;
+    auto readFragments = [&] {
+        if (StatoFilePron[inverse].held) return true;
+        const std::string path = pronunciationPath(inverse);
+        stamp = vocab::stampOf(path);
+        return vocab::loadLines(path, fragments, error);
+    };
 
-    if (c("verstrad").checked()) {
+    if (inverse) {
         // The ".PRA" file is read before anything changes: when it is missing
         // the entries, the captions and the mark all stay in the normal
         // direction.
-        if (!vocab::loadLines(pronunciationPath(true), fragments, error)) {
+        if (!readFragments()) {
             errorBox("Errore!!... manca file pronuncia - ", error);
             c("verstrad").setCaption(normal);
             c("Vocab").setCaption(normal);
@@ -35,14 +69,14 @@ void Quenlor::InvTrad() {
             c("verstrad").setChecked(false);
             return;
         }
-        const std::string inverse = "Verso:" + name + " - Italiano";
-        c("verstrad").setCaption(inverse);
-        c("Vocab").setCaption(inverse);
+        const std::string inverseCaption = "Verso:" + name + " - Italiano";
+        c("verstrad").setCaption(inverseCaption);
+        c("Vocab").setCaption(inverseCaption);
         InvertiVoc = 1;
         OrdinMem();
         refreshPage();
         c("NumVoc").setCaption(std::to_string(TotVoc));
-        c("ListPron").setItems(std::move(fragments));
+        showFragments(true, std::move(fragments), stamp);
         return;
     }
 
@@ -52,14 +86,19 @@ void Quenlor::InvTrad() {
     OrdinMem();
     c("NumVoc").setCaption(std::to_string(TotVoc));
     c("Quenlor").setCaption(FileVoc);
-    if (!vocab::loadLines(pronunciationPath(false), fragments, error)) {
+    if (!readFragments()) {
         // The ".PRA" fragments must not stay listed as those of the normal
         // direction: a later save would write them into the ".PRC" file.
+        // Their edits stay held. The empty list is no edit of the ".PRC"
+        // one; a save asks before writing it over a file that changed since
+        // it was read.
+        holdFragments(true);
         c("ListPron").clear();
+        StatoFilePron[0].lines.clear();
         errorBox("Errore!!... ", error);
         return;
     }
-    c("ListPron").setItems(std::move(fragments));
+    showFragments(false, std::move(fragments), stamp);
 }
 
 void Quenlor::verstrad_Click() {

@@ -2,6 +2,7 @@
 // pronunciation fragments.
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "vocab/file_stamp.h"
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::shell {
@@ -46,6 +47,11 @@ bool Quenlor::appendEntry(std::string entry) {
 }
 
 void Quenlor::aprifile_Click() {
+    // Unsaved changes are offered for saving before anything changes, so
+    // that Annulla leaves the window exactly as it was.
+    if (!mayDropChanges(text::fromUtf8(
+            "Attenzione!!... il salvataggio non è riuscito: apro comunque un altro vocabolario?")))
+        return;
     // Reset unchecks verstrad without swapping the entries back: return to
     // the normal direction first, so that mark and entries stay in step.
     returnToNormalDirection();
@@ -130,6 +136,11 @@ void Quenlor::aprifile_Click() {
         VocTroncato = loaded.linesLeft;
         FileVoc = path;
         StatoFileVoc = stamp;
+        // The vocabulary before is gone with its fragments, its changes saved
+        // or dropped when the command began: nothing in memory is unsaved.
+        for (auto& file : StatoFilePron) file = {};
+        VocModificato = 0;
+        VociModificate = false;
         vocEncoding = loaded.encoding;
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
@@ -142,11 +153,14 @@ void Quenlor::aprifile_Click() {
         std::string error;
         auto& pron = c("ListPron");
         pron.clear();
+        const vocab::FileStamp fragmentStamp = vocab::stampOf(pronunciationPath(false));
         if (!vocab::loadLines(pronunciationPath(false), fragments, error)) {
             errorBox("Errore!! manca file pronuncia - ", error);
             c("ListaVocaboli").clear();
             continue;
         }
+        StatoFilePron[0].lines = fragments;
+        StatoFilePron[0].stamp = fragmentStamp;
         pron.setItems(std::move(fragments));
         c("NumVoc").setCaption(std::to_string(TotVoc));
         c("Label8").setCaption(std::to_string(limit));

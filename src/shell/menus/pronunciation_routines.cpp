@@ -37,16 +37,21 @@ void Quenlor::formFram() {
 }
 
 bool Quenlor::ScriviPronuncia() {
+    std::vector<std::string> items = c("ListPron").items();
+    const bool written = ScriviPronuncia(c("verstrad").checked(), items);
+    c("ListPron").setItems(std::move(items));
+    return written;
+}
+
+bool Quenlor::ScriviPronuncia(bool inverted, std::vector<std::string>& list) {
     ErrPronuncia.clear();
-    const bool inverted = c("verstrad").checked();
-    auto& list = c("ListPron");
     auto& scratch = c("ListPron2");
     // ListPron2 keeps its items sorted ignoring case; they are handed to it
     // in that order already, so that each lands at its end.
-    scratch.setItems(pronunciation::sortIgnoringCase(list.items()));
+    scratch.setItems(pronunciation::sortIgnoringCase(list));
     std::vector<std::string> items = scratch.items();
     pronunciation::exchangeSortByLength(items);
-    list.setItems(items);
+    list = items;
 
     const std::string path = pronunciationPath(inverted);
     // The file keeps its encoding; a new one (or one of plain ASCII) takes
@@ -58,7 +63,7 @@ bool Quenlor::ScriviPronuncia() {
         return false;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;
-    list.setItems(std::move(reloaded));
+    list = std::move(reloaded);
     return true;
 }
 

@@ -32,7 +32,7 @@ void Quenlor::OrdinamentoVocab() {
     SalvataggioFallito = false;
     if (c("rioPron").checked()) {
         showNotice("Attendere ordinamento pronuncia!", 2000);
-        if (!writeFragments()) return;
+        if (!writeFragments(false)) return;
         c("riorVoc").setChecked(false);
         // Only the fragments were written: entry changes stay marked.
         VocModificato = 0;
@@ -58,19 +58,12 @@ void Quenlor::OrdinamentoVocab() {
             MsgIcon::Question) == MsgAnswer::No) {
         c("riorVoc").setChecked(false);
         c("Selezion").setCaption("Selezione");
-        return;
-    }
-    if (vocab::stampOf(FileVoc) != StatoFileVoc &&
-        msg(text::fromUtf8("Attenzione!!... il file ") + FileVoc +
-                text::fromUtf8(" è stato cambiato su disco dopo l'apertura, forse da un altro "
-                               "programma: lo sovrascrivo con i vocaboli in memoria?"),
-            MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::No) {
-        // Nothing is written; the entries stay in memory, still to be saved.
-        c("riorVoc").setChecked(false);
-        c("Selezion").setCaption("Selezione");
+        // Declined: nothing is saved, which leaving must not take for a save.
         SalvataggioFallito = true;
         return;
     }
+    // Nothing is written on No; the entries stay in memory, still to be saved.
+    if (!mayOverwrite(FileVoc, StatoFileVoc, "i vocaboli")) return;
     showNotice("Attendere ordinamento totale !!", 3000);
     returnToNormalDirection();
     Quicksort(Vocaboli, 1, TotVoc);
@@ -136,18 +129,57 @@ void Quenlor::OrdinamentoVocab() {
     c("NumVoc").setCaption(std::to_string(TotVoc));
     refreshPage();
 
-    if (!writeFragments()) return;
+    if (!writeFragments(true)) return;
     c("riorVoc").setChecked(false);
     VocModificato = 0;
 }
 
-bool Quenlor::writeFragments() {
-    if (ScriviPronuncia()) return true;
+bool Quenlor::mayOverwrite(const std::string& path, const vocab::FileStamp& stamp,
+                           const char* contents) {
+    if (vocab::stampOf(path) == stamp ||
+        msg(text::fromUtf8("Attenzione!!... il file ") + path +
+                text::fromUtf8(" è stato cambiato su disco dopo l'apertura, forse da un altro "
+                               "programma: lo sovrascrivo con ") +
+                contents + " in memoria?",
+            MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes)
+        return true;
+    c("riorVoc").setChecked(false);
+    c("Selezion").setCaption("Selezione");
+    SalvataggioFallito = true;
+    return false;
+}
+
+bool Quenlor::writeFragments(bool bothDirections) {
+    const bool shown = c("verstrad").checked();
+    if (!writeFragmentList(shown)) return false;
+    // The other direction's list is written only when it holds edits.
+    return !bothDirections || !StatoFilePron[!shown].held || writeFragmentList(!shown);
+}
+
+bool Quenlor::writeFragmentList(bool inverted) {
+    auto& file = StatoFilePron[inverted];
+    const bool shown = inverted == c("verstrad").checked();
+    const std::string path = pronunciationPath(inverted);
+    // On No the file and the list stay as they are.
+    if (!mayOverwrite(path, file.stamp, "i frammenti")) return false;
+    std::vector<std::string> items = shown ? c("ListPron").items() : *file.held;
+    const bool written = ScriviPronuncia(inverted, items);
+    if (written) {
+        file.lines = items;
+        file.stamp = vocab::stampOf(path);
+    }
+    if (shown)
+        c("ListPron").setItems(std::move(items));
+    else if (written)
+        file.held.reset();
+    else
+        file.held = std::move(items);
+    if (written) return true;
     // VocModificato stays set: leaving the program offers the save again.
     errorBox("Errore!! ",
              ErrPronuncia +
                  text::fromUtf8(" - i frammenti di pronuncia non sono stati salvati: il file ") +
-                 pronunciationPath(c("verstrad").checked()) + text::fromUtf8(" è rimasto com'era"));
+                 path + text::fromUtf8(" è rimasto com'era"));
     SalvataggioFallito = true;
     return false;
 }
@@ -158,27 +190,43 @@ void Quenlor::riorVoc_Click() {
     OrdinamentoVocab();
 }
 
-bool Quenlor::mayLeave(bool noStays) {
-    if (VocModificato != 1 && !VociModificate) return true;
-    auto answer = msg("Attenzione!!...vocaboli in memoria modificati salvo?", MsgButtons::YesNo,
-                      MsgIcon::Exclamation, look.TradCorr + "   Attenzione !!");
-    if (answer != MsgAnswer::Yes) return !noStays;
+bool Quenlor::fragmentsUnsaved() {
+    const bool shown = c("verstrad").checked();
+    return StatoFilePron[!shown].held || c("ListPron").items() != StatoFilePron[shown].lines;
+}
+
+bool Quenlor::changesUnsaved() {
+    return VocModificato == 1 || VociModificate || fragmentsUnsaved();
+}
+
+bool Quenlor::mayDropChanges(const std::string& ifNotSaved) {
+    if (!changesUnsaved()) return true;
+    // The question desktop programs ask: Annulla stays, so that one click
+    // never throws work away.
+    const auto answer =
+        msg("Attenzione!!...vocaboli in memoria modificati salvo?", MsgButtons::YesNoCancel,
+            MsgIcon::Exclamation, look.TradCorr + "   Attenzione !!");
+    if (answer == MsgAnswer::Cancel) return false;
+    if (answer == MsgAnswer::No) return true;
     OrdinamentoVocab();
-    // A save that failed leaves the changes only in memory: leaving now
-    // would lose them, so the user decides.
-    return !SalvataggioFallito ||
-           msg(text::fromUtf8("Attenzione!!... il salvataggio non è riuscito: esco comunque?"),
-               MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
+    // A save that failed or was declined leaves the changes only in memory:
+    // going on now would lose them, so the user decides.
+    return (!SalvataggioFallito && !changesUnsaved()) ||
+           msg(ifNotSaved, MsgButtons::YesNo, MsgIcon::Exclamation) == MsgAnswer::Yes;
+}
+
+bool Quenlor::mayLeave() {
+    return mayDropChanges(
+        text::fromUtf8("Attenzione!!... il salvataggio non è riuscito: esco comunque?"));
 }
 
 void Quenlor::esci_Click() {
-    if (mayLeave(false)) throw ProgramExit{};
+    if (mayLeave()) throw ProgramExit{};
 }
 
-// The close button asks what "esci" asks; answering No keeps the window
-// open, so that a slip of the mouse never throws work away.
+// The close button asks what "esci" asks.
 void Quenlor::Form_QueryUnload(int& Cancel) {
-    Cancel = mayLeave(true) ? 0 : 1;
+    Cancel = mayLeave() ? 0 : 1;
 }
 
 }  // namespace quenlor::shell
