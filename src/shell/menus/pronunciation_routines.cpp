@@ -36,6 +36,13 @@ void Quenlor::formFram() {
     line.frase = pronunciation::formatFragment(line.frase);
 }
 
+text::Encoding Quenlor::fragmentEncoding() {
+    // The file keeps its encoding; a new one (or one of plain ASCII) takes
+    // the vocabulary's.
+    const std::string path = pronunciationPath(c("verstrad").checked());
+    return text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+}
+
 bool Quenlor::ScriviPronuncia() {
     ErrPronuncia.clear();
     const bool inverted = c("verstrad").checked();
@@ -49,13 +56,11 @@ bool Quenlor::ScriviPronuncia() {
     list.setItems(items);
 
     const std::string path = pronunciationPath(inverted);
-    // The file keeps its encoding; a new one (or one of plain ASCII) takes
-    // the vocabulary's.
-    const text::Encoding encoding =
-        text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+    PronunciaScritta = false;
     if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items),
-                                          ErrPronuncia, encoding))
+                                          ErrPronuncia, fragmentEncoding()))
         return false;
+    PronunciaScritta = true;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;
     list.setItems(std::move(reloaded));

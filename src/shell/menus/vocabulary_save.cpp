@@ -78,7 +78,9 @@ void Quenlor::OrdinamentoVocab() {
     // The new file replaces the old one only once it is whole and on disk.
     vocab::ReplacingWriter writer;
     // The file keeps the encoding it was opened in.
+    // No line is written that opening would refuse.
     bool written = writer.open(FileVoc) && (writer.setEncoding(vocEncoding), true) &&
+                   (writer.refuseUnreadableLines(), true) &&
                    vocab::cleanForSave(Vocaboli, TotVoc,
                                        [&](std::string_view line) { return writer.write(line); }) &&
                    writer.commit();
@@ -144,10 +146,15 @@ void Quenlor::OrdinamentoVocab() {
 bool Quenlor::writeFragments() {
     if (ScriviPronuncia()) return true;
     // VocModificato stays set: leaving the program offers the save again.
-    errorBox("Errore!! ",
-             ErrPronuncia +
-                 text::fromUtf8(" - i frammenti di pronuncia non sono stati salvati: il file ") +
-                 pronunciationPath(c("verstrad").checked()) + text::fromUtf8(" è rimasto com'era"));
+    const std::string path = pronunciationPath(c("verstrad").checked());
+    errorBox(
+        "Errore!! ",
+        ErrPronuncia +
+            (PronunciaScritta
+                 ? text::fromUtf8(" - i frammenti di pronuncia sono stati salvati in ") + path +
+                       text::fromUtf8(" ma non è stato possibile rileggerli")
+                 : text::fromUtf8(" - i frammenti di pronuncia non sono stati salvati: il file ") +
+                       path + text::fromUtf8(" è rimasto com'era")));
     SalvataggioFallito = true;
     return false;
 }
