@@ -1,5 +1,6 @@
 #include "analysis/fragment_cuts.h"
 
+#include "text/excerpt.h"
 #include "text/lines.h"
 #include "text/replace.h"
 
@@ -36,7 +37,7 @@ bool readSubstitutions(const std::string& path, std::vector<Substitution>& pairs
         size_t eq = line.find('=');
         if (eq == std::string::npos) {
             error = "riga " + std::to_string(number) + " senza \"=\" nel file " + path + ": >" +
-                    line + "<";
+                    text::excerpt(line) + "<";
             return false;
         }
         pairs.push_back({line.substr(0, eq), line.substr(eq + 1)});

@@ -26,7 +26,10 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 NameFault checkName(std::string_view name) {
     if (name.empty()) return NameFault::Empty;
+    for (char ch : name)
+        if (static_cast<unsigned char>(ch) < 32) return NameFault::Control;
     if (name.find_first_of("/\\") != std::string_view::npos) return NameFault::Separator;
+    if (name == ".") return NameFault::Dot;
     if (name.find("..") != std::string_view::npos) return NameFault::ParentFolder;
     if (name.size() > kMaxNameLength) return NameFault::TooLong;
     return NameFault::None;

@@ -10,8 +10,9 @@ namespace quenlor::creation {
 // The longest name that opening accepts.
 constexpr size_t kMaxNameLength = 8;
 
-enum class NameFault { None, Empty, TooLong, Separator, ParentFolder };
-// `name` as it will be used (already trimmed).
+enum class NameFault { None, Empty, TooLong, Separator, ParentFolder, Dot, Control };
+// `name` as it will be used (already trimmed). Control: a byte below 32 (CR,
+// LF, tab, ...).
 NameFault checkName(std::string_view name);
 
 // Which entries of the open vocabulary the new one receives.

@@ -103,7 +103,10 @@ bool writeFragmentFile(const std::string& path, const std::vector<std::string>& 
     error.clear();
     vocab::ReplacingWriter writer;
     bool ok = writer.open(path);
-    if (ok) writer.setEncoding(encoding);
+    if (ok) {
+        writer.setEncoding(encoding);
+        writer.refuseUnreadableLines();
+    }
     for (size_t i = 0; ok && i < lines.size(); ++i) ok = writer.write(lines[i]);
     if (ok && writer.commit()) return true;
     error = writer.error();

@@ -31,7 +31,8 @@ std::vector<std::string> fragmentFileLines(const std::vector<std::string>& sorte
 // (a new file of a unique name in the same folder, flushed to disk, renamed
 // over `path`, which keeps its permissions). On failure returns false with
 // the system's description in `error`; `path` is then untouched and the new
-// file removed. A file that the user may not write is refused, not replaced.
+// file removed. A file that the user may not write is refused, not replaced,
+// and so is a line that opening would refuse (vocab::lineFits).
 // `encoding`: that of the file written (its own, so that it keeps it).
 bool writeFragmentFile(const std::string& path, const std::vector<std::string>& lines,
                        std::string& error, text::Encoding encoding = text::Encoding::Cp1252);

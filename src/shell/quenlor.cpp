@@ -6,6 +6,7 @@
 #include "shell/event_table.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
+#include "vocab/line_limit.h"
 
 namespace quenlor::shell {
 namespace {
@@ -157,6 +158,14 @@ MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon
 
 void Quenlor::errorBox(const std::string& prefix, const std::string& description) {
     msg(prefix + description, MsgButtons::Ok, MsgIcon::Critical);
+}
+
+bool Quenlor::fitsLine(const std::string& line, text::Encoding encoding, const char* what) {
+    if (vocab::lineFits(line, encoding)) return true;
+    msg(text::fromUtf8("Attenzione!!... ") + what + " troppo lungo: " +
+            vocab::lineTooLong(line, encoding) + text::fromUtf8("; non è stato accettato"),
+        MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 void Quenlor::memoryExhausted() {

@@ -120,6 +120,11 @@ public:
     bool appendEntry(std::string entry);
     // The message that refuses an addition past kMaxEntries.
     void tableFull();
+    // Every way into the table and the fragment list asks this first: true
+    // when `line` fits a line of its file in `encoding` (vocab::lineFits);
+    // otherwise a message names the limit and it is false. `what` is
+    // "vocabolo" or "frammento".
+    bool fitsLine(const std::string& line, text::Encoding encoding, const char* what);
     std::string pronunciationPath(bool inverted) const;
 
     void aprifile_Click();
@@ -278,10 +283,11 @@ public:
     void formFram();
     // Sorts ListPron, writes it to the fragment file of the direction and
     // reloads it (the fragment block of the save). On failure returns false
-    // with the system's description of it in ErrPronuncia; the file on disk
-    // is then untouched (the new content goes to a scratch file in the same
-    // folder that replaces the old one only once it is complete) and ListPron
-    // holds the sorted items, nothing dropped.
+    // with the system's description of it in ErrPronuncia; unless the
+    // reload failed (PronunciaScritta), the file on disk is then untouched
+    // (the new content goes to a scratch file in the same folder that
+    // replaces the old one only once it is complete); ListPron holds the
+    // sorted items, nothing dropped.
     bool ScriviPronuncia();
     // The same for `list`, the fragments of the direction `inverted`, which
     // it sorts and reloads in place.
@@ -309,6 +315,11 @@ public:
     bool fragmentsUnsaved();
     // Entries or fragments changed and not yet written.
     bool changesUnsaved();
+    // Set by ScriviPronuncia once the new file has replaced the old one (a
+    // failure after that, in the reload, has changed the file).
+    bool PronunciaScritta = false;
+    // The encoding the fragment file of the direction `inverted` is written in.
+    text::Encoding fragmentEncoding(bool inverted);
 
     // ---- Vocabulary store: saving, browsing, direction (src/vocab)
     void OrdinamentoVocab();

@@ -76,6 +76,15 @@ std::string toUtf8(std::string_view s) {
     return out;
 }
 
+size_t utf8Length(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char b : s) {
+        const char32_t cp = toUnicode(b);
+        n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    }
+    return n;
+}
+
 std::string fromUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size());

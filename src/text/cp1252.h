@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252 text layer: text is held as bytes, one byte a character, as on
 // disk. Conversions to UTF-8 happen only at the edges (Qt view, script driver).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ char32_t toUnicode(unsigned char c);
 char fromUnicode(char32_t cp);
 
 std::string toUtf8(std::string_view cp1252);
+// The number of bytes toUtf8 gives, without making the text.
+size_t utf8Length(std::string_view cp1252);
 // Invalid UTF-8 sequences and characters without a code become '?'.
 std::string fromUtf8(std::string_view utf8);
 

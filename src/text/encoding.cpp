@@ -101,6 +101,14 @@ std::optional<Encoding> fileEncoding(const std::string& nativePath) {
     return d.result();
 }
 
+size_t encodedLength(std::string_view line, Encoding encoding) {
+    return encoding == Encoding::Cp1252 ? line.size() : utf8Length(line);
+}
+
+const char* encodingName(Encoding encoding) {
+    return encoding == Encoding::Cp1252 ? "Windows-1252" : "UTF-8";
+}
+
 size_t decodeUtf8(std::string_view s, std::string& out) {
     out.assign(s);
     return decodeUtf8InPlace(out);

@@ -39,6 +39,12 @@ private:
 // or holds no byte beyond ASCII (any encoding would do).
 std::optional<Encoding> fileEncoding(const std::string& nativePath);
 
+// Bytes that a line of Windows-1252 text takes in a file of `encoding`, its
+// line end (and a byte-order mark) not counted.
+size_t encodedLength(std::string_view line, Encoding encoding);
+// "Windows-1252" or "UTF-8", as messages name an encoding.
+const char* encodingName(Encoding encoding);
+
 // UTF-8 to Windows-1252; a character without a Windows-1252 code and an
 // invalid sequence become "?". Returns how many did.
 size_t decodeUtf8(std::string_view utf8, std::string& out);

@@ -14,7 +14,9 @@
 #include <random>
 
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 #include "text/lines.h"
+#include "vocab/line_limit.h"
 
 namespace quenlor::vocab {
 namespace {
@@ -190,6 +192,11 @@ void ReplacingWriter::setEncoding(text::Encoding encoding) {
 
 bool ReplacingWriter::write(std::string_view line) {
     if (fd_ < 0) return false;
+    if (refuseUnreadable_ && !lineFits(line, encoding_)) {
+        error_ = "la riga >" + text::excerpt(line) + "< " + lineTooLong(line, encoding_);
+        abandon();
+        return false;
+    }
     written_ = true;
     if (encoding_ == text::Encoding::Cp1252)
         buffer_.append(line);

@@ -31,6 +31,10 @@ public:
     // The encoding of the lines that follow (Windows-1252 until set); a
     // byte-order mark goes first when set before any line.
     void setEncoding(text::Encoding encoding);
+    // From now on a line that opening would refuse (vocab::lineFits in the
+    // file's encoding) is not written: write() fails, naming it, and the old
+    // file stays as it was.
+    void refuseUnreadableLines() { refuseUnreadable_ = true; }
     // One line, ended by CR LF.
     bool write(std::string_view line);
     // Flushes and syncs the new file, gives it the old file's permissions and
@@ -63,6 +67,7 @@ private:
     std::string buffer_;
     text::Encoding encoding_ = text::Encoding::Cp1252;
     bool written_ = false;
+    bool refuseUnreadable_ = false;
     std::string error_;
 };
 

@@ -13,6 +13,7 @@ bool writeTableCopy(const std::string& path, const std::vector<std::string>& slo
                     std::string& error) {
     ReplacingWriter out;
     bool ok = out.open(path);
+    out.refuseUnreadableLines();
     for (int32_t i = 1; ok && i <= count; ++i) ok = out.write(slots[i]);
     ok = ok && out.commit();
     if (!ok) error = out.error();

@@ -13,7 +13,8 @@ namespace quenlor::vocab {
 std::string copyPath(const std::string& vocabularyPath);
 
 // False with `error` set (the system's description) when the copy cannot
-// be written; the file at `path` is then as it was.
+// be written, or when a slot is longer than opening reads (vocab::lineFits);
+// the file at `path` is then as it was.
 bool writeTableCopy(const std::string& path, const std::vector<std::string>& slots, int32_t count,
                     std::string& error);
 

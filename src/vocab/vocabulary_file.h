@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/encoding.h"
+#include "vocab/line_limit.h"
 
 namespace quenlor::vocab {
 
@@ -18,9 +19,6 @@ struct LoadResult {
     bool linesLeft = false;     // ... and the file holds more lines than were read
     text::Encoding encoding = text::Encoding::Cp1252;  // the file's, for saving it back
 };
-
-// Longest line a vocabulary may hold; longer lines mean the file is not one.
-constexpr size_t kMaxEntryLength = 65536;
 
 // Reads the lines of `path` into slots[1], slots[2], ... (the slots grow by
 // one for each line they have no room for); stops after `limit` lines. Lines are kept

@@ -30,6 +30,13 @@ TEST(NewVocabulary, Names) {
         {"../lungonome", NameFault::Separator},
         {"a.b", NameFault::None},
         {"\xE8", NameFault::None},
+        {".", NameFault::Dot},
+        {".a", NameFault::None},
+        {"a\r\nb", NameFault::Control},
+        {"a\n", NameFault::Control},
+        {"a\tb", NameFault::Control},
+        {"\x1F", NameFault::Control},
+        {"\x01/b", NameFault::Control},
     };
     for (const auto& c : cases) EXPECT_EQ(checkName(c.name), c.fault) << c.name;
 }

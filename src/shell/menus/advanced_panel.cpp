@@ -7,6 +7,7 @@
 #include "shell/quenlor.h"
 #include "shell/texts.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 
 namespace quenlor::shell {
 namespace {
@@ -205,7 +206,7 @@ void Quenlor::UnDiv_Click() {
     first.setText(std::move(lemmas));
     c("TestoGest2").setText(std::move(translations));
     if (!text::trimBlanks(unpaired).empty())
-        msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + unpaired +
+        msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + text::excerpt(unpaired) +
                 text::fromUtf8("< è rimasta senza traduzione"),
             MsgButtons::Ok, MsgIcon::Exclamation);
 }

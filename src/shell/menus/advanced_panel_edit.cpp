@@ -7,6 +7,8 @@
 #include "pronunciation/bulk_edit.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
+#include "vocab/line_limit.h"
 #include "vocab/sort_changes.h"
 
 namespace quenlor::shell {
@@ -51,9 +53,11 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     const auto lemmas = analysis::linesOfText(lemmaArea.text());
     const auto translations = analysis::linesOfText(translationArea.text());
 
-    // What is not merged stays in the areas, and the user is told.
+    // What is not merged stays in the areas, and the user is told. A pair
+    // whose entry would be too long for a line of the file stays at the top
+    // of both areas, still paired.
     std::string leftLemmas, leftTranslations;
-    size_t withoutTranslation = 0;
+    size_t withoutTranslation = 0, tooLong = 0;
     const size_t limit = std::min(lemmas.size(), kMergeMaxPairs);
     size_t k = 0;
     for (; k < limit; ++k) {
@@ -64,7 +68,14 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
             ++withoutTranslation;
             continue;
         }
-        if (!q.appendEntry(normalised(q, pairOf(a, trimBlanks(translations[k]))))) break;
+        std::string entry = normalised(q, pairOf(a, trimBlanks(translations[k])));
+        if (!vocab::lineFits(entry, q.vocEncoding)) {
+            appendLine(leftLemmas, lemmas[k]);
+            appendLine(leftTranslations, translations[k]);
+            ++tooLong;
+            continue;
+        }
+        if (!q.appendEntry(std::move(entry))) break;
         changed.push_back(q.TotVoc);
     }
     const bool refused = k < limit;
@@ -92,6 +103,9 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
         tell("righe della lingua madre senza traduzione: " + std::to_string(withoutTranslation));
     if (withoutLemma > 0)
         tell("righe tradotte senza riga della lingua madre: " + std::to_string(withoutLemma));
+    if (tooLong > 0)
+        tell("coppie che darebbero un vocabolo di oltre " + vocab::lineLimit(q.vocEncoding) + ": " +
+             std::to_string(tooLong));
     if (capped)
         tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
     if (!told.empty())
@@ -112,7 +126,7 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
 
     pronunciation::LemmaIndex index;
     std::string left, unpaired;
-    size_t k = 0;
+    size_t k = 0, tooLong = 0;
     while (k < lines.size()) {
         const size_t record = k;
         std::string entry;
@@ -139,8 +153,14 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
         const size_t p = entry.find('=');
         if (p == std::string::npos) {
             if (warnMissing)
-                q.msg("Attenzione! >" + entry + "<  vocabolo senza traduzione.... salto!!",
+                q.msg("Attenzione! >" + text::excerpt(entry) +
+                          "<  vocabolo senza traduzione.... salto!!",
                       MsgButtons::Ok, MsgIcon::Information);
+            continue;
+        }
+        if (!vocab::lineFits(entry, q.vocEncoding)) {
+            for (size_t j = record; j < k; ++j) appendLine(left, lines[j]);  // it stays
+            ++tooLong;
             continue;
         }
         if (!index.built()) index.build(q.Vocaboli, q.TotVoc);
@@ -156,11 +176,11 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
             }
             if (eq != p || v.compare(0, p, lemma) != 0) return true;
             found = true;
-            const MsgAnswer answer =
-                askReplace
-                    ? q.msg("Attenzione! '" + v + text::fromUtf8("' già esiste...sostituisco?"),
-                            MsgButtons::YesNoCancel, MsgIcon::Information)
-                    : MsgAnswer::Cancel;
+            const MsgAnswer answer = askReplace
+                                         ? q.msg("Attenzione! '" + text::excerpt(v) +
+                                                     text::fromUtf8("' già esiste...sostituisco?"),
+                                                 MsgButtons::YesNoCancel, MsgIcon::Information)
+                                         : MsgAnswer::Cancel;
             if (answer == MsgAnswer::Yes) {
                 q.Vocaboli[i] = entry;
                 changed.push_back(i);
@@ -180,8 +200,13 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
     }
     q.VocModificato = 1;
     area.setText(std::move(left));
+    if (tooLong > 0)
+        q.msg(text::fromUtf8("Attenzione!!... righe non aggiunte, rimaste nel riquadro: "
+                             "vocaboli di oltre ") +
+                  vocab::lineLimit(q.vocEncoding) + ": " + std::to_string(tooLong),
+              MsgButtons::Ok, MsgIcon::Exclamation);
     if (!unpaired.empty())
-        q.msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + unpaired +
+        q.msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + text::excerpt(unpaired) +
                   text::fromUtf8("< non ha la riga della traduzione: non è stata aggiunta e "
                                  "resta nel riquadro"),
               MsgButtons::Ok, MsgIcon::Exclamation);
@@ -213,7 +238,7 @@ void remove(Quenlor& q, std::vector<int32_t>& changed) {
                 return false;
             }
             if (eq == target.size() && v.compare(0, eq, target) == 0 &&
-                q.msg("Attenzione! '" + v + "' elimino?", MsgButtons::YesNo,
+                q.msg("Attenzione! '" + text::excerpt(v) + "' elimino?", MsgButtons::YesNo,
                       MsgIcon::Information) == MsgAnswer::Yes) {
                 std::string().swap(v);
                 changed.push_back(i);

@@ -4,6 +4,8 @@
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
+#include "vocab/line_limit.h"
 
 namespace quenlor::shell {
 namespace {
@@ -20,6 +22,11 @@ const char* nameFaultText(creation::NameFault fault) {
             return "Attenzione!!... il nome del vocabolario non può contenere \"/\" o \"\\\"!";
         case NameFault::ParentFolder:
             return "Attenzione!!... il nome del vocabolario non può contenere \"..\"!";
+        case NameFault::Dot:
+            return "Attenzione!!... il nome del vocabolario non può essere \".\"!";
+        case NameFault::Control:
+            return "Attenzione!!... il nome del vocabolario non può contenere caratteri di "
+                   "controllo (a capo, tabulazione...)!";
         case NameFault::None:
             break;
     }
@@ -46,7 +53,7 @@ void Quenlor::Command1_Click() {
     const std::string name(text::trimBlanks(c("Text1").text()));
     if (auto fault = creation::checkName(name); fault != creation::NameFault::None) {
         msg(text::fromUtf8(nameFaultText(fault)), MsgButtons::Ok, MsgIcon::Exclamation,
-            "nome: " + name);
+            "nome: " + text::excerpt(name));
         return;
     }
 
@@ -72,11 +79,18 @@ void Quenlor::Command1_Click() {
     choice.dropRepeated = c("Check9").value() == 1;
     choice.forbidden = c("Text6").text();
 
+    // The new file is in Windows-1252; an entry too long for a line of it
+    // is left out, and the user told.
     creation::NewVocabularyFiles files;
     bool ok = files.create(PercorsoVoc, name);
-    for (int32_t i = 1; ok && i <= TotVoc; ++i)
-        if (creation::selectEntry(Vocaboli[i], Vocaboli[i - 1], choice))
+    int32_t tooLong = 0;
+    for (int32_t i = 1; ok && i <= TotVoc; ++i) {
+        if (!creation::selectEntry(Vocaboli[i], Vocaboli[i - 1], choice)) continue;
+        if (vocab::lineFits(Vocaboli[i], text::Encoding::Cp1252))
             ok = files.write(Vocaboli[i]);
+        else
+            ++tooLong;
+    }
     ok = ok && files.finish();
     if (!ok) {
         // No partial set is left behind; the panel stays open for another try.
@@ -89,6 +103,11 @@ void Quenlor::Command1_Click() {
     c("Selezion").setCaption("Selezione");
     c("Check8").setValue(0);
     c("Text6").setText("");
+    if (tooLong > 0)
+        msg(text::fromUtf8("Attenzione!!... vocaboli non copiati nel nuovo vocabolario perché di "
+                           "oltre ") +
+                vocab::lineLimit(text::Encoding::Cp1252) + ": " + std::to_string(tooLong),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace quenlor::shell

@@ -4,7 +4,9 @@
 #include "creation/vocabulary_from_text.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 #include "text/lines.h"
+#include "vocab/line_limit.h"
 #include "vocab/save_file.h"
 
 namespace quenlor::shell {
@@ -104,28 +106,29 @@ void Quenlor::VocabolarioFile() {
 
     const analysis::CutOptions cuts = recordCuts(*this);
     const bool stacked = c("VocCorrSov").checked();
-    std::string record, translation, unpaired;
+    std::string record, unpaired, firstTooLong;
     std::vector<std::string> lines;
+    size_t tooLong = 0;  // entry lines too long for a vocabulary: not written
     bool ok = true;
-    while (ok && reader.next(record)) {
-        if (stacked) {
-            if (!reader.next(translation)) {
-                if (!reader.error().empty()) break;
-                unpaired = record;
-                break;
-            }
-            record.append("=").append(translation);
-        }
-        if (record.find('\0') != std::string::npos) {
-            fail(text::fromUtf8("il file non è un file di testo: ") + input);
-            return;
-        }
+    using creation::RecordRead;
+    RecordRead read = RecordRead::End;
+    while (ok && (read = creation::readRecord(reader, stacked, record)) == RecordRead::Record) {
         creation::formatRecord(record, cuts, pairs);
         lines.clear();
         creation::entryLines(record, lines);
-        for (const auto& line : lines)
+        for (const auto& line : lines) {
+            if (!vocab::lineFits(line, text::Encoding::Cp1252)) {
+                if (tooLong++ == 0) firstTooLong = line;
+                continue;
+            }
             if (!(ok = writer.write(line))) break;
+        }
     }
+    if (read == RecordRead::NotText) {
+        fail(text::fromUtf8("il file non è un file di testo: ") + input);
+        return;
+    }
+    if (read == RecordRead::Unpaired) unpaired = record;
     if (!reader.error().empty()) {
         fail(reader.error());
         return;
@@ -138,8 +141,14 @@ void Quenlor::VocabolarioFile() {
     c("TestoGest1").setText("");
     c("Car").setText("");
     endCommand(*this);
+    if (tooLong > 0)
+        msg(text::fromUtf8("Attenzione!!... righe non scritte nel file ") + input +
+                text::fromUtf8(" MOD perché di oltre ") + vocab::lineLimit(text::Encoding::Cp1252) +
+                ": " + std::to_string(tooLong) + "; la prima: >" + text::excerpt(firstTooLong) +
+                "<",
+            MsgButtons::Ok, MsgIcon::Exclamation);
     if (!unpaired.empty())
-        msg(text::fromUtf8("Attenzione!!... l'ultima riga del file >") + unpaired +
+        msg(text::fromUtf8("Attenzione!!... l'ultima riga del file >") + text::excerpt(unpaired) +
                 text::fromUtf8("< non ha la riga della traduzione: non è stata scritta"),
             MsgButtons::Ok, MsgIcon::Exclamation);
 }

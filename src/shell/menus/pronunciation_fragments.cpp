@@ -3,6 +3,7 @@
 #include "pronunciation/fragment_search.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 
 namespace quenlor::shell {
 namespace {
@@ -35,11 +36,13 @@ void Quenlor::insFram_Click() {
             msg("attenzione!!..manca corrispondenza", MsgButtons::Ok, MsgIcon::Exclamation);
             continue;
         }
+        if (!fitsLine(fragment, fragmentEncoding(c("verstrad").checked()), "frammento")) continue;
         bool exists = false;
         for (const auto& item : list.items())
             if (item == fragment) exists = true;
         if (exists) {
-            msg("attenzione!!.." + fragment + text::fromUtf8("..frammento già esistente"),
+            msg("attenzione!!.." + text::excerpt(fragment) +
+                    text::fromUtf8("..frammento già esistente"),
                 MsgButtons::Ok, MsgIcon::Information);
             continue;
         }
@@ -70,8 +73,8 @@ void Quenlor::ListPron_Click() {
         const std::string item = list.items()[row];
         std::string answer;
         for (;;) {
-            auto given = platform_.inputBoxOrCancel(item + " modificato in:", "Modifica Frammenti",
-                                                    item, kChangeDialogPos);
+            auto given = platform_.inputBoxOrCancel(text::excerpt(item) + " modificato in:",
+                                                    "Modifica Frammenti", item, kChangeDialogPos);
             // Cancel leaves the fragment as it was; only an empty answer
             // given with OK deletes it.
             if (!given) {
@@ -82,9 +85,13 @@ void Quenlor::ListPron_Click() {
             if (answer.empty() || answer.find('=') != std::string::npos) break;
             msg("attenzione manca corrispondenza frammento !!", MsgButtons::Ok, MsgIcon::Critical);
         }
-        // An empty answer blanks the fragment: the next sort and write drops it.
-        VocModificato = 1;
-        list.setItem(row, throughFrase(&Quenlor::formFram, answer));
+        // An empty answer blanks the fragment: the next sort and write drops
+        // it. One too long for the file leaves it as it was.
+        std::string fragment = throughFrase(&Quenlor::formFram, answer);
+        if (fitsLine(fragment, fragmentEncoding(c("verstrad").checked()), "frammento")) {
+            VocModificato = 1;
+            list.setItem(row, std::move(fragment));
+        }
     }
     c("Selezion").setCaption("Selezione");
 }

@@ -36,6 +36,13 @@ void Quenlor::formFram() {
     line.frase = pronunciation::formatFragment(line.frase);
 }
 
+text::Encoding Quenlor::fragmentEncoding(bool inverted) {
+    // The file keeps its encoding; a new one (or one of plain ASCII) takes
+    // the vocabulary's.
+    const std::string path = pronunciationPath(inverted);
+    return text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+}
+
 bool Quenlor::ScriviPronuncia() {
     std::vector<std::string> items = c("ListPron").items();
     const bool written = ScriviPronuncia(c("verstrad").checked(), items);
@@ -54,13 +61,11 @@ bool Quenlor::ScriviPronuncia(bool inverted, std::vector<std::string>& list) {
     list = items;
 
     const std::string path = pronunciationPath(inverted);
-    // The file keeps its encoding; a new one (or one of plain ASCII) takes
-    // the vocabulary's.
-    const text::Encoding encoding =
-        text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+    PronunciaScritta = false;
     if (!pronunciation::writeFragmentFile(path, pronunciation::fragmentFileLines(items),
-                                          ErrPronuncia, encoding))
+                                          ErrPronuncia, fragmentEncoding(inverted)))
         return false;
+    PronunciaScritta = true;
     std::vector<std::string> reloaded;
     if (!vocab::loadLines(path, reloaded, ErrPronuncia)) return false;
     list = std::move(reloaded);

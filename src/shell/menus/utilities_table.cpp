@@ -4,6 +4,7 @@
 #include "engine/normalise.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "vocab/line_limit.h"
 #include "vocab/table_copy.h"
 
 namespace quenlor::shell {
@@ -17,6 +18,7 @@ void Quenlor::formFrasi_Click() {
     // Whether the rewritten table is still in order, seen while the entries
     // are at hand: then the sort below has nothing to do.
     bool inOrder = true;
+    int32_t tooLong = 0;  // entries whose formed text would not fit a line: left as they are
     try {
         // FormString in its editing context, as formFrasi is checked here.
         engine::FormContext ctx;
@@ -32,7 +34,12 @@ void Quenlor::formFrasi_Click() {
             // the rewriting.
             if (!engine::formedEntry(entry, ctx.inverted)) {
                 std::string formed = engine::formString(entry, ctx);
-                if (formed != entry) entry = std::move(formed);
+                if (formed != entry) {
+                    if (vocab::lineFits(formed, vocEncoding))
+                        entry = std::move(formed);
+                    else
+                        ++tooLong;
+                }
             }
             if (i == TotVoc) line.frase = entry;
             if (inOrder && i > 1 && text::entryLess(entry, Vocaboli[i - 1])) inOrder = false;
@@ -47,6 +54,11 @@ void Quenlor::formFrasi_Click() {
     OrdinMem();
     VocInOrdine = false;
     refreshPage();
+    if (tooLong > 0)
+        msg(text::fromUtf8("Attenzione!!... vocaboli lasciati come erano perché, formattati, "
+                           "sarebbero di oltre ") +
+                vocab::lineLimit(vocEncoding) + ": " + std::to_string(tooLong),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void Quenlor::RicDopCom_Click() {

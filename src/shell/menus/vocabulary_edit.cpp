@@ -1,6 +1,7 @@
 // Adding entries by dialog and changing or deleting them from the list.
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 
 namespace quenlor::shell {
 namespace {
@@ -25,24 +26,28 @@ void Quenlor::aggiuntaVoc() {
         line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
         line.fraseTrad =
             throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(line.fraseTrad)));
+        // A refused entry starts the loop again, as an empty translation does.
+        if (!fitsLine(line.fraseTrad, vocEncoding, "vocabolo")) continue;
 
         RicerRandom();
         if (look.NonTrovato == 1) {
             look.NonTrovato = 0;
-        } else if (msg("< " + look.LemmaCorr + text::fromUtf8(" > già esiste:") + look.TradCorr +
-                           "....inserisco?",
+        } else if (msg("< " + text::excerpt(look.LemmaCorr) + text::fromUtf8(" > già esiste:") +
+                           text::excerpt(look.TradCorr) + "....inserisco?",
                        MsgButtons::YesNo, MsgIcon::Exclamation,
-                       look.TradCorr + "   Attenzione !!") == MsgAnswer::No) {
+                       text::excerpt(look.TradCorr) + "   Attenzione !!") == MsgAnswer::No) {
             c("TestoIn").setText("");
             c("TestoOut").setText("");
             continue;
         }
 
-        std::string answer = platform_.inputBox("traduzione di: " + line.fraseTrad,
+        std::string answer = platform_.inputBox("traduzione di: " + text::excerpt(line.fraseTrad),
                                                 "traduzione vocabolo o frase", "", kDialogPos);
         if (answer.empty()) continue;
         answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
-        if (!appendEntry(line.fraseTrad + "=" + answer)) break;  // the table is full
+        std::string entry = line.fraseTrad + "=" + answer;
+        if (!fitsLine(entry, vocEncoding, "vocabolo")) continue;
+        if (!appendEntry(std::move(entry))) break;  // the table is full
         VociModificate = true;
     }
     c("aggVoc").setChecked(false);
@@ -62,8 +67,8 @@ void Quenlor::ListaVocaboli_Click() {
     std::string answer;
     for (;;) {
         const std::string current = list.items()[row];
-        auto given = platform_.inputBoxOrCancel(current + " modificato in:", "Modifica vocaboli",
-                                                current, kDialogPos);
+        auto given = platform_.inputBoxOrCancel(
+            text::excerpt(current) + " modificato in:", "Modifica vocaboli", current, kDialogPos);
         // Cancel leaves the entry as it was; only an empty answer given
         // with OK deletes it.
         if (!given) return;
@@ -72,6 +77,8 @@ void Quenlor::ListaVocaboli_Click() {
         msg("attenzione manca corrispondenza vocabolo !!", MsgButtons::Ok, MsgIcon::Critical);
     }
     answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
+    // A refused change leaves the entry as it was.
+    if (!fitsLine(answer, vocEncoding, "vocabolo")) return;
 
     const int32_t slot = InizioPag[c("VScroll1").position()] + row;
     if (slot < 1 || slot > kLastSlot) return;

@@ -71,7 +71,9 @@ void Quenlor::OrdinamentoVocab() {
     // The new file replaces the old one only once it is whole and on disk.
     vocab::ReplacingWriter writer;
     // The file keeps the encoding it was opened in.
+    // No line is written that opening would refuse.
     bool written = writer.open(FileVoc) && (writer.setEncoding(vocEncoding), true) &&
+                   (writer.refuseUnreadableLines(), true) &&
                    vocab::cleanForSave(Vocaboli, TotVoc,
                                        [&](std::string_view line) { return writer.write(line); }) &&
                    writer.commit();
@@ -176,10 +178,14 @@ bool Quenlor::writeFragmentList(bool inverted) {
         file.held = std::move(items);
     if (written) return true;
     // VocModificato stays set: leaving the program offers the save again.
-    errorBox("Errore!! ",
-             ErrPronuncia +
-                 text::fromUtf8(" - i frammenti di pronuncia non sono stati salvati: il file ") +
-                 path + text::fromUtf8(" è rimasto com'era"));
+    errorBox(
+        "Errore!! ",
+        ErrPronuncia +
+            (PronunciaScritta
+                 ? text::fromUtf8(" - i frammenti di pronuncia sono stati salvati in ") + path +
+                       text::fromUtf8(" ma non è stato possibile rileggerli")
+                 : text::fromUtf8(" - i frammenti di pronuncia non sono stati salvati: il file ") +
+                       path + text::fromUtf8(" è rimasto com'era")));
     SalvataggioFallito = true;
     return false;
 }
