@@ -25,8 +25,25 @@ std::vector<std::string> generateVocabulary(int32_t count, uint32_t seed = 1);
 std::vector<std::string> generateText(const std::vector<std::string>& vocabulary, int lines,
                                       uint32_t seed = 2);
 
-// Writes lines with CR LF into a fresh scratch folder; returns the path.
+// Prose of about `words` words in lines of at most 75 characters, with
+// paragraphs between blank lines: sentences of 4 to 30 words with commas,
+// full stops, some questions, a capital first word. Words come with the
+// frequencies of a real text (Zipf's law): first sixty Italian function words
+// (il, di, che, ...), then one-word lemmas of `vocabulary` mixed with one
+// word in five that it does not hold (names, rarer words); now and then the
+// lemma of a phrase entry. The vocabulary should start from
+// withFunctionWords.
+std::vector<std::string> generateProse(const std::vector<std::string>& vocabulary, long words,
+                                       uint32_t seed = 3);
+// `vocabulary` with the sixty function words of generateProse and their
+// English translations added (replacing the entries of the same lemmas),
+// sorted in the vocabulary ordering.
+std::vector<std::string> withFunctionWords(std::vector<std::string> vocabulary);
+
+// Writes lines with CR LF into the scratch folder; returns the path.
 std::string writeScratchFile(const std::string& name, const std::vector<std::string>& lines);
+// A folder of this process in the temporary folder, made at the first call
+// and removed with all it holds when the program ends.
 std::string scratchFolder();
 
 // Peak resident memory of this process, in bytes.

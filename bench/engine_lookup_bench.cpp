@@ -3,13 +3,16 @@
 //   a sorted std::vector<std::string> for every run of 1 to 20 words of each
 //   line; RicerRandom with "applica somiglianze" (Text2 = 2) and with
 //   "applica permutazioni" (Text3 = 5) against the main mode; DistanzaEdit
-//   against a textbook full-matrix Levenshtein on std::string.
-// The ratios, of the best of five repetitions each, are printed at the end,
-// one line each.
+//   against the plain good Levenshtein: one row of the matrix, reused from
+//   pair to pair.
+// The ratios, of the medians of five repetitions each, are printed at the
+// end, one line each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "bench_data.h"
 #include "engine/random.h"
@@ -143,25 +146,38 @@ const std::vector<std::pair<std::string, std::string>>& pairs() {
     return p;
 }
 
-int textbookLevenshtein(const std::string& a, const std::string& b) {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
-    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
-    for (size_t i = 1; i <= a.size(); ++i)
-        for (size_t j = 1; j <= b.size(); ++j)
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1,
-                                d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-    return d[a.size()][b.size()];
+// One row of the matrix and the cell to its upper left in a variable; the
+// row is the caller's, so that no pair allocates.
+int oneRowLevenshtein(std::string_view a, std::string_view b, std::vector<int>& row) {
+    row.resize(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        int upperLeft = row[0];
+        row[0] = static_cast<int>(i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, upperLeft + (a[i - 1] != b[j - 1])});
+            upperLeft = above;
+        }
+    }
+    return row[b.size()];
 }
 
-void LevenshteinTextbook(benchmark::State& state) {
+void LevenshteinOneRow(benchmark::State& state) {
     const auto& p = pairs();
+    std::vector<int> row;
+    // Both give the same distances, or the ratio would mean nothing.
+    for (const auto& [a, b] : p)
+        if (oneRowLevenshtein(a, b, row) != engine::Random::DistanzaEdit(a, b)) {
+            state.SkipWithError("the distances differ");
+            return;
+        }
     long sum = 0;
     for (auto _ : state)
-        for (const auto& [a, b] : p) sum += textbookLevenshtein(a, b);
+        for (const auto& [a, b] : p) sum += oneRowLevenshtein(a, b, row);
     benchmark::DoNotOptimize(sum);
 }
-BENCHMARK(LevenshteinTextbook)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(LevenshteinOneRow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void DistanzaEdit(benchmark::State& state) {
     const auto& p = pairs();
@@ -183,6 +199,6 @@ int main(int argc, char** argv) {
           "RicerRandom/0/iterations:3/repeats:5", "<= 3"},
          {"RicerRandom ApplPerm, Text3 = 5 / main mode", "RicerRandom/2/iterations:3/repeats:5",
           "RicerRandom/0/iterations:3/repeats:5", "as low as possible"},
-         {"DistanzaEdit / textbook full-matrix Levenshtein", "DistanzaEdit/repeats:5",
-          "LevenshteinTextbook/repeats:5", "<= 0.5"}});
+         {"DistanzaEdit / one-row Levenshtein", "DistanzaEdit/repeats:5",
+          "LevenshteinOneRow/repeats:5", "<= 0.5"}});
 }

@@ -1,8 +1,8 @@
 // The advanced panel, the fragment search and the text tools on a vocabulary
 // of 500,000 entries:
 // - ComGest, substitution and addition and deletion, 10,000 lines, against
-//   building a std::unordered_map of the table's lemmas and looking up each
-//   line once;
+//   building a std::unordered_map from the table's lemmas (std::string_view
+//   into the entries) and looking up each line once;
 // - cerca frammenti against a bare loop of std::string::find over the same
 //   translations;
 // - Crea Frammenti (FormAnalisi) and crea vocabolario da file on 10 MB, in
@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <unordered_map>
 
 #include "bench_data.h"
@@ -113,12 +114,12 @@ void runMapBaseline(benchmark::State& state, const std::string& lines) {
     w.load();
     const auto panel = quenlor::text::splitLines(lines);
     for (auto _ : state) {
-        std::unordered_map<std::string, int32_t> lemmas;
+        std::unordered_map<std::string_view, int32_t> lemmas;
+        lemmas.reserve(static_cast<size_t>(w.q.TotVoc));
         for (int32_t i = 1; i <= w.q.TotVoc; ++i)
             lemmas.emplace(quenlor::vocab::splitEntry(w.q.Vocaboli[i]).lemma, i);
         int32_t found = 0;
-        for (const auto& l : panel)
-            found += lemmas.count(std::string(quenlor::vocab::splitEntry(l).lemma));
+        for (const auto& l : panel) found += lemmas.count(quenlor::vocab::splitEntry(l).lemma);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * kLines);
@@ -241,9 +242,9 @@ int main(int argc, char** argv) {
     auto name = [](const char* base, const char* suffix) { return std::string(base) + suffix; };
     return quenlor::bench::runWithRatios(
         argc, argv,
-        {{"ComGest substitution and addition / unordered_map of the lemmas",
+        {{"ComGest substitution and addition / string_view map of the lemmas",
           name("BM_ComGestSubstitution", rep), name("BM_BaselineMapSubstitution", rep), "<= 3"},
-         {"ComGest deletion / unordered_map of the lemmas", name("BM_ComGestDeletion", rep),
+         {"ComGest deletion / string_view map of the lemmas", name("BM_ComGestDeletion", rep),
           name("BM_BaselineMapDeletion", rep), "<= 3"},
          {"cercaFramm / std::string::find over the translations", name("BM_CercaFramm", rep20),
           name("BM_BaselineFind", rep20), "<= 1.5"},

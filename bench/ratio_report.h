@@ -1,7 +1,8 @@
 #pragma once
 // Runs the registered benchmarks and prints, after them, one line per ratio
-// of two of them (the best real time of each over its repetitions: the run
-// least disturbed by other work on the machine).
+// of two of them: the median real time of each over its repetitions (the
+// library prints the repetitions and their mean, median and deviation), so
+// that one run disturbed by other work on the machine moves no figure.
 #include <string>
 #include <vector>
 

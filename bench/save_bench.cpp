@@ -1,6 +1,7 @@
 // Saving a vocabulary of 500,000 entries through riordino e scrittura su
 // disco (sort, cleaned write through a synced new file, read-back, fragments)
-// against writing the same lines and reading them back into a vector.
+// against writing the same lines and reading them back into the strings of a
+// table kept from save to save, as the save reuses its slots.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,20 +46,23 @@ void BM_RiorVoc(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 
-// Write the lines, optionally sync them, and read them back into a vector.
+// Write the lines, optionally sync them, and read them back into the
+// strings of a table that lives as long as the window's: each keeps its
+// buffer from one read to the next.
 void baseline(benchmark::State& state, bool sync) {
     const std::string path = quenlor::bench::scratchFolder() + "/base.voc";
+    std::vector<std::string> table(vocabulary().size() + 1);
     for (auto _ : state) {
         quenlor::text::LineWriter w;
         w.open(path);
         for (const auto& l : vocabulary()) w.write(l);
         w.close(sync);
-        std::vector<std::string> back;
         quenlor::text::LineReader r;
         r.open(path);
-        std::string line;
-        while (r.next(line)) back.push_back(line);
-        benchmark::DoNotOptimize(back.data());
+        size_t count = 0;
+        while (count + 1 < table.size() && r.next(table[count + 1])) ++count;
+        if (count != vocabulary().size()) state.SkipWithError("read back short");
+        benchmark::DoNotOptimize(table.data());
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
 }

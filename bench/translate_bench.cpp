@@ -1,5 +1,8 @@
 // Real texts: `quenlor translate` as a whole process on a 1 MB text with a
-// 500,000-entry vocabulary, in Windows-1252 and in UTF-8; an over-long line
+// 500,000-entry vocabulary, in Windows-1252 and in UTF-8; toward the limit,
+// `quenlor translate` on prose of 200,000 words with a vocabulary of about
+// 10,000 entries against the plain word-by-word translator of
+// word_by_word.h, both as processes and both in this one; an over-long line
 // translated in pieces against the same words in ordinary lines; and
 // "applica somiglianze" with 2 against none on real Italian prose (the
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
@@ -15,11 +18,13 @@
 #include <sstream>
 
 #include "bench_data.h"
+#include "cli/translate_command.h"
 #include "engine/normalise.h"
 #include "engine/text_groups.h"
 #include "engine/translator.h"
 #include "ratio_report.h"
 #include "text/cp1252.h"
+#include "word_by_word.h"
 
 extern char** environ;
 
@@ -99,6 +104,87 @@ BENCHMARK(TranslateProcess)
     ->Iterations(2)
     ->Repetitions(5)
     ->UseRealTime();
+
+// Toward the limit: prose of 200,000 words (5,000 in a smoke run) and a
+// vocabulary of about 10,000 entries (1,000), as files.
+struct Limit {
+    std::string vocabulary, text;
+    long words = 0;
+    Limit() {
+        const auto v =
+            bench::withFunctionWords(bench::generateVocabulary(bench::sized(9940, 940), 21));
+        const auto prose = bench::generateProse(v, bench::sized(200000, 5000), 22);
+        for (const auto& l : prose)
+            for (size_t at = 0; at < l.size();) {
+                const size_t sp = std::min(l.find(' ', at), l.size());
+                words += sp > at;
+                at = sp + 1;
+            }
+        vocabulary = bench::writeScratchFile("limite.voc", v);
+        text = bench::writeScratchFile("limite.txt", prose);
+    }
+};
+const Limit& limit() {
+    static const Limit l;
+    return l;
+}
+
+void wordsPerSecond(benchmark::State& state, long words) {
+    state.counters["words"] = double(words);
+    state.counters["words_per_second"] =
+        benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The output must be there and hold something: a run that failed early
+// must not pass for a fast one.
+void checkOutput(benchmark::State& state, const std::string& path) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) == 0 || ec) state.SkipWithError("no translation written");
+}
+
+// 0: `quenlor translate VOC IN OUT`; 1: `word_by_word VOC IN OUT`.
+void LimitProcess(benchmark::State& state) {
+    const Limit& l = limit();
+    const std::string out = l.text + (state.range(0) ? ".wbw" : ".ASC");
+    for (auto _ : state) {
+        const bool ran = state.range(0) == 0
+                             ? runProgram({QUENLOR_BINARY, "translate", l.vocabulary, l.text, out})
+                             : runProgram({WORD_BY_WORD_BINARY, l.vocabulary, l.text, out});
+        if (!ran) state.SkipWithError("the translator failed");
+    }
+    checkOutput(state, out);
+    wordsPerSecond(state, l.words);
+}
+BENCHMARK(LimitProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+// The same in this process: 0 the command's routine, 1 the plain translator.
+void LimitInProcess(benchmark::State& state) {
+    const Limit& l = limit();
+    const std::string out = l.text + (state.range(0) ? ".wbw" : ".ASC");
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        const bool ran =
+            state.range(0) == 0
+                ? cli::runTranslate({l.vocabulary, l.text, out}, stdin, stdout, quiet) == 0
+                : bench::translateWordByWord(l.vocabulary, l.text, out);
+        if (!ran) state.SkipWithError("the translator failed");
+    }
+    std::fclose(quiet);
+    checkOutput(state, out);
+    wordsPerSecond(state, l.words);
+}
+BENCHMARK(LimitInProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(5);
 
 // 100,000 words: 0 in ordinary lines, 1 as a single line.
 void LongLine(benchmark::State& state) {
@@ -213,7 +299,13 @@ BENCHMARK(Similarity)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char** argv) {
     return bench::runWithRatios(
         argc, argv,
-        {{"quenlor translate, UTF-8 / Windows-1252 (time)",
+        {{"200,000 words, 10,000 entries: quenlor translate / word by word, processes",
+          "LimitProcess/0/iterations:2/repeats:5/real_time",
+          "LimitProcess/1/iterations:2/repeats:5/real_time", "<= 3"},
+         {"the same in this process: runTranslate / translateWordByWord",
+          "LimitInProcess/0/iterations:2/repeats:5", "LimitInProcess/1/iterations:2/repeats:5",
+          "<= 3"},
+         {"quenlor translate, UTF-8 / Windows-1252 (time)",
           "TranslateProcess/1/iterations:2/repeats:5/real_time",
           "TranslateProcess/0/iterations:2/repeats:5/real_time", "<= 1.1"},
          {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",

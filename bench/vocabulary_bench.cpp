@@ -123,7 +123,8 @@ void SortStd(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SortStd)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+// Five repetitions of each sort; the ratios are of their medians.
+BENCHMARK(SortStd)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void SortQuicksort(benchmark::State& state) {
     const auto input = shape(static_cast<int>(state.range(0)));
@@ -140,7 +141,7 @@ void SortQuicksort(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(SortQuicksort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SortQuicksort)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The high-water mark of this process's resident memory, in bytes.
 long residentHighWater() {
@@ -199,12 +200,14 @@ int main(int argc, char** argv) {
     const int status = bench::runWithRatios(
         argc, argv,
         {{"aprifile / read and split at CR LF", "OpenAprifile", "OpenBaseline", "<= 1.5"},
-         {"Quicksort / std::sort, shuffled", "SortQuicksort/0", "SortStd/0", "<= 1.3"},
-         {"Quicksort / std::sort, sorted", "SortQuicksort/1", "SortStd/1", "<= 1.3"},
-         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2", "SortStd/2",
+         {"Quicksort / std::sort, shuffled", "SortQuicksort/0/repeats:5", "SortStd/0/repeats:5",
           "<= 1.3"},
-         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3", "SortStd/3",
-          "<= 1.3"}});
+         {"Quicksort / std::sort, sorted", "SortQuicksort/1/repeats:5", "SortStd/1/repeats:5",
+          "<= 1.3"},
+         {"Quicksort / std::sort, sorted with 1,000 appended", "SortQuicksort/2/repeats:5",
+          "SortStd/2/repeats:5", "<= 1.3"},
+         {"Quicksort / std::sort, 200,000 empty among shuffled", "SortQuicksort/3/repeats:5",
+          "SortStd/3/repeats:5", "<= 1.3"}});
     if (status != 0) return status;
     const std::string& path = vocabularyFile();
     const long opened = measuredInChild(path), empty = measuredInChild("-");

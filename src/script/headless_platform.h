@@ -6,6 +6,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "shell/platform.h"
@@ -41,7 +42,13 @@ class HeadlessPlatform : public shell::Platform {
 public:
     explicit HeadlessPlatform(std::ostream& out) : out_(out) {}
 
-    void queue(Answer a) { answers_.push_back(std::move(a)); }
+    // Built in place from the alternative given: moving a whole Answer makes
+    // GCC 12 at -O2 warn, wrongly, that its idle alternatives may be read
+    // uninitialised.
+    template <typename A>
+    void queue(A&& a) {
+        answers_.emplace_back(std::forward<A>(a));
+    }
     size_t pending() const { return answers_.size(); }
 
     shell::MsgAnswer messageBox(const std::string& text, shell::MsgButtons buttons,

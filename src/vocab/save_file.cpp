@@ -35,7 +35,8 @@ std::string scratchPrefix(const std::string& name) {
     for (unsigned char ch : name) h = (h ^ ch) * 1099511628211ull;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return "." + std::string(hex) + tail;
+    std::string prefix = ".";
+    return prefix.append(hex).append(tail);
 }
 
 std::string randomSuffix() {

@@ -49,7 +49,7 @@ struct Generator {
         std::vector<std::string> t{""};
         for (size_t i = 0; i < n; ++i) {
             std::string e = text(5);
-            if (pick(4) != 0) e += "=" + text(2);
+            if (pick(4) != 0) e.append("=").append(text(2));
             t.push_back(e);
         }
         return t;

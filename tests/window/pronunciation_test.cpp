@@ -157,7 +157,7 @@ TEST(Transcribe, AnyBytesAnyLength) {
     }
     // A replacement that runs on across its own edge, through a long line.
     EXPECT_EQ(transcribe(std::string(100000, 'a') + "-", {"-b=a-"}, false),
-              "-" + std::string(100000, 'b'));
+              std::string("-").append(100000, 'b'));
     // A line of 100,000 characters through the sample's fragments.
     std::string huge;
     while (huge.size() < 100000) huge += "the night knight thought through the school ";
