@@ -2,10 +2,11 @@
 
 namespace quenlor::creation {
 
-void formatRecord(std::string& record, const analysis::CutOptions& cuts,
-                  const std::vector<analysis::Substitution>& substitutions) {
+const analysis::Substitution* formatRecord(
+    std::string& record, const analysis::CutOptions& cuts,
+    const std::vector<analysis::Substitution>& substitutions) {
     analysis::cutText(record, cuts);
-    analysis::applySubstitutions(record, substitutions);
+    return analysis::applySubstitutions(record, substitutions);
 }
 
 size_t entryLines(std::string_view formatted, std::vector<std::string>& out) {

@@ -10,8 +10,11 @@
 namespace quenlor::creation {
 
 // The record as FormNuovoVoc leaves it: cut, then the substitutions applied.
-void formatRecord(std::string& record, const analysis::CutOptions& cuts,
-                  const std::vector<analysis::Substitution>& substitutions);
+// Returns the pair that was stopped for never ending (the record then stands
+// as before it), nullptr when none was.
+const analysis::Substitution* formatRecord(
+    std::string& record, const analysis::CutOptions& cuts,
+    const std::vector<analysis::Substitution>& substitutions);
 
 // Appends to `out` the lines of the formatted record that hold "=", each as it
 // stands (no trimming). Returns how many.
