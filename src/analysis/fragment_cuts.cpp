@@ -1,5 +1,6 @@
 #include "analysis/fragment_cuts.h"
 
+#include "analysis/repeated_replace.h"
 #include "text/excerpt.h"
 #include "text/lines.h"
 #include "text/replace.h"
@@ -46,28 +47,27 @@ bool readSubstitutions(const std::string& path, std::vector<Substitution>& pairs
     return error.empty();
 }
 
-void applySubstitution(std::string& text, const Substitution& pair) {
+bool applySubstitution(std::string& text, const Substitution& pair) {
     const std::string_view from = pair.from;
-    if (from.empty()) return;
-    size_t found = text.find(from);
-    if (found == std::string::npos) return;
+    if (from.empty() || text.find(from) == std::string::npos) return true;
     if (pair.to.find(from) != std::string::npos) {
         text = text::replaceAll(text, from, pair.to);
-        return;
+        return true;
     }
-    // Each round searches from just after the last find, so it moves on by
-    // at least one character; the bound only matters for a text that the
-    // replacements keep lengthening.
-    size_t rounds = 0;
-    const size_t maxRounds = 2 * text.size() + 16;
-    while (found != std::string::npos && rounds++ < maxRounds) {
-        text = text::replaceAll(text, from, pair.to);
-        found = text.find(from, found + 1);
-    }
+    return replaceRepeatedly(text, from, pair.to) == Repetition::Done;
 }
 
-void applySubstitutions(std::string& text, const std::vector<Substitution>& pairs) {
-    for (const auto& pair : pairs) applySubstitution(text, pair);
+const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs) {
+    for (const auto& pair : pairs)
+        if (!applySubstitution(text, pair)) return &pair;
+    return nullptr;
+}
+
+std::string endlessSubstitution(const Substitution& pair, std::string_view outcome) {
+    return "Attenzione!!... la sostituzione >" + text::excerpt(pair.from + "=" + pair.to) +
+           "< di ImpostaSost.txt non finisce (ripetuta, allunga il testo senza fine o richiede "
+           "troppo lavoro): " +
+           std::string(outcome);
 }
 
 std::vector<std::string> linesOfText(std::string_view text) {

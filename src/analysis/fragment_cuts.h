@@ -38,8 +38,15 @@ bool readSubstitutions(const std::string& path, std::vector<Substitution>& pairs
 // is found after the place where it was last found (a replacement may make it
 // appear again). A pair whose new text holds its old text is applied in one
 // pass, since repeating it would never end; an empty old text changes nothing.
-void applySubstitution(std::string& text, const Substitution& pair);
-void applySubstitutions(std::string& text, const std::vector<Substitution>& pairs);
+// A repetition that would lengthen the text or work without end (see
+// repeated_replace.h) is stopped: false, with the text as it was.
+bool applySubstitution(std::string& text, const Substitution& pair);
+// Applies the pairs in order up to one that is stopped, which is returned
+// (nullptr when all were applied); the text is then as it was before it.
+const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs);
+// The message that names a stopped pair and says what became of the text.
+inline constexpr std::string_view kTextAsBefore = "il testo \xE8 rimasto com'era prima di essa";
+std::string endlessSubstitution(const Substitution& pair, std::string_view outcome = kTextAsBefore);
 
 // The lines of a text as writing it to a file with one line end after it and
 // reading the file back gives them: the text's own line breaks cut it, and a

@@ -15,10 +15,11 @@ RecordRead readRecord(text::LineReader& reader, bool stacked, std::string& recor
     return RecordRead::Record;
 }
 
-void formatRecord(std::string& record, const analysis::CutOptions& cuts,
-                  const std::vector<analysis::Substitution>& substitutions) {
+const analysis::Substitution* formatRecord(
+    std::string& record, const analysis::CutOptions& cuts,
+    const std::vector<analysis::Substitution>& substitutions) {
     analysis::cutText(record, cuts);
-    analysis::applySubstitutions(record, substitutions);
+    return analysis::applySubstitutions(record, substitutions);
 }
 
 size_t entryLines(std::string_view formatted, std::vector<std::string>& out) {

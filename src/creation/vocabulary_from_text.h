@@ -22,8 +22,11 @@ enum class RecordRead { Record, End, Unpaired, NotText };
 RecordRead readRecord(text::LineReader& reader, bool stacked, std::string& record);
 
 // The record as FormNuovoVoc leaves it: cut, then the substitutions applied.
-void formatRecord(std::string& record, const analysis::CutOptions& cuts,
-                  const std::vector<analysis::Substitution>& substitutions);
+// Returns the pair that was stopped for never ending (the record then stands
+// as before it), nullptr when none was.
+const analysis::Substitution* formatRecord(
+    std::string& record, const analysis::CutOptions& cuts,
+    const std::vector<analysis::Substitution>& substitutions);
 
 // Appends to `out` the lines of the formatted record that hold "=", each as it
 // stands (no trimming). Returns how many.

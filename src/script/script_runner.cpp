@@ -1,6 +1,8 @@
 #include "script/script_runner.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,22 +33,27 @@ public:
     Runner(std::ostream& out, std::ostream& err)
         : out_(out), err_(err), platform_(out), q_(platform_), pwd_(fs::current_path().string()) {}
 
-    int run(std::istream& in) {
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+    // `source` names the script in messages.
+    int run(std::istream& in, const std::string& source) {
+        std::string line, problem;
+        for (int number = 1;; ++number) {
             try {
+                const ScriptLine read = readScriptLine(in, line, problem);
+                if (read == ScriptLine::End) break;
+                if (read == ScriptLine::TooLong)
+                    error("line longer than " + std::to_string(kMaxScriptLine) + " bytes");
+                if (read == ScriptLine::Unreadable)
+                    error("cannot read script " + (source.empty() ? "" : source + ": ") + problem);
                 if (!execute(line)) break;
             } catch (const ScriptError& e) {
-                out_.flush();
-                err_ << "ERROR line " << number << ": " << e.message << '\n';
-                return 2;
+                return report("ERROR", number, e.message, 2);
             } catch (const Failed& f) {
-                out_.flush();
-                err_ << "FAIL line " << number << ": " << f.message << '\n';
-                return 1;
+                return report("FAIL", number, f.message, 1);
+            } catch (const std::bad_alloc&) {
+                // Outside the command routines, which report it themselves.
+                return report("ERROR", number, "out of memory", 2);
+            } catch (const std::exception& e) {
+                return report("ERROR", number, e.what(), 2);
             }
             if (q_.ended()) break;
         }
@@ -56,6 +63,16 @@ public:
 
 private:
     [[noreturn]] static void error(const std::string& m) { throw ScriptError{m}; }
+
+    int report(const char* kind, int number, const std::string& message, int status) {
+        try {
+            out_.flush();
+        } catch (...) {
+            // What could not be printed is lost; the message still goes out.
+        }
+        err_ << kind << " line " << number << ": " << message << '\n';
+        return status;
+    }
 
     void need(size_t min, size_t max, const char* usage) const {
         if (words_.size() < min || words_.size() > max) error(std::string("usage: ") + usage);
@@ -356,21 +373,39 @@ private:
     std::vector<Word> words_;
 };
 
+int runNamed(std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
+    try {
+        Runner runner(out, err);
+        return runner.run(in, source);
+    } catch (const std::bad_alloc&) {
+        err << "ERROR line 0: out of memory\n";
+    } catch (const std::exception& e) {
+        // The current folder is gone, say.
+        err << "ERROR line 0: " << e.what() << '\n';
+    }
+    return 2;
+}
+
 }  // namespace
 
 int runScript(std::istream& in, std::ostream& out, std::ostream& err) {
-    Runner runner(out, err);
-    return runner.run(in);
+    return runNamed(in, "", out, err);
 }
 
 int runScriptFile(const std::string& path, std::ostream& out, std::ostream& err) {
-    if (path == "-") return runScript(std::cin, out, err);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        err << "ERROR line 0: cannot read script " << path << '\n';
+    if (path == "-") return runNamed(std::cin, "standard input", out, err);
+    // A folder would open as a stream that reads nothing.
+    std::error_code ec;
+    const bool folder = fs::is_directory(path, ec);
+    std::ifstream in;
+    errno = 0;
+    if (!folder) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        const int e = folder ? EISDIR : errno ? errno : EIO;
+        err << "ERROR line 0: cannot read script " << path << ": " << std::strerror(e) << '\n';
         return 2;
     }
-    return runScript(in, out, err);
+    return runNamed(in, path, out, err);
 }
 
 }  // namespace quenlor::script

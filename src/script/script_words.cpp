@@ -1,6 +1,30 @@
 #include "script/script_words.h"
 
+#include <ios>
+
 namespace quenlor::script {
+
+ScriptLine readScriptLine(std::istream& in, std::string& line, std::string& error) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    try {
+        for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+            any = true;
+            if (c == '\n') break;
+            // Room for a CR before the LF.
+            if (line.size() > kMaxScriptLine) return ScriptLine::TooLong;
+            line.push_back(static_cast<char>(c));
+        }
+    } catch (const std::ios_base::failure& e) {
+        // A file stream reports a failed read so.
+        error = e.code().value() ? e.code().message() : "read error";
+        return ScriptLine::Unreadable;
+    }
+    if (!any) return ScriptLine::End;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line.size() > kMaxScriptLine ? ScriptLine::TooLong : ScriptLine::Read;
+}
 namespace {
 
 void replacePwd(std::string& s, const std::string& pwd) {

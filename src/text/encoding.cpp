@@ -59,7 +59,7 @@ void EncodingDetector::feed(std::string_view bytes) {
                 return;
             }
             second_ = false;
-            --pending_;
+            if (--pending_ == 0) multibyte_ = true;
             continue;
         }
         if (b < 0x80) continue;
@@ -75,13 +75,17 @@ void EncodingDetector::feed(std::string_view bytes) {
         }
         lead_ = b;
         second_ = true;
-        multibyte_ = true;
     }
 }
 
 Encoding EncodingDetector::result() const {
     if (bom_ || head_ == kUtf8Bom) return Encoding::Utf8Bom;
     return valid_ && pending_ == 0 && multibyte_ ? Encoding::Utf8 : Encoding::Cp1252;
+}
+
+Encoding EncodingDetector::resultSoFar() const {
+    if (bom_ || head_ == kUtf8Bom) return Encoding::Utf8Bom;
+    return valid_ && multibyte_ ? Encoding::Utf8 : Encoding::Cp1252;
 }
 
 std::optional<Encoding> fileEncoding(const std::string& nativePath) {

@@ -17,15 +17,20 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // when the bytes begin with a byte-order mark, or when they hold at least
 // one multi-byte sequence and no byte that UTF-8 forbids. Windows-1252 text
 // with accented letters is hardly ever valid UTF-8.
+// A multi-byte sequence cut by the end of one piece is carried into the next.
 class EncodingDetector {
 public:
     void feed(std::string_view bytes);
     // The answer once every byte has been fed (a sequence cut at the end
     // counts as invalid).
     Encoding result() const;
-    // A multi-byte sequence or an invalid byte has been seen: the answer
-    // will not change with more bytes that are valid.
-    bool decided() const { return !valid_ || multibyte_ || bom_; }
+    // The answer for the bytes fed so far while more are to come: a sequence
+    // cut at their end is not yet held against UTF-8.
+    Encoding resultSoFar() const;
+    // An invalid byte, a byte-order mark, or a whole multi-byte sequence with
+    // none left cut at the end has been seen: the answer will not change with
+    // more bytes that are valid.
+    bool decided() const { return !valid_ || bom_ || (multibyte_ && pending_ == 0); }
 
 private:
     bool started_ = false, bom_ = false, valid_ = true, multibyte_ = false;

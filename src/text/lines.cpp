@@ -11,7 +11,7 @@
 
 namespace quenlor::text {
 namespace {
-constexpr size_t kBufSize = 1 << 20;
+constexpr size_t kBufSize = LineReader::kBufferSize;
 constexpr uint64_t kWholeDetection = uint64_t{64} << 20;
 }  // namespace
 
@@ -154,7 +154,8 @@ bool LineReader::detectWhole() {
         return true;  // decided as it is read
     size_ = static_cast<uint64_t>(st.st_size);
     // Looked at whole up to kWholeDetection bytes, or until a byte that
-    // UTF-8 forbids settles it; a longer file is decided as it is read.
+    // UTF-8 forbids settles it; a longer file is decided as it is read (also
+    // when a character straddles that limit).
     size_t n;
     uint64_t seen = 0;
     while (seen < kWholeDetection && (n = std::fread(buf_.get(), 1, kBufSize, file_)) > 0) {
@@ -194,7 +195,8 @@ bool LineReader::fill() {
     offset_ += len_;
     if (!decided_) {
         detector_.feed({buf_.get(), len_});
-        encoding_ = detector_.result();
+        // A character cut by the end of the buffer is settled by the next fill.
+        encoding_ = len_ == 0 ? detector_.result() : detector_.resultSoFar();
         decided_ = len_ == 0 || detector_.decided();
     }
     if (!started_ && len_ > 0) {

@@ -31,6 +31,9 @@ bool checkRegularFile(const std::string& path, std::string& error);
 // the rest of a longer file from its first bytes on.
 class LineReader {
 public:
+    // The size of the pieces a file is read in.
+    static constexpr size_t kBufferSize = size_t{1} << 20;
+
     LineReader() = default;
     ~LineReader();
     LineReader(const LineReader&) = delete;

@@ -2,8 +2,13 @@
 // the panel's texts.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <random>
+
 #include "analysis/fragment_cuts.h"
+#include "analysis/repeated_replace.h"
 #include "pronunciation/bulk_edit.h"
+#include "text/replace.h"
 
 using quenlor::analysis::applySubstitution;
 using quenlor::analysis::CutOptions;
@@ -55,6 +60,94 @@ TEST(FragmentCuts, SubstitutionsEnd) {
         applySubstitution(t, Substitution{c.from, c.to});
         EXPECT_EQ(t, c.expected) << c.text << " " << c.from << "=" << c.to;
     }
+}
+
+namespace {
+
+// The repetition as the loop states it, stopped where the text passes
+// `maxLength`.
+std::optional<std::string> repeatedLiterally(std::string t, const std::string& from,
+                                             const std::string& to, size_t maxLength) {
+    size_t found = t.find(from);
+    while (found != std::string::npos) {
+        t = quenlor::text::replaceAll(t, from, to);
+        if (t.size() > maxLength) return std::nullopt;
+        found = t.find(from, found + 1);
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(FragmentCuts, RepetitionGivesWhatTheLoopGives) {
+    using quenlor::analysis::Repetition;
+    std::mt19937 random(16);
+    auto word = [&](size_t min, size_t max, const char* letters) {
+        std::string w(std::uniform_int_distribution<size_t>(min, max)(random), 'a');
+        for (char& c : w) c = letters[random() % std::char_traits<char>::length(letters)];
+        return w;
+    };
+    int done = 0, tooLong = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const char* letters = i % 4 ? "ab" : "abc";
+        const std::string text = word(0, 24, letters), from = word(1, 3, letters),
+                          to = word(0, 5, letters);
+        if (to.find(from) != std::string::npos) continue;
+        const size_t first = quenlor::text::replaceAll(text, from, to).size();
+        const auto expected = repeatedLiterally(
+            text, from, to, quenlor::analysis::kRepeatGrowth * std::max(text.size(), first));
+        std::string got = text;
+        const Repetition r = quenlor::analysis::replaceRepeatedly(got, from, to);
+        const std::string what = text + " " + from + "=" + to;
+        if (r == Repetition::Done) {
+            ASSERT_TRUE(expected) << what;
+            ASSERT_EQ(got, *expected) << what;
+            ++done;
+        } else {
+            ASSERT_EQ(got, text) << what;
+            if (r == Repetition::TooLong) {
+                ASSERT_FALSE(expected) << what;
+                ++tooLong;
+            }
+        }
+    }
+    EXPECT_GT(done, 100000);
+    EXPECT_GT(tooLong, 100);
+}
+
+TEST(FragmentCuts, EndlessSubstitutionsAreStoppedAndLongOnesEnd) {
+    struct Case {
+        const char* what;
+        std::string text, from, to;
+        std::optional<std::string> expected;  // nullopt: stopped, the text unchanged
+    };
+    const std::string as(200000, 'a');
+    const Case cases[] = {
+        {"grows 1.6 times a round", "bbbbbbbaaaaaaa", "ba", "aabb", std::nullopt},
+        {"a quadratic number of replacements", std::string(100000, 'b') + as, "ba", "ab",
+         std::nullopt},
+        // One replacement a round, a round for each letter passed.
+        {"one letter through the text", "b" + as, "ba", "ab", as + "b"},
+        {"one that grows on its way", "b" + std::string(100000, 'a'), "ba", "aab",
+         std::string(200000, 'a') + "b"},
+        {"one that shrinks on its way", std::string(100000, 'a') + "b", "ab", "b",
+         std::string(99999, 'a') + "b"},  // found again only before the last find
+    };
+    for (const auto& c : cases) {
+        std::string t = c.text;
+        EXPECT_EQ(applySubstitution(t, Substitution{c.from, c.to}), c.expected.has_value())
+            << c.what;
+        EXPECT_TRUE(t == c.expected.value_or(c.text)) << c.what;
+    }
+
+    // The pairs after a stopped one are not applied; the text is as before it.
+    const std::vector<Substitution> pairs = {{"x", "y"}, {"ba", "aabb"}, {"q", "r"}};
+    std::string t = "x bbbbbbbaaaaaaa q";
+    EXPECT_EQ(quenlor::analysis::applySubstitutions(t, pairs), &pairs[1]);
+    EXPECT_EQ(t, "y bbbbbbbaaaaaaa q");
+    EXPECT_EQ(quenlor::analysis::endlessSubstitution(pairs[1]).rfind(
+                  "Attenzione!!... la sostituzione >ba=aabb< di ImpostaSost.txt non finisce", 0),
+              0u);
 }
 
 TEST(FragmentCuts, LinesAsTheScratchFileGaveThem) {

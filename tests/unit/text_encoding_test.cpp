@@ -34,6 +34,16 @@ const DetectCase kDetect[] = {
     {"\xE2\x82\xAC \xF0\x9F\x98\x80", Encoding::Utf8},  // "€" and an emoji
 };
 
+// A character of each length in UTF-8, and what it becomes in Windows-1252.
+struct Character {
+    std::string utf8, decoded;
+};
+const Character kCharacters[] = {
+    {"\xC3\xA0", "\xE0"},       // "à"
+    {"\xE2\x82\xAC", "\x80"},   // "€"
+    {"\xF0\x9F\x98\x80", "?"},  // an emoji, which Windows-1252 lacks
+};
+
 class Files : public quenlor_test::Folder {};
 
 }  // namespace
@@ -46,6 +56,29 @@ TEST(Encoding, DetectorWholeAndInPieces) {
         text::EncodingDetector bytewise;
         for (char ch : c.bytes) bytewise.feed(std::string_view(&ch, 1));
         EXPECT_EQ(bytewise.result(), c.expected) << c.bytes;
+    }
+}
+
+TEST(Encoding, ASequenceCutBetweenPiecesIsCarriedIntoTheNext) {
+    for (const auto& c : kCharacters) {
+        for (size_t cut = 1; cut < c.utf8.size(); ++cut) {
+            // Before the cut: ASCII only, or a whole character already.
+            for (const std::string before : {"casa ", "caf\xC3\xA8 "}) {
+                const Encoding soFar = before == "casa " ? Encoding::Cp1252 : Encoding::Utf8;
+                text::EncodingDetector d;
+                d.feed(before + c.utf8.substr(0, cut));
+                EXPECT_FALSE(d.decided()) << before << c.utf8 << " cut at " << cut;
+                EXPECT_EQ(d.resultSoFar(), soFar) << before << c.utf8 << " cut at " << cut;
+                EXPECT_EQ(d.result(), Encoding::Cp1252);  // if nothing followed
+                text::EncodingDetector broken = d;
+                d.feed(c.utf8.substr(cut) + " x");
+                EXPECT_TRUE(d.decided());
+                EXPECT_EQ(d.result(), Encoding::Utf8) << before << c.utf8 << " cut at " << cut;
+                broken.feed("x");  // the sequence does not go on
+                EXPECT_TRUE(broken.decided());
+                EXPECT_EQ(broken.result(), Encoding::Cp1252);
+            }
+        }
     }
 }
 
@@ -136,4 +169,44 @@ TEST_F(Files, AStreamIsToldFromItsFirstNonAsciiBytes) {
     EXPECT_EQ(reader.encoding(), Encoding::Utf8);
     reader.close();
     std::fclose(f);
+}
+
+TEST_F(Files, ACharacterAcrossTheReadersPiecesIsDecoded) {
+    // The character begins at every offset from wholly before the end of the
+    // reader's first piece to wholly after it; the file is opened, and read
+    // as a stream.
+    const size_t piece = text::LineReader::kBufferSize;
+    for (const auto& c : kCharacters) {
+        for (size_t start = piece - c.utf8.size(); start <= piece; ++start) {
+            std::string bytes(start, 'a');
+            for (size_t i = 99; i < start; i += 100) bytes[i] = '\n';
+            const size_t lineStart = bytes.rfind('\n') + 1;
+            const std::string expected =
+                bytes.substr(lineStart, start - lineStart) + c.decoded + "=y";
+            bytes += c.utf8 + "=y\r\nzz=end\r\n";
+            put(path("f.txt"), bytes);
+            for (const bool stream : {false, true}) {
+                text::LineReader reader;
+                std::FILE* f = nullptr;
+                if (stream) {
+                    f = std::fopen(path("f.txt").c_str(), "rb");
+                    ASSERT_NE(f, nullptr);
+                    reader.attach(f);
+                } else {
+                    ASSERT_TRUE(reader.open(path("f.txt")));
+                }
+                std::vector<std::string> lines;
+                for (std::string l; reader.next(l);) lines.push_back(l);
+                const std::string where =
+                    c.utf8 + " at " + std::to_string(start) + (stream ? " (stream)" : "");
+                ASSERT_EQ(lines.size(), start / 100 + 2) << where;
+                EXPECT_EQ(lines[lines.size() - 2], expected) << where;
+                EXPECT_EQ(lines.back(), "zz=end") << where;
+                EXPECT_EQ(reader.encoding(), Encoding::Utf8) << where;
+                EXPECT_EQ(reader.unmappable(), c.decoded == "?" ? 1u : 0u) << where;
+                reader.close();
+                if (f) std::fclose(f);
+            }
+        }
+    }
 }

@@ -1,8 +1,13 @@
 #include "script/script_runner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -105,4 +110,108 @@ TEST_F(ScriptRunner, FilesAndOkOnlyBoxesAnswerThemselves) {
 TEST_F(ScriptRunner, TextsOutsideTheCodePageBecomeQuestionMarks) {
     RunResult r = run("set TestoIn \"\xE4\xB8\xAD caf\xC3\xA9\"\nshow TestoIn text\n");
     EXPECT_EQ(r.out, "TestoIn.text=\"? caf\xC3\xA9\"\n");
+}
+
+namespace {
+
+// The program on a script, its standard input read from `input`: the exit
+// status and what it wrote to standard error.
+RunResult runProgram(const char* script, const char* input) {
+    const std::string errPath = "stderr.txt";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open(input, O_RDONLY);
+        const int out = ::open("/dev/null", O_WRONLY);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(126);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execl(QUENLOR_BINARY, "quenlor", "--script", script, nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::ifstream f(errPath);
+    std::stringstream err;
+    err << f.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), "", err.str()};
+}
+
+}  // namespace
+
+TEST_F(ScriptRunner, AScriptThatCannotBeReadIsAnError) {
+    std::filesystem::create_directory("cartella");
+    struct Case {
+        const char* script;
+        const char* input;
+        const char* err;  // beginning of standard error
+    } cases[] = {
+        {"cartella", "/dev/null", "ERROR line 0: cannot read script cartella: Is a directory\n"},
+        {"manca.qscript", "/dev/null", "ERROR line 0: cannot read script manca.qscript: No such"},
+        // Opened, but every read fails.
+        {"/proc/self/mem", "/dev/null", "ERROR line 1: cannot read script /proc/self/mem: "},
+        // A line without end: refused at its limit, before memory runs out.
+        {"/dev/zero", "/dev/null", "ERROR line 1: line longer than 1048576 bytes\n"},
+        {"-", "/dev/zero", "ERROR line 1: line longer than 1048576 bytes\n"},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = runProgram(c.script, c.input);
+        EXPECT_EQ(r.rc, 2) << c.script << " < " << c.input << ": " << r.err;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.script << " < " << c.input << ": " << r.err;
+    }
+}
+
+TEST_F(ScriptRunner, ALineHoldsAtMostAMegabyte) {
+    // A valid command of `bytes` bytes.
+    auto command = [](size_t bytes) {
+        const std::string head = "set TestoIn \"";
+        return head + std::string(bytes - head.size() - 1, 'x') + "\"";
+    };
+    struct Case {
+        size_t bytes;
+        const char* end;
+    } cases[] = {
+        {kMaxScriptLine, "\r\n"},     {kMaxScriptLine, "\n"},     {kMaxScriptLine, ""},
+        {kMaxScriptLine + 1, "\r\n"}, {kMaxScriptLine + 1, "\n"}, {kMaxScriptLine + 1, ""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = run("show Selezion caption\n" + command(c.bytes) + c.end);
+        EXPECT_EQ(r.out, "Selezion.caption=\"Selezione\"\n");
+        if (c.bytes <= kMaxScriptLine) {
+            EXPECT_EQ(r.rc, 0) << c.bytes;
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(r.rc, 2) << c.bytes;
+            EXPECT_EQ(r.err, "ERROR line 2: line longer than 1048576 bytes\n");
+        }
+    }
+}
+
+namespace {
+
+// Output that fails as memory running out does once a line is long.
+class StarvedBuffer : public std::stringbuf {
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (n > 4096) throw std::bad_alloc();
+        return std::stringbuf::xsputn(s, n);
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptRunner, RunningOutOfMemoryInAShowEndsTheRunWithAMessage) {
+    StarvedBuffer buffer;
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    std::istringstream in("show Selezion caption\nset TestoIn \"" + std::string(10000, 'x') +
+                          "\"\nshow TestoIn text\nshow Selezion caption\n");
+    std::ostringstream err;
+    EXPECT_EQ(runScript(in, out, err), 2);
+    EXPECT_EQ(err.str(), "ERROR line 3: out of memory\n");
+    // The run ended at the failed show.
+    const std::string printed = buffer.str();
+    EXPECT_EQ(printed.rfind("Selezion.caption=\"Selezione\"\n", 0), 0u) << printed;
+    EXPECT_EQ(printed.find("Selezion.caption", 1), std::string::npos) << printed;
 }

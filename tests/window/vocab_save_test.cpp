@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -191,6 +192,31 @@ TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     EXPECT_FALSE(q.SalvataggioFallito);
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
+}
+
+TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte) {
+    // The "\xC3\xA0" of "bqq\xC3\xA0" straddles the end of the reader's first
+    // piece: 87,381 lines of 12 bytes come before it.
+    char line[16];
+    std::string content;
+    for (int i = 0; i < 87381; ++i) {
+        std::snprintf(line, sizeof line, "a%07d=x\r\n", i);
+        content += line;
+    }
+    content += "bqq\xC3\xA0=y\r\ncitt\xC3\xA0=city\r\nzz=end\r\n";
+    open("s.voc", content);
+    ASSERT_EQ(q.TotVoc, 87384);
+    EXPECT_EQ(q.Vocaboli[87382], "bqq\xE0=y");
+    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
+    // Saved as after an edit: cleaned (lower case) and sorted.
+    q.VocModificato = 1;
+    q.VociModificate = true;
+    platform.queue(MsgAnswer::Yes);
+    q.riorVoc_Click();
+    EXPECT_FALSE(q.SalvataggioFallito) << out.str();
+    const std::string saved = get(path("s.voc"));
+    EXPECT_TRUE(saved == content) << "from byte 1048560: " << saved.substr(1048560);
+    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
 }
 
 TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {

@@ -192,8 +192,12 @@ void Quenlor::FormAnalisi() {
             return;
         }
         pairsRead = true;
-        analysis::applySubstitutions(t, pairs);
+        const analysis::Substitution* stopped = analysis::applySubstitutions(t, pairs);
         area.setText(std::move(t));
+        if (stopped) {
+            msg(analysis::endlessSubstitution(*stopped), MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
     }
 }
 

@@ -52,8 +52,9 @@ void Quenlor::FormNuovoVoc() {
         return;
     }
     std::string t = c("TestoGest1").text();
-    creation::formatRecord(t, recordCuts(*this), pairs);
+    const analysis::Substitution* stopped = creation::formatRecord(t, recordCuts(*this), pairs);
     c("TestoGest1").setText(std::move(t));
+    if (stopped) msg(analysis::endlessSubstitution(*stopped), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void Quenlor::VocabolarioFile() {
@@ -113,7 +114,14 @@ void Quenlor::VocabolarioFile() {
     using creation::RecordRead;
     RecordRead read = RecordRead::End;
     while (ok && (read = creation::readRecord(reader, stacked, record)) == RecordRead::Record) {
-        creation::formatRecord(record, cuts, pairs);
+        if (const analysis::Substitution* stopped = creation::formatRecord(record, cuts, pairs)) {
+            // Nothing is written: an earlier " MOD" stays as it was.
+            c("Car").setText("");
+            msg(analysis::endlessSubstitution(
+                    *stopped, "il file " + input + text::fromUtf8(" MOD non è stato scritto")),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
         lines.clear();
         creation::entryLines(record, lines);
         for (const auto& line : lines) {
