@@ -184,10 +184,8 @@ bool ReplacingWriter::flushBuffer() {
 
 void ReplacingWriter::setEncoding(text::Encoding encoding) {
     encoding_ = encoding;
-    if (encoding == text::Encoding::Utf8Bom && !written_) {
-        buffer_.append(text::kUtf8Bom);
-        written_ = true;
-    }
+    if (encoding == text::Encoding::Utf8Bom && !written_) buffer_.append(text::kUtf8Bom);
+    written_ = true;
 }
 
 bool ReplacingWriter::write(std::string_view line) {

@@ -29,8 +29,7 @@ public:
     // file it names is replaced.
     bool open(const std::string& path);
     // The encoding of the lines that follow (Windows-1252 until set); a
-    // byte-order mark goes first when set before any line, also after an
-    // earlier call (a stream's encoding is known from its first bytes on).
+    // byte-order mark goes first when set before any line.
     void setEncoding(text::Encoding encoding);
     // One line, ended by CR LF.
     bool write(std::string_view line);
