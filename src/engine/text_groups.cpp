@@ -17,7 +17,7 @@ GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
         }
         const std::string& row = rows.back();
         if (std::memchr(row.data(), '\0', row.size())) return GroupRead::NotText;
-        if (reader.cut()) return GroupRead::TooLong;
+        if (row.size() > kMaxTextLine) return GroupRead::TooLong;
     }
     if (!reader.error().empty()) return GroupRead::Failed;
     return rows.empty() ? GroupRead::End : GroupRead::Ok;

@@ -218,7 +218,6 @@ bool LineReader::atEnd() {
 
 bool LineReader::next(std::string& line, size_t maxLength) {
     line.clear();
-    cut_ = false;
     if (!file_) return false;
     bool any = false;
     for (;;) {
@@ -240,7 +239,6 @@ bool LineReader::next(std::string& line, size_t maxLength) {
             line.append(begin, room);
             pos_ += room;
             ++lines_;
-            cut_ = true;
             return true;
         }
         line.append(begin, static_cast<size_t>(e - begin));

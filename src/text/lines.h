@@ -46,9 +46,6 @@ public:
     // characters, so that a file without line ends never fills memory; the
     // reader then stands inside that line, and the caller refuses the file.
     bool next(std::string& line, size_t maxLength = std::string::npos);
-    // The last line read stopped at maxLength + 1 bytes of the file, inside
-    // the line (its decoded text may be shorter).
-    bool cut() const { return cut_; }
     // True when no line is left to read.
     bool atEnd();
     void close();
@@ -84,7 +81,6 @@ private:
     std::unique_ptr<char[]> buf_;
     size_t pos_ = 0, len_ = 0;
     bool eof_ = false;
-    bool cut_ = false;
     std::string path_;
     std::string error_;
 };
