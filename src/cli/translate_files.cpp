@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/text_groups.h"
 #include "text/cp1252.h"
 
 namespace quenlor::cli {
@@ -140,8 +141,7 @@ std::string Output::error() const {
 
 std::string Output::untouched() const {
     if (!toFile_ || committed_) return {};
-    return "il file " + path_ +
-           text::fromUtf8(existed_ ? " è rimasto com'era" : " non è stato creato");
+    return engine::untouched(path_, existed_);
 }
 
 }  // namespace quenlor::cli

@@ -49,4 +49,9 @@ std::vector<std::string> groupLines(std::string_view text) {
     return lines;
 }
 
+std::string untouched(const std::string& path, bool existed) {
+    return "il file " + path +
+           text::fromUtf8(existed ? " è rimasto com'era" : " non è stato creato");
+}
+
 }  // namespace quenlor::engine

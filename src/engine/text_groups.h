@@ -34,6 +34,11 @@ GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows);
 // Why a text is refused (NotText or TooLong), naming its file `path`.
 std::string refusal(GroupRead why, const std::string& path);
 
+// After a failed translation, what became of the translation file `path`,
+// which a complete translation would have replaced: "il file PATH è rimasto
+// com'era" when it `existed`, otherwise "... non è stato creato".
+std::string untouched(const std::string& path, bool existed);
+
 // The lines of a group joined with a blank: the last word of a line and the
 // first of the next stay two words.
 std::string joinGroup(const std::vector<std::string>& lines);

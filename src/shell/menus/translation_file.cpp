@@ -113,9 +113,7 @@ void Quenlor::tradFil_Click() {
     // file that takes the place of the old one only once it is complete (or
     // cancelled): a failure or a kill leaves the old one as it was.
     const bool existed = std::filesystem::exists(text::nativePath(output), ec);
-    const std::string untouched =
-        " - il file " + output +
-        text::fromUtf8(existed ? " è rimasto com'era" : " non è stato creato");
+    const std::string untouched = " - " + engine::untouched(output, existed);
     vocab::ReplacingWriter writer;
     if (!writer.open(output)) {
         fail(writer.error() + ": " + output);
