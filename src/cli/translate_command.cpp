@@ -278,7 +278,7 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
     const auto parsed = parseArguments(args, problem);
     if (!parsed) {
         say(err, problem);
-        std::fputs("Per l'uso: quenlor translate --help\n", err);
+        say(err, "per l'uso: quenlor translate --help");
         return 1;
     }
     if (parsed->help) {

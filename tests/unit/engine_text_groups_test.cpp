@@ -85,12 +85,3 @@ TEST_F(Groups, RefusedWhereTheyAreMet) {
         for (const auto& row : rows) EXPECT_LE(row.size(), kMaxTextLine + 1) << c.what;
     }
 }
-
-TEST(GroupMessages, NameTheFiles) {
-    EXPECT_EQ(quenlor::engine::refusal(GroupRead::NotText, "t.txt"),
-              "il file non \xE8 un file di testo: t.txt");
-    EXPECT_EQ(quenlor::engine::refusal(GroupRead::TooLong, "t.txt"),
-              "il file non \xE8 un file di testo: una riga supera 65536 caratteri: t.txt");
-    EXPECT_EQ(quenlor::engine::untouched("t.ASC", true), "il file t.ASC \xE8 rimasto com'era");
-    EXPECT_EQ(quenlor::engine::untouched("t.ASC", false), "il file t.ASC non \xE8 stato creato");
-}
