@@ -8,7 +8,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 jobs=${FUZZ_JOBS:-1}
-targets=(vocabulary_loader pronunciation_reader line_translation transcription script_parser)
+targets=(vocabulary_loader pronunciation_reader line_translation transcription script_parser
+         translate_command)
 
 "$root/scripts/install-deps.sh"
 build="$root/build-fuzz"
@@ -32,6 +33,15 @@ while IFS= read -r text; do
   { printf "\\$(printf %03o $((n % 256)))"; printf '%s' "$text"; } >"$seeds/line_translation/s$n"
 done < <(grep -ho '"[^"]*"' "$root"/tests/scenarios/*.qscript "$root"/samples/*.qscript |
          tr -d '"' | sort -u | head -400)
+# Texts for the command line: the line seeds (UTF-8 texts of the scripts)
+# with a second byte of options, some with a byte-order mark.
+n=0
+for f in "$seeds"/line_translation/s*; do
+  n=$((n + 1))
+  { printf "\\$(printf %03o $((n * 37 % 256)))"; head -c 1 "$f"
+    [ $((n % 5)) -eq 0 ] && printf '\357\273\277'
+    tail -c +2 "$f"; printf '\r\n'; } >"$seeds/translate_command/s$n"
+done
 for f in "$root"/samples/*.PR?; do
   for d in 0 1; do
     { printf "\\$(printf %03o $d)"; cat "$f"; printf '\0la casa grande e bella, oggi non vado a casa.'; } \

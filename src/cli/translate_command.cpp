@@ -1,15 +1,19 @@
 #include "cli/translate_command.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
-#include <optional>
+#include <new>
 #include <random>
+#include <stdexcept>
 
+#include "cli/translate_arguments.h"
+#include "cli/translate_files.h"
 #include "engine/normalise.h"
-#include "engine/settings.h"
 #include "engine/text_groups.h"
 #include "engine/translator.h"
+#include "pronunciation/transcription.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 #include "vocab/entry.h"
@@ -21,144 +25,24 @@ namespace {
 
 constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPronRule(79, '-');
-
-const char* const kHelp =
-    "Usage: quenlor translate VOCABULARY [OPTIONS] [INPUT [OUTPUT]]\n"
-    "\n"
-    "Translates INPUT (standard input when absent or \"-\") into OUTPUT (standard\n"
-    "output when absent or \"-\") with the vocabulary VOCABULARY.voc, exactly as the\n"
-    "window's \"traduzione file\" does: groups of four lines, one translated line\n"
-    "per sentence. The text may be Windows-1252 or UTF-8 (with or without a\n"
-    "byte-order mark); the translation is written in the same encoding.\n"
-    "\n"
-    "Options (the switches of the translation menus, with the window's defaults):\n"
-    "  --formatted, --no-formatted   \"file testo formattato\": cut sentences at full\n"
-    "                                stops (default on)\n"
-    "  --filter, --no-filter         \"filtro:  frasi / testo\" (default on)\n"
-    "  --similar N                   \"applica somiglianze\" with the largest edit\n"
-    "                                distance N (the window's Text2)\n"
-    "  --permute N                   \"applica permutazioni\": reorder runs of up to N\n"
-    "                                words (Text3)\n"
-    "  --literal N                   \"traduzione letterale\": runs of at most N words\n"
-    "                                (Text5)\n"
-    "  --sections                    \"seziona testo tradotto\": \"| \" after each\n"
-    "                                translation\n"
-    "  --highlight                   \"evidenzia testo tradotto\": translations stay\n"
-    "                                in upper case\n"
-    "  --notations                   \"vocaboli con notazioni\"\n"
-    "  --pronunciation               \"inserimento pronuncia\": after each line, a rule\n"
-    "                                of hyphens, the transcription (VOCABULARY.PRC, or\n"
-    "                                .PRA with --reverse) and a line with one blank\n"
-    "  --reverse                     \"verso traduzione\": translate towards Italian\n"
-    "  --unknown FILE                write the words left untranslated to FILE, one\n"
-    "                                a line with its count, most frequent first\n"
-    "  --help                        show this text\n"
-    "\n"
-    "A summary (words, translated, similarity guesses, untranslated) goes to\n"
-    "standard error. Exit status: 0 done, 1 bad usage, 2 a file that cannot be\n"
-    "read or written.\n";
-
-struct Arguments {
-    std::string vocabulary, input = "-", output = "-", unknown;
-    engine::TranslationOptions options;
-    bool help = false;
-};
+const std::string kPrefix = "quenlor translate: ";
 
 struct Counts {
     long words = 0, translated = 0, similar = 0, untranslated = 0;
 };
 
+// A message (Windows-1252) on standard error, in UTF-8.
 void say(std::FILE* err, const std::string& text) {
-    std::fputs(text.c_str(), err);
+    std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
 }
 
-// "quenlor translate: PATH: ERROR", where ERROR (Windows-1252) may already
-// end by naming the path, as the file layer's messages do.
-void sayFailure(std::FILE* err, const std::string& path, const std::string& error) {
+// "DESCRIPTION: PATH": a description of the file layer may name the path
+// already.
+std::string naming(const std::string& error, const std::string& path) {
     const std::string named = ": " + path;
     const bool names = error.size() >= named.size() &&
                        error.compare(error.size() - named.size(), named.size(), named) == 0;
-    say(err, "quenlor translate: " + (names ? std::string() : text::toUtf8(path) + ": ") +
-                 text::toUtf8(error) + "\n");
-}
-
-// A number as the window's boxes read it; false when the text is none.
-bool number(const std::string& text, double& value) {
-    if (text.empty() || text.find_first_of("0123456789") == std::string::npos) return false;
-    value = engine::numericValue(text);
-    return true;
-}
-
-// The arguments, or a message saying what is wrong with them.
-std::optional<Arguments> parse(const std::vector<std::string>& args, std::string& problem) {
-    Arguments a;
-    std::vector<std::string> files;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](double& target) {
-            if (i + 1 >= args.size() || !number(args[i + 1], target)) {
-                problem = arg + " needs a number";
-                return false;
-            }
-            ++i;
-            return true;
-        };
-        auto& o = a.options;
-        if (arg == "--help" || arg == "-h")
-            a.help = true;
-        else if (arg == "--formatted")
-            o.formatted = true;
-        else if (arg == "--no-formatted")
-            o.formatted = false;
-        else if (arg == "--filter")
-            o.filter = true;
-        else if (arg == "--no-filter")
-            o.filter = false;
-        else if (arg == "--similar") {
-            if (!value(o.similarityLimit)) return std::nullopt;
-            o.similarity = true;
-        } else if (arg == "--permute") {
-            if (!value(o.permutationLimit)) return std::nullopt;
-            o.permutations = true;
-        } else if (arg == "--literal") {
-            if (!value(o.literalLimit)) return std::nullopt;
-            o.literal = true;
-        } else if (arg == "--sections")
-            o.sections = true;
-        else if (arg == "--highlight")
-            o.highlight = true;
-        else if (arg == "--notations")
-            o.notations = true;
-        else if (arg == "--pronunciation")
-            o.pronunciation = true;
-        else if (arg == "--reverse")
-            o.inverted = true;
-        else if (arg == "--unknown") {
-            if (i + 1 >= args.size()) {
-                problem = "--unknown needs a file name";
-                return std::nullopt;
-            }
-            a.unknown = args[++i];
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            problem = "unknown option " + arg;
-            return std::nullopt;
-        } else {
-            files.push_back(arg);
-        }
-    }
-    if (a.help) return a;
-    if (files.empty()) {
-        problem = "no vocabulary named";
-        return std::nullopt;
-    }
-    if (files.size() > 3) {
-        problem = "too many files: " + files[3];
-        return std::nullopt;
-    }
-    a.vocabulary = files[0];
-    if (files.size() > 1) a.input = files[1];
-    if (files.size() > 2) a.output = files[2];
-    return a;
+    return names ? error : error + named;
 }
 
 // The vocabulary table (slot 0 unused) in the direction asked for.
@@ -168,17 +52,20 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
     using Status = vocab::LoadResult::Status;
     if (r.status != Status::Ok) {
         std::string why = r.error;
-        if (r.status == Status::NotText || r.status == Status::LineTooLong)
-            why = "not a vocabulary file";
+        if (r.status == Status::NotText)
+            why = text::fromUtf8(
+                "il file non è un vocabolario: contiene caratteri che non sono testo");
+        if (r.status == Status::LineTooLong)
+            why = text::fromUtf8("il file non è un vocabolario: una riga supera ") +
+                  std::to_string(vocab::kMaxEntryLength) + " caratteri";
         if (r.status == Status::Unrepresentable)
-            why = "line " + std::to_string(r.count) +
-                  " holds characters that Windows-1252 cannot hold";
-        sayFailure(err, a.vocabulary, why);
+            why = vocab::unrepresentableLine(static_cast<size_t>(r.count));
+        say(err, naming(why, a.vocabulary));
         return false;
     }
     if (r.linesLeft)
-        say(err, "quenlor translate: " + text::toUtf8(a.vocabulary) + ": only the first " +
-                     std::to_string(kMaxEntries) + " entries are used\n");
+        say(err, "attenzione: il vocabolario supera " + std::to_string(kMaxEntries) +
+                     " vocaboli, sono usati i primi: " + a.vocabulary);
     count = r.count;
     if (a.options.inverted) {
         for (int32_t i = 1; i <= count; ++i) vocab::swapSides(table[i]);
@@ -190,21 +77,28 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
 
 // The fragments of the direction's pronunciation file.
 bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE* err) {
-    const std::string& v = a.vocabulary;
-    const std::string path =
-        v.substr(0, v.size() >= 4 ? v.size() - 4 : 0) + (a.options.inverted ? ".PRA" : ".PRC");
+    const std::string path = fragmentPath(a);
     std::vector<std::string> lines;
     std::string error;
     if (!vocab::loadLines(path, lines, error)) {
-        sayFailure(err, path, error);
+        say(err, naming(error, path));
         return false;
     }
     translator.setFragments(std::move(lines));
     return true;
 }
 
+// The words of a line that stand alone as "¹".
+long similarityMarks(std::string_view line) {
+    long marks = 0;
+    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
+        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
+    return marks;
+}
+
 // Words of the working line: a word left in lower case (with a letter in it)
-// stands untranslated, since every translation is placed in upper case.
+// stands untranslated, since every translation is placed in upper case. The
+// similarity guesses are the marks the look-up added to the line.
 void count(const std::string& normalised, const std::string& working, Counts& counts,
            std::map<std::string, long>* unknown) {
     auto isWord = [](std::string_view w) {
@@ -220,7 +114,6 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     long total = 0, left = 0;
     words(normalised, [&](std::string_view w) { total += isWord(w); });
     words(working, [&](std::string_view w) {
-        if (w == "\xB9") ++counts.similar;
         if (!isWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
         bool letter = false, lower = true;
         for (char c : w) {
@@ -235,70 +128,143 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     counts.words += total;
     counts.untranslated += left;
     counts.translated += total - left;
+    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
 }
 
 class Run {
 public:
-    Run(const Arguments& a, engine::Translator& t, std::FILE* err) : a_(a), t_(t), err_(err) {}
+    Run(const Arguments& a, engine::Translator& t) : a_(a), t_(t) {}
 
-    // The whole text, group by group; 2 when a file fails.
-    int translate(text::LineReader& reader, text::LineWriter& writer) {
+    // The whole text, group by group; the failure when the text is refused
+    // or a file fails, empty when none.
+    std::string translate(text::LineReader& reader, Output& out) {
         std::vector<std::string> rows;
-        while (!reader.atEnd()) {
-            if (!engine::readGroup(reader, rows)) {
-                if (!reader.error().empty()) return fail(a_.input, reader.error());
-                break;
-            }
+        for (;;) {
+            const engine::GroupRead got = engine::readGroup(reader, rows);
+            if (got == engine::GroupRead::End) break;
+            if (got == engine::GroupRead::Failed)
+                return naming(reader.error(), shownInput(a_.input));
+            if (got != engine::GroupRead::Ok) return engine::refusal(got, shownInput(a_.input));
             std::string group = engine::joinGroup(rows);
             if (a_.options.formatted) group = engine::formatText(group);
             // A stream's encoding is known from its first non-ASCII bytes on.
-            writer.setEncoding(reader.encoding());
+            out.setEncoding(reader.encoding());
             for (const std::string& sentence : engine::groupLines(group))
-                if (!translateLine(sentence, writer)) return fail(a_.output, writer.error());
+                if (!translateLine(sentence, out)) return out.error();
         }
-        if (!reader.error().empty()) return fail(a_.input, reader.error());
-        return 0;
+        out.setEncoding(reader.encoding());
+        return {};
     }
 
     const Counts& counts() const { return counts_; }
     const std::map<std::string, long>& unknown() const { return unknown_; }
 
 private:
-    bool translateLine(const std::string& sentence, text::LineWriter& writer) {
+    bool translateLine(const std::string& sentence, Output& out) {
         const auto n = t_.normalise(sentence);
         const engine::Translation tr = t_.translate(n.line, n.original);
         count(n.line, tr.working, counts_, a_.unknown.empty() ? nullptr : &unknown_);
-        if (!writer.write(tr.line)) return false;
+        if (!out.write(tr.line)) return false;
         if (!a_.options.pronunciation) return true;
         // File translation transcribes the line the look-up transcribed once more.
-        return writer.write(kPronRule) && writer.write(t_.transcribe(tr.transcription)) &&
-               writer.write(" ");
+        return out.write(kPronRule) && out.write(t_.transcribe(tr.transcription)) && out.write(" ");
     }
-    int fail(const std::string& path, const std::string& error) {
-        sayFailure(err_, path, error);
-        return 2;
-    }
-
     const Arguments& a_;
     engine::Translator& t_;
-    std::FILE* err_;
     Counts counts_;
     std::map<std::string, long> unknown_;
 };
 
-bool writeUnknown(const std::string& path, const std::map<std::string, long>& unknown,
-                  text::Encoding encoding, std::FILE* err) {
-    std::vector<std::pair<std::string, long>> list(unknown.begin(), unknown.end());
-    std::stable_sort(list.begin(), list.end(),
+// The untranslated words, most frequent first, in the text's encoding
+// (without a byte-order mark).
+bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
+                  text::Encoding encoding) {
+    std::vector<std::pair<std::string, long>> sorted(unknown.begin(), unknown.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& x, const auto& y) { return x.second > y.second; });
-    text::LineWriter w;
-    bool ok =
-        w.open(path, false, encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
-    for (size_t i = 0; ok && i < list.size(); ++i)
-        ok = w.write(list[i].first + "\t" + std::to_string(list[i].second));
-    ok = w.close() && ok;
-    if (!ok) sayFailure(err, path, w.error());
-    return ok;
+    list.setEncoding(encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
+    for (const auto& [word, times] : sorted)
+        if (!list.write(word + "\t" + std::to_string(times))) return false;
+    return true;
+}
+
+void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
+    std::fputs(("words " + std::to_string(c.words) + ", translated " +
+                std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
+                ", untranslated " + std::to_string(c.untranslated) + "\n")
+                   .c_str(),
+               err);
+    if (const size_t lost = reader.unmappable())
+        say(err, "attenzione: " + std::to_string(lost) +
+                     text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
+                                                "Windows-1252: è diventato \"?\""
+                                              : " caratteri del testo non hanno un codice "
+                                                "Windows-1252: sono diventati \"?\""));
+}
+
+// The command once its arguments are read; what the window's commands catch
+// ends it with a message, and the named files stay as they were.
+int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE* err) {
+    // Nothing stands under a file's name before the end: the translation and
+    // the list are put in place once both are written, the translation first.
+    Output output, list;
+    auto untouched = [&] {
+        std::string said;
+        for (const Output* o : {&output, &list})
+            if (const std::string u = o->untouched(); !u.empty())
+                said += (said.empty() ? " - " : "; ") + u;
+        return said;
+    };
+    std::string failure;
+    try {
+        if (const std::string same = sameFileProblem(a, in, out); !same.empty()) {
+            say(err, same);
+            return 2;
+        }
+        std::vector<std::string> table;
+        int32_t entries = 0;
+        if (!loadTable(a, table, entries, err)) return 2;
+        engine::Translator translator(table, entries, a.options);
+        if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
+
+        text::LineReader reader;
+        if (a.input == "-") {
+            reader.attach(in);
+        } else if (!reader.open(a.input)) {
+            say(err, naming(reader.error(), a.input));
+            return 2;
+        }
+        if (!output.open(a.output, out)) {
+            say(err, output.error());
+            return 2;
+        }
+        if (!a.unknown.empty() && !list.open(a.unknown, nullptr)) {
+            say(err, list.error());
+            return 2;
+        }
+        Run run(a, translator);
+        failure = run.translate(reader, output);
+        if (failure.empty() && !a.unknown.empty() &&
+            !writeUnknown(list, run.unknown(), reader.encoding()))
+            failure = list.error();
+        else if (failure.empty() && !output.finish())
+            failure = output.error();
+        else if (failure.empty() && !a.unknown.empty() && !list.finish())
+            failure = list.error();
+        if (!failure.empty()) say(err, failure + untouched());
+        summary(run.counts(), reader, err);
+        return failure.empty() ? 0 : 2;
+    } catch (const pronunciation::TranscriptionTooLong& e) {
+        failure = e.what();
+    } catch (const std::bad_alloc&) {
+        failure = text::describeError(ENOMEM);
+    } catch (const std::length_error&) {
+        failure = text::describeError(ENOMEM);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    say(err, failure + untouched());
+    return 2;
 }
 
 }  // namespace
@@ -309,55 +275,17 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
     std::vector<std::string> args;
     for (const auto& a : rawArgs) args.push_back(text::fromUtf8(a));
     std::string problem;
-    const auto parsed = parse(args, problem);
+    const auto parsed = parseArguments(args, problem);
     if (!parsed) {
-        say(err,
-            "quenlor translate: " + text::toUtf8(problem) + "\nTry 'quenlor translate --help'.\n");
+        say(err, problem);
+        say(err, "per l'uso: quenlor translate --help");
         return 1;
     }
-    const Arguments& a = *parsed;
-    if (a.help) {
+    if (parsed->help) {
         std::fputs(kHelp, out);
         return 0;
     }
-    std::vector<std::string> table;
-    int32_t entries = 0;
-    if (!loadTable(a, table, entries, err)) return 2;
-    engine::Translator translator(table, entries, a.options);
-    if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
-
-    text::LineReader reader;
-    if (a.input == "-") {
-        reader.attach(in);
-    } else if (!reader.open(a.input)) {
-        sayFailure(err, a.input, reader.error());
-        return 2;
-    }
-    text::LineWriter writer;
-    if (a.output == "-") {
-        writer.attach(out);
-    } else if (!writer.open(a.output)) {
-        sayFailure(err, a.output, writer.error());
-        return 2;
-    }
-    Run run(a, translator, err);
-    int status = run.translate(reader, writer);
-    if (!writer.close() && status == 0) {
-        sayFailure(err, a.output, writer.error());
-        status = 2;
-    }
-    if (status == 0 && !a.unknown.empty() &&
-        !writeUnknown(a.unknown, run.unknown(), reader.encoding(), err))
-        status = 2;
-    const Counts& c = run.counts();
-    say(err, "words " + std::to_string(c.words) + ", translated " + std::to_string(c.translated) +
-                 ", similarity guesses " + std::to_string(c.similar) + ", untranslated " +
-                 std::to_string(c.untranslated) + "\n");
-    if (reader.unmappable())
-        say(err, std::to_string(reader.unmappable()) +
-                     (reader.unmappable() == 1 ? " character" : " characters") +
-                     " without a Windows-1252 code became \"?\"\n");
-    return status;
+    return translateFiles(*parsed, in, out, err);
 }
 
 }  // namespace quenlor::cli

@@ -1,19 +1,34 @@
 #include "engine/text_groups.h"
 
+#include <cstring>
+
+#include "text/cp1252.h"
 #include "text/lines.h"
 
 namespace quenlor::engine {
 
-bool readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
+GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
     rows.clear();
     for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
         rows.emplace_back();
-        if (!reader.next(rows.back())) {
+        if (!reader.next(rows.back(), kMaxTextLine)) {
             rows.pop_back();
             break;
         }
+        const std::string& row = rows.back();
+        if (std::memchr(row.data(), '\0', row.size())) return GroupRead::NotText;
+        if (row.size() > kMaxTextLine) return GroupRead::TooLong;
     }
-    return !rows.empty() && reader.error().empty();
+    if (!reader.error().empty()) return GroupRead::Failed;
+    return rows.empty() ? GroupRead::End : GroupRead::Ok;
+}
+
+std::string refusal(GroupRead why, const std::string& path) {
+    return text::fromUtf8(why == GroupRead::NotText
+                              ? "il file non è un file di testo: "
+                              : "il file non è un file di testo: una riga supera " +
+                                    std::to_string(kMaxTextLine) + " caratteri: ") +
+           path;
 }
 
 std::string joinGroup(const std::vector<std::string>& lines) {
@@ -32,6 +47,11 @@ std::vector<std::string> groupLines(std::string_view text) {
         lines.emplace_back(text.substr(start, p - start));
     if (start < text.size() || lines.empty()) lines.emplace_back(text.substr(start));
     return lines;
+}
+
+std::string untouched(const std::string& path, bool existed) {
+    return "il file " + path +
+           text::fromUtf8(existed ? " è rimasto com'era" : " non è stato creato");
 }
 
 }  // namespace quenlor::engine

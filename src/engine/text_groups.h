@@ -14,10 +14,30 @@ namespace quenlor::engine {
 
 constexpr int kGroupLines = 4;
 
+// The longest line of a text, in the bytes of its file: that of a vocabulary
+// line, so that a text without line ends never fills memory.
+constexpr size_t kMaxTextLine = 65536;
+
+// What readGroup found.
+enum class GroupRead {
+    Ok,       // `rows` hold the next group
+    End,      // no line was left
+    Failed,   // the reader failed (its error() says why)
+    NotText,  // a line holds a NUL byte: the file is not text
+    TooLong,  // a line passes kMaxTextLine
+};
+
 // The next group: up to kGroupLines lines into `rows` (a last group may have
-// fewer). False when no line was left or the reader failed (its error() says
-// which).
-bool readGroup(text::LineReader& reader, std::vector<std::string>& rows);
+// fewer). A line is read up to kMaxTextLine + 1 bytes at most.
+GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows);
+
+// Why a text is refused (NotText or TooLong), naming its file `path`.
+std::string refusal(GroupRead why, const std::string& path);
+
+// After a failed translation, what became of the translation file `path`,
+// which a complete translation would have replaced: "il file PATH è rimasto
+// com'era" when it `existed`, otherwise "... non è stato creato".
+std::string untouched(const std::string& path, bool existed);
 
 // The lines of a group joined with a blank: the last word of a line and the
 // first of the next stay two words.

@@ -7,6 +7,7 @@
 # transcript must equal it.
 set -uo pipefail
 quenlor=$1 work=$2 expected=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 if [ -n "$expected" ]; then
     mkdir -p "$(dirname "$work")" || exit 1
     bash "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
@@ -15,16 +16,7 @@ if [ -n "$expected" ]; then
 fi
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 
-show() { sed -e 's/\r/^M/g' -e 's/$/$/'; }
-run() {
-    echo "== $*"
-    "$quenlor" translate "$@" >out.txt 2>err.txt
-    local status=$?
-    echo "-- out"; show <out.txt
-    echo "-- err"; show <err.txt
-    echo "-- exit $status"
-}
-file() { echo "-- file $1"; show <"$1"; }
+. "$here/cases_common.sh"
 
 printf 'bread=pane\r\ncasa=house\r\ncitt\xe0=city\r\ngatto=cat\r\nil=the\r\nla=the\r\nnave=ship\r\npane=bread\r\n' >it.voc
 printf 'aus=ouse\r\n' >it.PRC
@@ -62,3 +54,84 @@ run assente.voc testo.txt
 run it.voc assente.txt
 run it.voc --pronunciation --reverse testo.txt
 run it.voc testo.txt cartella-assente/out.txt
+printf 'a\0b=x\r\n' >binario.voc
+run binario.voc testo.txt
+# The help, in the program's language.
+run --help
+
+# Numbers outside the window's ranges, or not wholly numbers: exit 1.
+for option in "--similar -1" "--similar 2abc" "--similar 5" "--literal 0" "--literal 21" \
+              "--permute 99" "--permute 1" "--permute 2,5"; do
+    run it.voc $option testo.txt
+done
+# The bounds themselves, and a fraction, are what the boxes keep.
+run it.voc --similar 4 --permute 8 --literal 20 testo.txt
+run it.voc --similar 2.5 simili.txt
+# A "¹" of the text is no similarity guess; the one after "cat" is.
+printf 'la casa \xb9 e il gato\r\n' >apice.txt
+run it.voc --similar 1 apice.txt
+
+# A file the command reads is never written: the output or the list of
+# unknown words naming the input, the vocabulary or the fragment file,
+# also through a link or another name, or standard output appended to the
+# input; and the output and the list are two files, also before they exist.
+keep testo.txt; keep it.voc; keep it.PRC
+ln -s testo.txt collegamento.txt
+ln it.voc altro-nome.voc
+run it.voc testo.txt testo.txt
+run it.voc testo.txt collegamento.txt
+run it.voc testo.txt ./altro-nome.voc
+run it.voc --unknown it.voc testo.txt
+run it.voc --unknown collegamento.txt testo.txt tradotto.txt
+run it.voc --pronunciation testo.txt it.PRC
+run it.voc --pronunciation --unknown it.PRC testo.txt
+from testo.txt it.voc - collegamento.txt
+echo "== it.voc testo.txt >>testo.txt"
+"$quenlor" translate it.voc testo.txt >>testo.txt 2>err.txt; echo "-- exit $?"; show <err.txt
+run it.voc --unknown nuovo.txt testo.txt ./nuovo.txt
+kept testo.txt; kept it.voc; kept it.PRC
+ls nuovo.txt 2>/dev/null
+
+# Special files: a folder to translate, a device, a FIFO or a folder as the
+# output are refused at once.
+mkdir cartella
+mkfifo fifo
+run it.voc cartella
+run it.voc testo.txt /dev/null
+run it.voc testo.txt fifo
+run it.voc testo.txt cartella
+run it.voc --unknown fifo testo.txt
+ls cartella
+
+# Texts refused as the window refuses them, the earlier translation kept:
+# a NUL byte, a line longer than 65536 bytes (also from an endless stream
+# and from a 400 MB line), a transcription longer than its limit.
+printf 'La casa.\r\n' >prima.txt
+keep prima.txt
+printf 'la casa\r\nil \0gatto\r\n' >nul.txt
+run it.voc nul.txt prima.txt
+from /dev/zero it.voc
+head -c 65536 /dev/zero | tr '\0' a >limite.txt
+printf '\r\n' >>limite.txt
+cp limite.txt lunga.txt
+printf 'a\r\n' >>lunga.txt
+sed -i '1s/^/a/' lunga.txt
+run it.voc limite.txt tradotto.txt
+echo "-- file tradotto.txt: $(wc -c <tradotto.txt) bytes"
+run it.voc lunga.txt prima.txt
+echo "== it.voc - prima.txt <(400 MB without a line end)"
+head -c 400000000 /dev/zero | tr '\0' a | "$quenlor" translate it.voc - prima.txt 2>&1 | show
+echo "-- exit ${PIPESTATUS[2]}"
+cp it.voc crescita.voc
+{ head -c 60000 /dev/zero | tr '\0' x; printf '=a\r\n'; } >crescita.PRC
+printf 'a a a a a a a a a a a a a a a a a a a a\r\n' >aaa.txt
+run crescita.voc --pronunciation aaa.txt prima.txt
+kept prima.txt
+
+# The output file takes the text's encoding, also from a stream: a
+# byte-order mark first, UTF-8 known from the first non-ASCII bytes.
+from utf8.txt it.voc - fuori.txt
+file fuori.txt
+printf '\xef\xbb\xbf' >solo-bom.txt
+run it.voc solo-bom.txt tradotto.txt
+echo "-- file tradotto.txt: $(od -An -tx1 tradotto.txt)"

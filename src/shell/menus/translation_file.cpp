@@ -11,6 +11,7 @@
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
+#include "vocab/save_file.h"
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::shell {
@@ -98,7 +99,7 @@ void Quenlor::tradFil_Click() {
         return;
     }
     if (holdsNul(input)) {
-        fail(text::fromUtf8("il file non è un file di testo: ") + input);
+        fail(engine::refusal(engine::GroupRead::NotText, input));
         return;
     }
 
@@ -108,12 +109,17 @@ void Quenlor::tradFil_Click() {
         fail(reader.error());
         return;
     }
-    // The translation is written in the encoding of the text.
-    text::LineWriter writer;
-    if (!writer.open(output, false, reader.encoding())) {
-        fail(writer.error());
+    // The translation is written in the encoding of the text, into a new
+    // file that takes the place of the old one only once it is complete (or
+    // cancelled): a failure or a kill leaves the old one as it was.
+    const bool existed = std::filesystem::exists(text::nativePath(output), ec);
+    const std::string untouched = " - " + engine::untouched(output, existed);
+    vocab::ReplacingWriter writer;
+    if (!writer.open(output)) {
+        fail(writer.error() + ": " + output);
         return;
     }
+    writer.setEncoding(reader.encoding());
     bool cancelled = false;
     // The progress goes away however the translation ends, and so do the
     // fragment file read once for all the lines (when it reads at all: a
@@ -152,7 +158,14 @@ void Quenlor::tradFil_Click() {
                 }
             }
             // A last group of fewer than four lines is translated as it is.
-            if (!engine::readGroup(reader, rows)) break;
+            const engine::GroupRead got = engine::readGroup(reader, rows);
+            if (got == engine::GroupRead::End || got == engine::GroupRead::Failed) break;
+            if (got != engine::GroupRead::Ok) {
+                fail(engine::refusal(got, input) + untouched);
+                return;
+            }
+            // A file longer than the encoding's detection is decided as it is read.
+            writer.setEncoding(reader.encoding());
             std::string group = engine::joinGroup(rows);
             if (c("fileFor").checked()) group = throughFrase(&Quenlor::FormattaTesto, group);
             // Each sentence is a line of its own, in TestoTot and in the file.
@@ -169,20 +182,26 @@ void Quenlor::tradFil_Click() {
                 if (!ok) break;
             }
         }
+        if (!ok) {
+            fail(writer.error() + ": " + output + untouched);
+            return;
+        }
     } catch (const std::bad_alloc&) {
-        fail(text::describeError(ENOMEM));
+        fail(text::describeError(ENOMEM) + untouched);
         return;
     } catch (const std::exception& e) {
-        fail(e.what());
+        fail(e.what() + untouched);
         return;
     }
     platform_.progressEnd();
     if (!reader.error().empty()) {
-        fail(reader.error());
+        fail(reader.error() + untouched);
         return;
     }
-    if (!writer.close()) {
-        fail(writer.error());
+    // Cancelled, the file keeps what was translated so far.
+    writer.setEncoding(reader.encoding());
+    if (!writer.commit()) {
+        fail(writer.error() + ": " + output + untouched);
         return;
     }
     reader.close();

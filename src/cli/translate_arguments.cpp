@@ -1,0 +1,160 @@
+#include "cli/translate_arguments.h"
+
+#include <algorithm>
+
+#include "engine/settings.h"
+
+namespace quenlor::cli {
+
+const char* const kHelp =
+    "Uso: quenlor translate VOCABOLARIO [OPZIONI] [TESTO [TRADUZIONE]]\n"
+    "\n"
+    "Traduce TESTO (lo standard input se manca o è \"-\") in TRADUZIONE (lo standard\n"
+    "output se manca o è \"-\") con il vocabolario VOCABOLARIO.voc, come la\n"
+    "\"traduzione file\" della finestra: gruppi di quattro righe, una riga tradotta\n"
+    "per frase. Il testo può essere in Windows-1252 o in UTF-8 (con o senza\n"
+    "byte-order mark); la traduzione è scritta nella stessa codifica. Il file\n"
+    "TRADUZIONE prende il posto di quello di prima solo a traduzione completa: dopo\n"
+    "un errore resta com'era. Un file che il comando legge non è mai scritto.\n"
+    "\n"
+    "Opzioni (le voci dei menu di traduzione, con i valori iniziali della finestra):\n"
+    "  --formatted, --no-formatted   \"file testo formattato\": frasi tagliate ai\n"
+    "                                punti (attiva)\n"
+    "  --filter, --no-filter         \"filtro:  frasi / testo\" (attiva)\n"
+    "  --similar N                   \"applica somiglianze\" con la distanza massima N,\n"
+    "                                da 1 a 4 (Text2 della finestra)\n"
+    "  --permute N                   \"applica permutazioni\": riordina gruppi fino a N\n"
+    "                                parole, da 2 a 8 (Text3)\n"
+    "  --literal N                   \"traduzione letterale\": gruppi di al più N\n"
+    "                                parole, da 1 a 20 (Text5)\n"
+    "  --sections                    \"seziona testo tradotto\": \"| \" dopo ogni\n"
+    "                                traduzione\n"
+    "  --highlight                   \"evidenzia testo tradotto\": le traduzioni restano\n"
+    "                                in maiuscolo\n"
+    "  --notations                   \"vocaboli con notazioni\"\n"
+    "  --pronunciation               \"inserimento pronuncia\": dopo ogni riga, una riga\n"
+    "                                di trattini, la trascrizione (VOCABOLARIO.PRC, o\n"
+    "                                .PRA con --reverse) e una riga con uno spazio\n"
+    "  --reverse                     \"verso traduzione\": traduce verso l'italiano\n"
+    "  --unknown FILE                scrive in FILE le parole rimaste non tradotte, una\n"
+    "                                per riga con il numero delle volte, le più\n"
+    "                                frequenti prima\n"
+    "  --help                        mostra questo testo\n"
+    "\n"
+    "Un riepilogo (words, translated, similarity guesses, untranslated) va sullo\n"
+    "standard error. Stato d'uscita: 0 fatto, 1 uso errato, 2 un file che non si\n"
+    "può leggere, scrivere o tradurre.\n";
+
+namespace {
+
+// A numeric option and the range of its box in the window.
+struct NumberOption {
+    const char* name;
+    double low, high;
+    bool engine::TranslationOptions::*on;
+    double engine::TranslationOptions::*value;
+};
+const NumberOption kNumbers[] = {
+    {"--similar", 1, 4, &engine::TranslationOptions::similarity,
+     &engine::TranslationOptions::similarityLimit},
+    {"--permute", 2, 8, &engine::TranslationOptions::permutations,
+     &engine::TranslationOptions::permutationLimit},
+    {"--literal", 1, 20, &engine::TranslationOptions::literal,
+     &engine::TranslationOptions::literalLimit},
+};
+
+std::string bound(double v) {
+    return std::to_string(static_cast<int>(v));
+}
+
+// Digits with an optional fraction, nothing else: what the window's box
+// keeps, read whole.
+bool wholeNumber(const std::string& text) {
+    const size_t dot = text.find('.');
+    const std::string digits =
+        dot == std::string::npos ? text : text.substr(0, dot) + text.substr(dot + 1);
+    return !digits.empty() &&
+           std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The value of a numeric option, as the window's box would keep it.
+bool numberValue(const NumberOption& n, const std::vector<std::string>& args, size_t& i,
+                 engine::TranslationOptions& o, std::string& problem) {
+    const bool given = i + 1 < args.size();
+    const double v = given && wholeNumber(args[i + 1]) ? engine::numericValue(args[i + 1]) : -1;
+    if (v < n.low || v > n.high) {
+        problem = std::string(n.name) + " vuole un numero da " + bound(n.low) + " a " +
+                  bound(n.high) + (given ? ": " + args[i + 1] : std::string());
+        return false;
+    }
+    ++i;
+    o.*n.on = true;
+    o.*n.value = v;
+    return true;
+}
+
+// The switches without a value.
+struct Switch {
+    const char* name;
+    bool engine::TranslationOptions::*flag;
+    bool value;
+};
+const Switch kSwitches[] = {
+    {"--formatted", &engine::TranslationOptions::formatted, true},
+    {"--no-formatted", &engine::TranslationOptions::formatted, false},
+    {"--filter", &engine::TranslationOptions::filter, true},
+    {"--no-filter", &engine::TranslationOptions::filter, false},
+    {"--sections", &engine::TranslationOptions::sections, true},
+    {"--highlight", &engine::TranslationOptions::highlight, true},
+    {"--notations", &engine::TranslationOptions::notations, true},
+    {"--pronunciation", &engine::TranslationOptions::pronunciation, true},
+    {"--reverse", &engine::TranslationOptions::inverted, true},
+};
+
+}  // namespace
+
+std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
+                                        std::string& problem) {
+    Arguments a;
+    std::vector<std::string> files;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const auto sw = std::find_if(std::begin(kSwitches), std::end(kSwitches),
+                                     [&](const Switch& s) { return arg == s.name; });
+        const auto num = std::find_if(std::begin(kNumbers), std::end(kNumbers),
+                                      [&](const NumberOption& n) { return arg == n.name; });
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (sw != std::end(kSwitches)) {
+            a.options.*sw->flag = sw->value;
+        } else if (num != std::end(kNumbers)) {
+            if (!numberValue(*num, args, i, a.options, problem)) return std::nullopt;
+        } else if (arg == "--unknown") {
+            if (i + 1 >= args.size()) {
+                problem = "--unknown vuole un nome di file";
+                return std::nullopt;
+            }
+            a.unknown = args[++i];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            problem = "opzione sconosciuta: " + arg;
+            return std::nullopt;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (a.help) return a;
+    if (files.empty()) {
+        problem = "manca il vocabolario";
+        return std::nullopt;
+    }
+    if (files.size() > 3) {
+        problem = "troppi file: " + files[3];
+        return std::nullopt;
+    }
+    a.vocabulary = files[0];
+    if (files.size() > 1) a.input = files[1];
+    if (files.size() > 2) a.output = files[2];
+    return a;
+}
+
+}  // namespace quenlor::cli

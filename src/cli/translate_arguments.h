@@ -1,0 +1,25 @@
+#pragma once
+// The arguments of `quenlor translate` and its help text.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/translator.h"
+
+namespace quenlor::cli {
+
+struct Arguments {
+    // Windows-1252 paths; "-" for standard input and output.
+    std::string vocabulary, input = "-", output = "-", unknown;
+    engine::TranslationOptions options;
+    bool help = false;
+};
+
+// The arguments (Windows-1252), or nullopt with `problem` saying what is
+// wrong with them (Windows-1252, Italian).
+std::optional<Arguments> parseArguments(const std::vector<std::string>& args, std::string& problem);
+
+// The text of --help (UTF-8).
+extern const char* const kHelp;
+
+}  // namespace quenlor::cli

@@ -1,0 +1,21 @@
+# The helpers of the command-line golden tests (sourced; $quenlor names the
+# program): each case prints its command, output, messages and exit status,
+# line ends shown ("^M" for CR, "$" for LF).
+show() { sed -e 's/\r/^M/g' -e 's/$/$/'; }
+# run ARGS...: standard input empty; from FILE ARGS...: read from FILE.
+run() { from /dev/null "$@"; }
+from() {
+    local source=$1
+    shift
+    if [ "$source" = /dev/null ]; then echo "== $*"; else echo "== $* <$source"; fi
+    "$quenlor" translate "$@" <"$source" >out.txt 2>err.txt
+    local status=$?
+    echo "-- out"; show <out.txt
+    echo "-- err"; show <err.txt
+    echo "-- exit $status"
+}
+file() { echo "-- file $1"; show <"$1"; }
+# Whether FILE still holds what it held when `keep FILE` was said.
+keep() { cp "$1" "$1.kept"; }
+kept() { cmp -s "$1" "$1.kept" && echo "-- $1 unchanged" || echo "-- $1 CHANGED"; }
+
