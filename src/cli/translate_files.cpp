@@ -100,6 +100,12 @@ bool Output::open(const std::string& path, std::FILE* stream) {
     const std::string native = text::nativePath(path);
     struct stat st {};
     existed_ = ::stat(native.c_str(), &st) == 0;
+    // A device or a FIFO ("/dev/null", a pipe of the shell) holds nothing
+    // that a partial write could destroy: it is written as a stream.
+    if (existed_ && (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))) {
+        toFile_ = false;
+        return stream_.open(path, false, text::Encoding::Cp1252);
+    }
     // A missing folder is named as such, not as a missing file.
     const size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash ? slash : 1);
@@ -135,8 +141,9 @@ bool Output::finish() {
 std::string Output::error() const {
     if (!error_.empty()) return error_;
     const std::string& e = toFile_ ? file_.error() : stream_.error();
-    return (e.empty() ? text::describeError(EIO) : e) + ": " +
-           (toFile_ ? path_ : shownOutput(path_));
+    if (e.empty()) return text::describeError(EIO, shownOutput(path_));
+    // The line writer names a device it opened itself.
+    return !toFile_ && path_ != "-" ? e : e + ": " + shownOutput(path_);
 }
 
 std::string Output::untouched() const {

@@ -27,8 +27,8 @@ std::string sameFileProblem(const Arguments& a, std::FILE* in, std::FILE* out);
 // The fragment file of the direction: VOCABULARY.PRC, or .PRA reversed.
 std::string fragmentPath(const Arguments& a);
 
-// Where lines are written: standard output as they come, or a named file
-// through vocab::ReplacingWriter.
+// Where lines are written: standard output, a device or a FIFO as they
+// come, or a named file through vocab::ReplacingWriter.
 class Output {
 public:
     // `path` "-" is `stream` when one is given. False with error() set when the file cannot be

@@ -92,15 +92,22 @@ run it.voc --unknown nuovo.txt testo.txt ./nuovo.txt
 kept testo.txt; kept it.voc; kept it.PRC
 ls nuovo.txt 2>/dev/null
 
-# Special files: a folder to translate, a device, a FIFO or a folder as the
-# output are refused at once.
+# Special files: a folder to translate or a folder as the output are refused
+# at once; a device or a FIFO as the output is written as a stream.
 mkdir cartella
 mkfifo fifo
 run it.voc cartella
 run it.voc testo.txt /dev/null
+cat fifo >dal_fifo.txt &
 run it.voc testo.txt fifo
+wait
+file dal_fifo.txt
 run it.voc testo.txt cartella
+cat fifo >dal_fifo.txt &
 run it.voc --unknown fifo testo.txt
+wait
+file dal_fifo.txt
+run it.voc testo.txt /dev/full
 ls cartella
 
 # Texts refused as the window refuses them, the earlier translation kept:
