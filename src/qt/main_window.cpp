@@ -23,6 +23,7 @@
 #include "qt/qt_text.h"
 #include "qt/view_font.h"
 #include "qt/widgets.h"
+#include "shell/event_table.h"
 #include "text/cp1252.h"
 
 namespace quenlor::qt {
@@ -48,21 +49,11 @@ constexpr int kFontFloorPixels = 11;
 constexpr int kMinimumWidth = 1000;
 constexpr int kMinimumHeight = 660;
 
-// The conventional keys of the main commands.
-struct Shortcut {
-    const char* control;
-    QKeyCombination key;
-};
-const Shortcut kShortcuts[] = {
-    {"aprifile", Qt::CTRL | Qt::Key_O},    {"riorVoc", Qt::CTRL | Qt::Key_S},
-    {"Stampa", Qt::CTRL | Qt::Key_P},      {"esci", Qt::CTRL | Qt::Key_Q},
-    {"note", QKeyCombination(Qt::Key_F1)},
-};
-
+// The key of a menu entry's or button's Click, from the event table.
 QKeySequence shortcutOf(const std::string& name) {
-    for (const auto& s : kShortcuts)
-        if (name == s.control) return QKeySequence(s.key);
-    return {};
+    const shell::EventEntry* e = shell::findEvent(name, shell::Event::Click);
+    if (!e || !e->shortcut) return {};
+    return QKeySequence(QString::fromLatin1(e->shortcut), QKeySequence::PortableText);
 }
 
 // The controls of the right-hand column, which the view keeps apart: the

@@ -11,8 +11,8 @@ namespace {
 
 using Q = Quenlor;
 
-EventEntry click(const char* name, Q::Routine r) {
-    return {name, Event::Click, r};
+EventEntry click(const char* name, Q::Routine r, const char* shortcut = nullptr) {
+    return {name, Event::Click, r, nullptr, nullptr, nullptr, shortcut};
 }
 EventEntry change(const char* name, Q::Routine r) {
     return {name, Event::Change, r};
@@ -35,7 +35,7 @@ EventEntry mouseDown(const char* name, void (Q::*r)(int, int, double, double)) {
 
 const EventEntry kControlEvents[] = {
     click("Espandi", &Q::Espandi_Click),
-    click("Stampa", &Q::Stampa_Click),
+    click("Stampa", &Q::Stampa_Click, "Ctrl+P"),
     click("Cancella", &Q::Cancella_Click),
     click("ComGest", &Q::ComGest_Click),
     click("ComAnalisi", &Q::ComAnalisi_Click),
@@ -70,7 +70,7 @@ struct Index {
     }
     Index() {
         for (const auto& m : menuTable())
-            if (m.routine) all.push_back(click(m.name, m.routine));
+            if (m.routine) all.push_back(click(m.name, m.routine, m.shortcut));
         all.insert(all.end(), std::begin(kControlEvents), std::end(kControlEvents));
         for (size_t i = 0; i < all.size(); ++i) byKey.emplace(key(all[i].control, all[i].event), i);
     }

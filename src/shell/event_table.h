@@ -1,8 +1,8 @@
 #pragma once
 // Every event of every control, in one declared table: the menu tree's
 // Click routines and the events of the other controls (buttons, boxes,
-// lists). The window's event entry points, the Qt wiring and the script
-// runner all look events up here.
+// lists), with the keys that raise clicks. The window's event entry points,
+// the Qt wiring and the script runner all look events up here.
 #include <span>
 #include <string_view>
 
@@ -22,6 +22,9 @@ struct EventEntry {
     void (Quenlor::*keyPress)(int&) = nullptr;
     void (Quenlor::*keyDown)(int, int) = nullptr;
     void (Quenlor::*mouseDown)(int, int, double, double) = nullptr;
+    // Click only: the key that raises it, as portable text ("Ctrl+P"), or null.
+    // A menu entry's comes from its column of the menu table.
+    const char* shortcut = nullptr;
 };
 
 // The events of the controls that are not menu entries.

@@ -1,22 +1,11 @@
 // The command protocol and the three reset routines of the main window.
 #include <initializer_list>
 
+#include "shell/menu_table.h"
 #include "shell/quenlor.h"
 #include "shell/texts.h"
 
 namespace quenlor::shell {
-namespace {
-
-// Mode commands that Azzera unchecks, in its order; formFrasi stands twice.
-constexpr const char* kAzzeraModes[] = {
-    "tradVoc",    "aggVoc",  "CanModVoc", "RicerPar",   "tradFil",  "tradImm",
-    "RicOm",      "ricGram", "formFrasi", "RicDopCom",  "copiaVoc", "riorVoc",
-    "tradTest",   "unFram",  "sostFram",  "canFram",    "CorLin",   "CorSov",
-    "insFram",    "elFram",  "cancFram",  "cercaFramm", "NuovoVoc", "VocCorrSov",
-    "VocCorrLin", "ImpApp",  "cercSin",   "limiti",     "versione", "formFrasi",
-};
-
-}  // namespace
 
 void Quenlor::putDefaultSettings(bool always) {
     const std::pair<const char*, const char*> defaults[] = {
@@ -39,12 +28,13 @@ void Quenlor::restoreGestText() {
 
 void Quenlor::Azzera() {
     c("Selezion").setCaption("Selezione");
-    for (const char* name : kAzzeraModes) {
-        if (ComandoAttivo == name)
-            ComandoAttivo.clear();
-        else
-            c(name).setChecked(false);
-        if (std::string_view(name) == "tradImm") c("TestoTot").hide();
+    // Every mode command but the one being switched on, which is spared and
+    // whose name is emptied; a "once" entry is unchecked even then.
+    for (const MenuEntry& m : menuTable()) {
+        if (!uncheckedByAzzera(m.mode)) continue;
+        const bool spared = ComandoAttivo == m.name;
+        if (spared) ComandoAttivo.clear();
+        if (!spared || m.mode == Mode::once) c(m.name).setChecked(false);
     }
     c("Etichet").hide();
     for (const char* box : {"TestoIn", "TestoOut", "TestoTot", "TestoPron", "TradTesto"})
@@ -86,39 +76,28 @@ void Quenlor::Azzera() {
 void Quenlor::Cancella_Click() {
     c("Selezion").setCaption("Selezione");
     for (const char* box : {"TestoIn", "TestoOut", "TestoPron", "TradTesto"}) c(box).setText("");
-    auto uncheck = [this](std::initializer_list<const char*> names) {
-        for (const char* n : names) c(n).setChecked(false);
-    };
-    uncheck({"aggVoc", "CanModVoc", "inserPron", "RicerPar", "tradFil", "tradImm", "tradVoc"});
+    // Every mode command, then the options that Cancella resets.
+    for (const MenuEntry& m : menuTable())
+        if (uncheckedByCancella(m.mode)) c(m.name).setChecked(false);
+    for (const char* n : {"inserPron", "rioPron", "aCapoIns", "elimPar"}) c(n).setChecked(false);
+    for (const char* n : {"avMa", "fraEs", "aCapoPu", "aCapoPuV", "aCapoVir", "aCapoduep"})
+        c(n).setChecked(true);
     c("RigaTrad").hide();
     c("TestoTot").setText("");
     c("TestoTot").hide();
-    uncheck({"RicOm", "ricGram", "formFrasi", "RicDopCom"});
     c("ListPron").hide();
-    uncheck({"copiaVoc", "riorVoc"});
     c("Timer1").setEnabled(false);
-    uncheck({"tradTest"});
     c("TradTesto").hide();
-    uncheck({"unFram", "sostFram"});
     c("GestCont").hide();
-    uncheck({"canFram"});
     restoreGestText();
-    uncheck({"CorLin", "CorSov", "insFram", "elFram", "cancFram", "rioPron"});
     c("LabelSx").setCaption("");
     c("LabelDx").setCaption("");
-    uncheck({"cercaFramm"});
     c("CarIns").hide();
     c("Car").setText("");
-    for (const char* n : {"avMa", "fraEs", "aCapoPu", "aCapoPuV", "aCapoVir", "aCapoduep"})
-        c(n).setChecked(true);
-    uncheck({"aCapoIns", "elimPar"});
     c("formFram2").setEnabled(false);
     c("CreaVoc").hide();
-    uncheck({"NuovoVoc", "VocCorrSov", "VocCorrLin"});
     c("Frame1").hide();
-    uncheck({"ImpApp"});
     c("UnDiv").setEnabled(false);
-    uncheck({"cercSin"});
     c("Text4").hide();
     c("Text4").setText("");
     putDefaultSettings(false);

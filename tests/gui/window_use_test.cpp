@@ -23,6 +23,7 @@
 #include "qt/qt_text.h"
 #include "qt/translations.h"
 #include "shell/control.h"
+#include "shell/event_table.h"
 
 using namespace quenlor;
 using namespace quenlor::guitest;
@@ -489,6 +490,14 @@ void WindowUseTest::shortcutsOfTheMainCommands() {
     }
     QCOMPARE(s.widget<QAbstractButton>("Stampa")->shortcut().toString(), QStringLiteral("Ctrl+P"));
     QVERIFY(s.widget<QAbstractButton>("Stampa")->toolTip().contains(QStringLiteral("Ctrl+P")));
+    // Every key of the event table is on its menu entry or button, as written there.
+    for (const shell::EventEntry& e : shell::allEvents()) {
+        if (!e.shortcut) continue;
+        QAction* a = s.window->actionOf(e.control);
+        const QKeySequence key =
+            a ? a->shortcut() : s.widget<QAbstractButton>(e.control)->shortcut();
+        QVERIFY2(key.toString() == QString::fromLatin1(e.shortcut), e.control);
+    }
 
     auto active = [&] {
         s.window->activateWindow();

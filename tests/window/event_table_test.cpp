@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "script/headless_platform.h"
+#include "shell/menu_table.h"
 #include "shell/quenlor.h"
 
 using namespace quenlor::shell;
@@ -64,6 +67,33 @@ TEST(EventTable, EveryEntryNamesAControlWithItsRoutine) {
             case Event::ListClick:
                 EXPECT_TRUE(e.routine);
                 break;
+        }
+    }
+}
+
+// Every key raises the click of one menu entry or button: no key twice, each
+// written as the portable text the Qt view reads ("Ctrl+O", "Ctrl+Shift+Z",
+// "F1"), none on a menu entry without a routine, which has no click to raise.
+TEST(EventTable, ShortcutsAreUniqueClicksOfMenusAndButtons) {
+    std::ostringstream out;
+    quenlor::script::HeadlessPlatform platform{out};
+    Quenlor q{platform};
+    const std::regex portable(R"(((Ctrl|Alt|Shift)\+)*([A-Z0-9]|F([1-9]|1[0-2])))");
+    std::set<std::string> seen;
+    for (const EventEntry& e : allEvents()) {
+        if (!e.shortcut) continue;
+        SCOPED_TRACE(e.control);
+        EXPECT_EQ(e.event, Event::Click);
+        const Kind kind = q.controls()[e.control].kind();
+        EXPECT_TRUE(kind == Kind::Menu || kind == Kind::Button);
+        EXPECT_TRUE(std::regex_match(e.shortcut, portable)) << e.shortcut;
+        EXPECT_TRUE(seen.insert(e.shortcut).second) << e.shortcut << " twice";
+    }
+    EXPECT_TRUE(seen.count("Ctrl+P"));  // a button's
+    EXPECT_TRUE(seen.count("Ctrl+O"));  // a menu entry's
+    for (const MenuEntry& m : menuTable()) {
+        if (m.shortcut) {
+            EXPECT_TRUE(m.routine) << m.name;
         }
     }
 }
