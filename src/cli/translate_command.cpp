@@ -10,9 +10,9 @@
 
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
-#include "engine/normalise.h"
-#include "engine/text_groups.h"
+#include "engine/file_translation.h"
 #include "engine/translator.h"
+#include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -24,7 +24,6 @@ namespace quenlor::cli {
 namespace {
 
 constexpr int32_t kMaxEntries = 500000;  // as the window opens
-const std::string kPronRule(79, '-');
 const std::string kPrefix = "quenlor translate: ";
 
 struct Counts {
@@ -77,7 +76,7 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
 
 // The fragments of the direction's pronunciation file.
 bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE* err) {
-    const std::string path = fragmentPath(a);
+    const std::string path = pronunciation::fragmentFilePath(a.vocabulary, a.options.inverted);
     std::vector<std::string> lines;
     std::string error;
     if (!vocab::loadLines(path, lines, error)) {
@@ -131,49 +130,49 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
 }
 
-class Run {
+// The translator's step for each sentence, counting its words and
+// collecting the untranslated ones (when a list of them is asked for).
+class CountingSentences : public engine::TranslatorSentences {
 public:
-    Run(const Arguments& a, engine::Translator& t) : a_(a), t_(t) {}
+    CountingSentences(engine::Translator& t, bool collect)
+        : TranslatorSentences(t), collect_(collect) {}
 
-    // The whole text, group by group; the failure when the text is refused
-    // or a file fails, empty when none.
-    std::string translate(text::LineReader& reader, Output& out) {
-        std::vector<std::string> rows;
-        for (;;) {
-            const engine::GroupRead got = engine::readGroup(reader, rows);
-            if (got == engine::GroupRead::End) break;
-            if (got == engine::GroupRead::Failed)
-                return naming(reader.error(), shownInput(a_.input));
-            if (got != engine::GroupRead::Ok) return engine::refusal(got, shownInput(a_.input));
-            std::string group = engine::joinGroup(rows);
-            if (a_.options.formatted) group = engine::formatText(group);
-            // A stream's encoding is known from its first non-ASCII bytes on.
-            out.setEncoding(reader.encoding());
-            for (const std::string& sentence : engine::groupLines(group))
-                if (!translateLine(sentence, out)) return out.error();
-        }
-        out.setEncoding(reader.encoding());
-        return {};
+    engine::TranslatedSentence translate(const std::string& sentence) override {
+        const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
+        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
+        return t;
     }
 
     const Counts& counts() const { return counts_; }
     const std::map<std::string, long>& unknown() const { return unknown_; }
 
 private:
-    bool translateLine(const std::string& sentence, Output& out) {
-        const auto n = t_.normalise(sentence);
-        const engine::Translation tr = t_.translate(n.line, n.original);
-        count(n.line, tr.working, counts_, a_.unknown.empty() ? nullptr : &unknown_);
-        if (!out.write(tr.line)) return false;
-        if (!a_.options.pronunciation) return true;
-        // File translation transcribes the line the look-up transcribed once more.
-        return out.write(kPronRule) && out.write(t_.transcribe(tr.transcription)) && out.write(" ");
-    }
-    const Arguments& a_;
-    engine::Translator& t_;
+    bool collect_;
     Counts counts_;
     std::map<std::string, long> unknown_;
 };
+
+// The whole text; the failure when the text is refused or a file fails,
+// empty when none.
+std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
+                           CountingSentences& steps) {
+    engine::WriterSink<Output> sink(out);
+    const engine::FileTranslationEnd end =
+        engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
+    using Kind = engine::FileTranslationEnd::Kind;
+    switch (end.kind) {
+        case Kind::Done:
+        case Kind::Cancelled:
+            break;
+        case Kind::Refused:
+            return engine::refusal(end.refused, shownInput(a.input));
+        case Kind::ReadFailed:
+            return naming(reader.error(), shownInput(a.input));
+        case Kind::WriteFailed:
+            return out.error();
+    }
+    return {};
+}
 
 // The untranslated words, most frequent first, in the text's encoding
 // (without a byte-order mark).
@@ -242,17 +241,17 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, list.error());
             return 2;
         }
-        Run run(a, translator);
-        failure = run.translate(reader, output);
+        CountingSentences steps(translator, !a.unknown.empty());
+        failure = translateInput(a, reader, output, steps);
         if (failure.empty() && !a.unknown.empty() &&
-            !writeUnknown(list, run.unknown(), reader.encoding()))
+            !writeUnknown(list, steps.unknown(), reader.encoding()))
             failure = list.error();
         else if (failure.empty() && !output.finish())
             failure = output.error();
         else if (failure.empty() && !a.unknown.empty() && !list.finish())
             failure = list.error();
         if (!failure.empty()) say(err, failure + untouched());
-        summary(run.counts(), reader, err);
+        summary(steps.counts(), reader, err);
         return failure.empty() ? 0 : 2;
     } catch (const pronunciation::TranscriptionTooLong& e) {
         failure = e.what();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/text_groups.h"
+#include "pronunciation/fragment_file.h"
 #include "text/cp1252.h"
 
 namespace quenlor::cli {
@@ -61,18 +62,14 @@ std::string shownOutput(const std::string& path) {
     return path == "-" ? "uscita standard" : path;
 }
 
-std::string fragmentPath(const Arguments& a) {
-    const std::string& v = a.vocabulary;
-    return v.substr(0, v.size() >= 4 ? v.size() - 4 : 0) + (a.options.inverted ? ".PRA" : ".PRC");
-}
-
 std::string sameFileProblem(const Arguments& a, std::FILE* in, std::FILE* out) {
     std::vector<Role> reads = {
         {"il vocabolario", a.vocabulary, nullptr, a.vocabulary},
         {"il file da tradurre", a.input, a.input == "-" ? in : nullptr, shownInput(a.input)},
     };
     if (a.options.pronunciation) {
-        const std::string fragments = fragmentPath(a);
+        const std::string fragments =
+            pronunciation::fragmentFilePath(a.vocabulary, a.options.inverted);
         reads.push_back({"il file pronuncia", fragments, nullptr, fragments});
     }
     std::vector<Role> writes = {{"il file della traduzione", a.output,

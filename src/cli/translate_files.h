@@ -24,9 +24,6 @@ std::string shownOutput(const std::string& path);
 // input and output count when they are regular files.
 std::string sameFileProblem(const Arguments& a, std::FILE* in, std::FILE* out);
 
-// The fragment file of the direction: VOCABULARY.PRC, or .PRA reversed.
-std::string fragmentPath(const Arguments& a);
-
 // Where lines are written: standard output, a device or a FIFO as they
 // come, or a named file through vocab::ReplacingWriter.
 class Output {

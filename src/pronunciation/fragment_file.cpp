@@ -44,6 +44,11 @@ private:
 
 }  // namespace
 
+std::string fragmentFilePath(std::string_view vocabulary, bool inverted) {
+    std::string path(vocabulary.substr(0, vocabulary.size() >= 4 ? vocabulary.size() - 4 : 0));
+    return path + (inverted ? ".PRA" : ".PRC");
+}
+
 std::vector<std::string> sortIgnoringCase(std::vector<std::string> items) {
     std::vector<std::string> keys(items.size());
     std::transform(items.begin(), items.end(), keys.begin(),

@@ -2,11 +2,17 @@
 // Ordering and writing of the fragment list (the pronunciation file of a
 // direction). Items and lines are Windows-1252 bytes; paths too.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/encoding.h"
 
 namespace quenlor::pronunciation {
+
+// The fragment file of a vocabulary and a direction: the vocabulary's path
+// with its last four characters (".voc") replaced by ".PRC", or by ".PRA"
+// for the reversed direction. A path shorter than four is replaced whole.
+std::string fragmentFilePath(std::string_view vocabulary, bool inverted);
 
 // Ascending, ignoring case (items compared lowered, by character code);
 // equal items keep their order. This is the order of the sorted scratch list

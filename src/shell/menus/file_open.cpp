@@ -1,5 +1,6 @@
 // "apri vocabolario": loads a vocabulary file, its first page and its
 // pronunciation fragments.
+#include "pronunciation/fragment_file.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/file_stamp.h"
@@ -18,8 +19,7 @@ std::string fileTitle(const std::string& path) {
 }  // namespace
 
 std::string Quenlor::pronunciationPath(bool inverted) const {
-    std::string base = FileVoc.size() >= 4 ? FileVoc.substr(0, FileVoc.size() - 4) : std::string();
-    return base + (inverted ? ".PRA" : ".PRC");
+    return pronunciation::fragmentFilePath(FileVoc, inverted);
 }
 
 void Quenlor::emptyTable() {

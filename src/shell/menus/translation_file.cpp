@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/file_translation.h"
 #include "engine/text_groups.h"
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
@@ -119,8 +120,6 @@ void Quenlor::tradFil_Click() {
         fail(writer.error() + ": " + output);
         return;
     }
-    writer.setEncoding(reader.encoding());
-    bool cancelled = false;
     // The progress goes away however the translation ends, and so do the
     // fragment file read once for all the lines (when it reads at all: a
     // failing one is read and reported line by line, as without it) and the
@@ -141,51 +140,47 @@ void Quenlor::tradFil_Click() {
         if (vocab::loadLines(pronunciationPath(c("verstrad").checked()), fragments, unused))
             FrammentiLetti = std::move(fragments);
     }
-    try {
-        std::vector<std::string> rows;
-        bool ok = true;
+
+    // The shared routine reads, cuts and writes; the window shows the
+    // progress, formats with its own routine and translates each sentence as
+    // "traduzione testo" does, on its own line state (script-visible as
+    // `var fraseTrad`, `var frasePron`, ...), gathering the rows of TestoTot.
+    struct Steps : engine::SentenceTranslator {
+        Quenlor& q;
+        const std::string& input;
+        std::string& tot;
         // The share of the file read, in thousandths, as the progress shows it.
         int64_t shown = -1;
-        while (ok && !reader.atEnd()) {
+        Steps(Quenlor& window, const std::string& path, std::string& rows)
+            : q(window), input(path), tot(rows) {}
+
+        bool stop(const text::LineReader& reader) override {
             const int64_t share =
                 reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
-            if (share != shown) {
-                shown = share;
-                if (platform_.progress(text::fromUtf8("Traduzione del file ") + input, share,
-                                       1000)) {
-                    cancelled = true;
-                    break;
-                }
-            }
-            // A last group of fewer than four lines is translated as it is.
-            const engine::GroupRead got = engine::readGroup(reader, rows);
-            if (got == engine::GroupRead::End || got == engine::GroupRead::Failed) break;
-            if (got != engine::GroupRead::Ok) {
-                fail(engine::refusal(got, input) + untouched);
-                return;
-            }
-            // A file longer than the encoding's detection is decided as it is read.
-            writer.setEncoding(reader.encoding());
-            std::string group = engine::joinGroup(rows);
-            if (c("fileFor").checked()) group = throughFrase(&Quenlor::FormattaTesto, group);
-            // Each sentence is a line of its own, in TestoTot and in the file.
-            for (const std::string& sentence : engine::groupLines(group)) {
-                line.fraseTrad = sentence;
-                if (c("FilTest").checked())
-                    line.fraseTrad = throughFrase(&Quenlor::Filtro, line.fraseTrad);
-                line.fraseTrad = throughFrase(&Quenlor::FormString, line.fraseTrad);
-                const bool pron = menus::translateIntoRows(*this, tot);
-                ok = writer.write(line.fraseTrad);
-                if (ok && pron)
-                    ok = writer.write(menus::kPronRule) && writer.write(line.frasePron) &&
-                         writer.write(" ");
-                if (!ok) break;
-            }
+            if (share == shown) return false;
+            shown = share;
+            return q.platform().progress(text::fromUtf8("Traduzione del file ") + input, share,
+                                         1000);
         }
-        if (!ok) {
-            fail(writer.error() + ": " + output + untouched);
-            return;
+        std::string format(std::string group) override {
+            return q.throughFrase(&Quenlor::FormattaTesto, std::move(group));
         }
+        engine::TranslatedSentence translate(const std::string& sentence) override {
+            q.line.fraseTrad = sentence;
+            if (q.c("FilTest").checked())
+                q.line.fraseTrad = q.throughFrase(&Quenlor::Filtro, q.line.fraseTrad);
+            q.line.fraseTrad = q.throughFrase(&Quenlor::FormString, q.line.fraseTrad);
+            menus::translateIntoRows(q, tot);
+            return {q.line.fraseTrad, q.line.frasePron};
+        }
+    } steps(*this, input, tot);
+
+    using Kind = engine::FileTranslationEnd::Kind;
+    engine::FileTranslationEnd end;
+    try {
+        engine::WriterSink<vocab::ReplacingWriter> sink(writer);
+        end = engine::translateText(reader, sink, steps,
+                                    {c("fileFor").checked(), c("inserPron").checked()});
     } catch (const std::bad_alloc&) {
         fail(text::describeError(ENOMEM) + untouched);
         return;
@@ -193,20 +188,27 @@ void Quenlor::tradFil_Click() {
         fail(e.what() + untouched);
         return;
     }
+    if (end.kind == Kind::Refused) {
+        fail(engine::refusal(end.refused, input) + untouched);
+        return;
+    }
+    if (end.kind == Kind::WriteFailed) {
+        fail(writer.error() + ": " + output + untouched);
+        return;
+    }
     platform_.progressEnd();
-    if (!reader.error().empty()) {
+    if (end.kind == Kind::ReadFailed) {
         fail(reader.error() + untouched);
         return;
     }
     // Cancelled, the file keeps what was translated so far.
-    writer.setEncoding(reader.encoding());
     if (!writer.commit()) {
         fail(writer.error() + ": " + output + untouched);
         return;
     }
     reader.close();
     out.setText(std::move(tot));
-    if (cancelled)
+    if (end.kind == Kind::Cancelled)
         msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
                 text::fromUtf8(" contiene la traduzione fin qui"),
             MsgButtons::Ok, MsgIcon::Exclamation);

@@ -2,23 +2,23 @@
 // The rows that text and file translation append to TestoTot for one line.
 #include <string>
 
+#include "engine/file_translation.h"
 #include "shell/quenlor.h"
 
 namespace quenlor::shell::menus {
 
 inline const std::string kSourceRule(80, '_');  // above the source line (ConTest alone)
-inline const std::string kPronRule(79, '-');    // after the transcription
 
 // Translates fraseTrad (the normalised source line) with RicerRandom and
 // appends to `tot`, by the options ConTest and inserPron:
 //   neither:  translation
 //   ConTest:  80 x "_"; source; translation
-//   inserPron: translation; transcription; 79 x "-"
-//   both:     source; translation; transcription; 79 x "-"
+//   inserPron: translation; transcription; rule
+//   both:     source; translation; transcription; rule
+// (the rule of the translation file, engine::kPronunciationRule).
 // Each row ends with CR LF. With inserPron the transcription that RicerRandom
-// left in frasePron goes through InserimentoPronuncia once more. Returns true
-// when inserPron is checked (frasePron then holds the transcription).
-inline bool translateIntoRows(shell::Quenlor& q, std::string& tot) {
+// left in frasePron goes through InserimentoPronuncia once more.
+inline void translateIntoRows(shell::Quenlor& q, std::string& tot) {
     const bool pron = q.c("inserPron").checked();
     if (q.c("ConTest").checked()) {
         if (!pron) tot.append(kSourceRule).append("\r\n");
@@ -28,9 +28,11 @@ inline bool translateIntoRows(shell::Quenlor& q, std::string& tot) {
     tot.append(q.line.fraseTrad).append("\r\n");
     if (pron) {
         q.InserimentoPronuncia();
-        tot.append(q.line.frasePron).append("\r\n").append(kPronRule).append("\r\n");
+        tot.append(q.line.frasePron)
+            .append("\r\n")
+            .append(engine::kPronunciationRule)
+            .append("\r\n");
     }
-    return pron;
 }
 
 }  // namespace quenlor::shell::menus

@@ -1,0 +1,110 @@
+#pragma once
+// File translation, as the window's "traduzione file" and `quenlor translate`
+// both run it: the text read in groups of four lines, each group joined,
+// formatted into sentences when the text is formatted, each sentence
+// translated and written with, under "inserimento pronuncia", a rule, its
+// transcription and a line with one blank. What a front end adds (progress,
+// cancel, the sentence's translation with its own records, counts) it adds
+// through SentenceTranslator; where the lines go, through LineSink.
+#include <string>
+#include <string_view>
+
+#include "engine/text_groups.h"
+#include "engine/translator.h"
+#include "text/encoding.h"
+
+namespace quenlor::text {
+class LineReader;
+}
+
+namespace quenlor::engine {
+
+// The line between a translation and its transcription, in the translation
+// file and in the window's TestoTot.
+inline const std::string kPronunciationRule(79, '-');
+
+// Where the translation's lines go. The encoding may change while the text
+// is read (a text's UTF-8 is known from its first non-ASCII bytes on); it is
+// set before each group's lines and once more at the end.
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    virtual void setEncoding(text::Encoding encoding) = 0;
+    virtual bool write(std::string_view line) = 0;
+};
+
+// A sink over a writer that has setEncoding and write (vocab::ReplacingWriter,
+// text::LineWriter, cli::Output).
+template <class Writer>
+class WriterSink final : public LineSink {
+public:
+    explicit WriterSink(Writer& writer) : writer_(writer) {}
+    void setEncoding(text::Encoding encoding) override { writer_.setEncoding(encoding); }
+    bool write(std::string_view line) override { return writer_.write(line); }
+
+private:
+    Writer& writer_;
+};
+
+// One sentence as it is written: its translation and, with pronunciation,
+// its transcription. The views hold until the next sentence is translated.
+struct TranslatedSentence {
+    std::string_view line, transcription;
+};
+
+// The steps a front end takes.
+class SentenceTranslator {
+public:
+    virtual ~SentenceTranslator() = default;
+    // Before each group, with the reader as far as it has read: true stops
+    // the translation, keeping what was written.
+    virtual bool stop(const text::LineReader&) { return false; }
+    // A joined group of a formatted text: its sentences one per line.
+    virtual std::string format(std::string group);
+    // The translation of one sentence as cut from its group.
+    virtual TranslatedSentence translate(const std::string& sentence) = 0;
+};
+
+// The step of engine::Translator: normalise (Filtro when on, FormString),
+// look up and shape, and with pronunciation transcribe the transcription of
+// the line once more, as the window's file translation does.
+class TranslatorSentences : public SentenceTranslator {
+public:
+    explicit TranslatorSentences(Translator& translator) : translator_(translator) {}
+    TranslatedSentence translate(const std::string& sentence) override;
+
+protected:
+    // The last sentence normalised, and its translation.
+    const Translator::Normalised& normalised() const { return normalised_; }
+    const Translation& translation() const { return translation_; }
+
+private:
+    Translator& translator_;
+    Translator::Normalised normalised_;
+    Translation translation_;
+    std::string transcription_;
+};
+
+struct FileLayout {
+    bool formatted = true;       // "file testo formattato": groups cut into sentences
+    bool pronunciation = false;  // "inserimento pronuncia": rule, transcription, blank
+};
+
+// How a file translation ended.
+struct FileTranslationEnd {
+    enum class Kind {
+        Done,         // the whole text is written
+        Cancelled,    // stop() said so; the lines of the groups before are written
+        Refused,      // `refused` says why (GroupRead::NotText or TooLong)
+        ReadFailed,   // the reader's error() says why
+        WriteFailed,  // the sink refused a line
+    } kind = Kind::Done;
+    GroupRead refused = GroupRead::Ok;
+};
+
+// Translates the text of `reader` into `out`, group by group. Exceptions of
+// the steps (out of memory, a transcription too long) pass to the caller.
+FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, SentenceTranslator& steps,
+                                 const FileLayout& layout);
+
+}  // namespace quenlor::engine
