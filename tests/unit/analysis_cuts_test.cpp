@@ -18,23 +18,24 @@ using quenlor::analysis::Substitution;
 
 TEST(FragmentCuts, CutsInTheirOrder) {
     struct Case {
-        CutOptions options;
+        bool comma, semicolon, period, colon;
+        const char* mark;
         std::string text, expected;
     };
-    const CutOptions defaults{true, true, true, true, ""};
     const Case cases[] = {
-        {defaults, "Io vado, tu resti. Bene: va", "Io vado\r\n tu resti\r\n Bene  va"},
-        {defaults, "a;b,c.d", "a\r\nb\r\nc\r\nd"},
-        {{false, false, false, false, "||"}, "a||b,c", "a\r\nb,c"},
-        {{false, false, false, false, ""}, "a,b", "a,b"},
+        {true, true, true, true, "", "Io vado, tu resti. Bene: va",
+         "Io vado\r\n tu resti\r\n Bene  va"},
+        {true, true, true, true, "", "a;b,c.d", "a\r\nb\r\nc\r\nd"},
+        {false, false, false, false, "||", "a||b,c", "a\r\nb,c"},
+        {false, false, false, false, "", "a,b", "a,b"},
         // The mark is cut last: after ":" became a blank, and after the
         // commas were gone.
-        {{false, false, false, true, " "}, "a:b", "a\r\nb"},
-        {{true, false, false, false, ","}, "a,b", "a\r\nb"},
+        {false, false, false, true, " ", "a:b", "a\r\nb"},
+        {true, false, false, false, ",", "a,b", "a\r\nb"},
     };
     for (const auto& c : cases) {
         std::string t = c.text;
-        cutText(t, c.options);
+        cutText(t, CutOptions{c.comma, c.semicolon, c.period, c.colon, c.mark});
         EXPECT_EQ(t, c.expected) << c.text;
     }
 }
@@ -127,8 +128,8 @@ TEST(FragmentCuts, EndlessSubstitutionsAreStoppedAndLongOnesEnd) {
         {"a quadratic number of replacements", std::string(100000, 'b') + as, "ba", "ab",
          std::nullopt},
         // One replacement a round, a round for each letter passed.
-        {"one letter through the text", "b" + as, "ba", "ab", as + "b"},
-        {"one that grows on its way", "b" + std::string(100000, 'a'), "ba", "aab",
+        {"one letter through the text", std::string("b").append(as), "ba", "ab", as + "b"},
+        {"one that grows on its way", std::string("b").append(100000, 'a'), "ba", "aab",
          std::string(200000, 'a') + "b"},
         {"one that shrinks on its way", std::string(100000, 'a') + "b", "ab", "b",
          std::string(99999, 'a') + "b"},  // found again only before the last find
