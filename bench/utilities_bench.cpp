@@ -71,7 +71,7 @@ void CompareTranslationsPass(benchmark::State& state) {
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 1; i <= q.TotVoc; ++i) {
-            const std::string& e = q.Vocaboli[i];
+            const std::string_view e = q.Vocaboli[i];
             size_t p = e.find('=');
             n += p != std::string::npos && e.compare(p + 1, std::string::npos, fixed) == 0;
         }
@@ -134,8 +134,8 @@ void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_v
 
 void WriteTableBaseline(benchmark::State& state) {
     auto& w = window();
-    std::vector<std::string_view> lines(w.q.Vocaboli.begin() + 1,
-                                        w.q.Vocaboli.begin() + 1 + w.q.TotVoc);
+    std::vector<std::string_view> lines;
+    for (int32_t i = 1; i <= w.q.TotVoc; ++i) lines.push_back(w.q.Vocaboli[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteTableBaseline)->Unit(benchmark::kMillisecond);
@@ -188,11 +188,12 @@ BENCHMARK(Command1)->Unit(benchmark::kMillisecond);
 
 void FormFrasi(benchmark::State& state) {
     auto& q = window().q;
-    const std::vector<std::string> saved(q.Vocaboli.begin(), q.Vocaboli.begin() + q.TotVoc + 1);
+    std::vector<std::string> saved;
+    for (int32_t i = 1; i <= q.TotVoc; ++i) saved.emplace_back(q.Vocaboli[i]);
     for (auto _ : state) {
         q.click("formFrasi");
         state.PauseTiming();
-        std::copy(saved.begin(), saved.end(), q.Vocaboli.begin());
+        q.Vocaboli.assign(saved);
         state.ResumeTiming();
     }
 }

@@ -162,14 +162,14 @@ std::optional<Arguments> parse(const std::vector<std::string>& args, std::string
 }
 
 // The vocabulary table (slot 0 unused) in the direction asked for.
-bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& count,
-               std::FILE* err) {
+bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
     const vocab::LoadResult r = vocab::loadVocabulary(a.vocabulary, table, kMaxEntries);
     using Status = vocab::LoadResult::Status;
     if (r.status != Status::Ok) {
         std::string why = r.error;
         if (r.status == Status::NotText || r.status == Status::LineTooLong)
             why = "not a vocabulary file";
+        if (r.status == Status::TooLarge) why = "its entries would take more than 4 GiB";
         if (r.status == Status::Unrepresentable)
             why = "line " + std::to_string(r.count) +
                   " holds characters that Windows-1252 cannot hold";
@@ -179,11 +179,10 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
     if (r.linesLeft)
         say(err, "quenlor translate: " + text::toUtf8(a.vocabulary) + ": only the first " +
                      std::to_string(kMaxEntries) + " entries are used\n");
-    count = r.count;
     if (a.options.inverted) {
-        for (int32_t i = 1; i <= count; ++i) vocab::swapSides(table[i]);
+        table.transformAll(vocab::swapSides);
         std::mt19937 rng(1);
-        vocab::quicksort(table, 1, count, rng);
+        table.quicksort(1, table.count(), rng);
     }
     return true;
 }
@@ -320,10 +319,9 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
         std::fputs(kHelp, out);
         return 0;
     }
-    std::vector<std::string> table;
-    int32_t entries = 0;
-    if (!loadTable(a, table, entries, err)) return 2;
-    engine::Translator translator(table, entries, a.options);
+    vocab::Store table;
+    if (!loadTable(a, table, err)) return 2;
+    engine::Translator translator(table, a.options);
     if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
 
     text::LineReader reader;

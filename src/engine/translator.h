@@ -41,11 +41,14 @@ struct Translation {
 class Translator {
 public:
     Translator() = default;
-    // The table holds the entries in slots 1 to `count` (slot 0 unused) and
-    // must outlive the translator or the next setTable.
-    Translator(Random::Table table, int32_t count, const TranslationOptions& options);
+    // The table holds the entries in slots 1 to its count (slot 0 unused);
+    // its store must not change while the translator uses it, until the
+    // next setTable.
+    Translator(Random::Table table, const TranslationOptions& options);
 
-    void setTable(Random::Table table, int32_t count);
+    // What the translator learnt of the entries holds from one table to the
+    // next while they are of the same generation (the store did not change).
+    void setTable(Random::Table table) { table_ = table; }
     void setOptions(const TranslationOptions& options);
     const TranslationOptions& options() const { return options_; }
     // The lines of the direction's pronunciation file.
@@ -85,7 +88,6 @@ private:
                          std::string* working);
 
     Random::Table table_;
-    int32_t count_ = 0;
     TranslationOptions options_;
     PhraseOptions phrase_;
     std::vector<std::string> fragments_;
