@@ -51,6 +51,9 @@ struct LineTables {
 // including, ElabFinale), with the working storage kept from line to line.
 class PhraseLookup {
 public:
+    // What was learnt of the entries is forgotten.
+    void tableChanged() { scan_.invalidate(); }
+
     // In: `fraseTrad` the normalised line; out: the working line, with the
     // translations in upper case between blanks. Beyond the word table (999
     // words) and the run table (10000 runs) nothing more is looked up; the

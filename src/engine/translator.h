@@ -46,9 +46,14 @@ public:
     // next setTable.
     Translator(Random::Table table, const TranslationOptions& options);
 
-    // What the translator learnt of the entries holds from one table to the
-    // next while they are of the same generation (the store did not change).
-    void setTable(Random::Table table) { table_ = table; }
+    // What the translator learnt of the entries is forgotten. A program that
+    // translates many lines on a table that does not change sets it once;
+    // the window sets it for each line it translates by hand, so that a few
+    // lines do not build the scan's caches of every entry.
+    void setTable(Random::Table table) {
+        table_ = table;
+        lookup_.tableChanged();
+    }
     void setOptions(const TranslationOptions& options);
     const TranslationOptions& options() const { return options_; }
     // The lines of the direction's pronunciation file.
