@@ -19,7 +19,7 @@ constexpr uint64_t kSmallWaste = 4096;
 }  // namespace
 
 Store::Store(uint64_t arenaLimit)
-    : slots_(1), limit_(std::min(arenaLimit, kArenaLimit)), generation_(freshGeneration()) {}
+    : limit_(std::min(arenaLimit, kArenaLimit)), generation_(freshGeneration()) {}
 
 Store::Store(std::span<const std::string> entries) : Store() {
     assign(entries);
@@ -38,7 +38,7 @@ Store::Store(Store&& other) noexcept
       encoding_(other.encoding_),
       truncated_(other.truncated_),
       modified_(other.modified_) {
-    other = Store(other.limit_);
+    other.forget();
 }
 
 Store& Store::operator=(Store&& other) noexcept {
@@ -55,18 +55,21 @@ Store& Store::operator=(Store&& other) noexcept {
     encoding_ = other.encoding_;
     truncated_ = other.truncated_;
     modified_ = other.modified_;
-    // The moved-from store is empty, with generations of its own.
-    other.arena_ = {};
-    other.slots_.assign(1, Slot{});
-    other.count_ = 0;
-    other.dead_ = 0;
-    other.ordered_ = true;
-    other.generation_ = freshGeneration();
-    other.path_.clear();
-    other.stamp_ = {};
-    other.encoding_ = text::Encoding::Cp1252;
-    other.truncated_ = other.modified_ = false;
+    other.forget();
     return *this;
+}
+
+void Store::forget() noexcept {
+    arena_ = {};
+    slots_ = {};
+    count_ = 0;
+    dead_ = 0;
+    ordered_ = true;
+    generation_ = freshGeneration();
+    path_.clear();
+    stamp_ = {};
+    encoding_ = text::Encoding::Cp1252;
+    truncated_ = modified_ = false;
 }
 
 void Store::recordChange(bool edit) {
@@ -154,7 +157,7 @@ void Store::compactIfWasteful() {
 
 void Store::clear() {
     std::vector<char>().swap(arena_);
-    std::vector<Slot>(1).swap(slots_);
+    std::vector<Slot>().swap(slots_);
     count_ = 0;
     dead_ = 0;
     ordered_ = true;
@@ -168,6 +171,7 @@ bool Store::assign(std::span<const std::string> entries) {
     if (total > limit_) return false;
     arena_.reserve(total);
     slots_.reserve(entries.size() + 1);
+    slots_.emplace_back();  // slot 0
     for (const auto& e : entries) slots_.push_back({put(e), static_cast<uint32_t>(e.size())});
     count_ = static_cast<int32_t>(entries.size());
     return true;

@@ -125,6 +125,8 @@ private:
     // Slot i (within the count) takes `entry`, which lies outside the arena.
     bool write(int32_t i, std::string_view entry);
     void compactIfWasteful();
+    // Empty, with generations of its own (a moved-from store).
+    void forget() noexcept;
     bool inArena(std::string_view s) const {
         return !arena_.empty() && s.data() >= arena_.data() &&
                s.data() < arena_.data() + arena_.size();
@@ -132,7 +134,8 @@ private:
     std::string_view bytes(Slot s) const { return {arena_.data() + s.offset, s.length}; }
 
     std::vector<char> arena_;
-    std::vector<Slot> slots_;  // slots_[0] is always empty; slots_.size() > count_
+    // Empty, or slots 0 .. count and room to grow (slot 0 always empty).
+    std::vector<Slot> slots_;
     int32_t count_ = 0;
     uint64_t dead_ = 0;    // bytes of the arena that no slot uses
     bool ordered_ = true;  // the arena is the entries of slots 1..count in order

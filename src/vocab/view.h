@@ -21,7 +21,7 @@ public:
          uint64_t generation)
         : arena_(arena),
           arenaSize_(arenaSize),
-          slots_(table),
+          slots_(table ? table : &kNoSlot),
           count_(count),
           generation_(generation) {}
 
