@@ -60,8 +60,7 @@ void loadWindow() {
     if (done) return;
     auto& q = window();
     const auto& v = vocabulary();
-    for (size_t i = 0; i < v.size(); ++i) q.Vocaboli[i + 1] = v[i];
-    q.TotVoc = static_cast<int32_t>(v.size());
+    q.Vocaboli.assign(v);
     done = true;
 }
 

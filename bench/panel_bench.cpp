@@ -48,9 +48,7 @@ struct Window {
     Quenlor q{platform};
     void load() {
         const auto& v = vocabulary();
-        for (int32_t i = 0; i < kEntries; ++i) q.Vocaboli[i + 1] = v[i];
-        for (int32_t i = kEntries + 1; i <= q.TotVoc; ++i) q.Vocaboli[i].clear();
-        q.TotVoc = kEntries;
+        q.Vocaboli.assign(std::span(v).first(size_t(kEntries)));
     }
 };
 

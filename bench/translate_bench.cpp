@@ -24,6 +24,7 @@
 #include "engine/translator.h"
 #include "ratio_report.h"
 #include "text/cp1252.h"
+#include "vocab/store.h"
 #include "word_by_word.h"
 
 extern char** environ;
@@ -201,7 +202,8 @@ void LongLine(benchmark::State& state) {
         return l;
     }();
     static const std::string single = engine::joinGroup(lines);
-    engine::Translator t(g.vocabulary, static_cast<int32_t>(g.vocabulary.size()) - 1, {});
+    static const vocab::Store table(g.vocabulary);
+    engine::Translator t(table, {});
     size_t out = 0;
     for (auto _ : state) {
         if (state.range(0) == 1) {
@@ -269,7 +271,8 @@ void Similarity(benchmark::State& state) {
     engine::TranslationOptions o;
     o.similarity = state.range(0) > 0;
     o.similarityLimit = double(state.range(0));
-    engine::Translator t(p.vocabulary, static_cast<int32_t>(p.vocabulary.size()) - 1, o);
+    static const vocab::Store table(p.vocabulary);
+    engine::Translator t(table, o);
     long words = 0;
     size_t out = 0;
     for (auto _ : state) {

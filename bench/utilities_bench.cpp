@@ -85,7 +85,7 @@ void CompareTranslationsPass(benchmark::State& state) {
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 1; i <= q.TotVoc; ++i) {
-            const std::string& e = q.Vocaboli[i];
+            const std::string_view e = q.Vocaboli[i];
             size_t p = e.find('=');
             n += p != std::string::npos && e.compare(p + 1, std::string::npos, fixed) == 0;
         }
@@ -168,7 +168,8 @@ void DuplicatePagesPlain(benchmark::State& state) {
         size_t pairs = 0;
         for (int p = 1; p <= pages; ++p) {
             const int32_t first = (p - 1) * q.DimPagina + 1;
-            rows.assign(q.Vocaboli.begin() + first, q.Vocaboli.begin() + first + q.DimPagina + 1);
+            rows.clear();
+            for (int32_t i = first; i <= first + q.DimPagina; ++i) rows.emplace_back(q.Vocaboli[i]);
             marked.assign(rows.size(), 0);
             std::string_view prev;
             bool prevHas = false;
@@ -219,8 +220,8 @@ void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_v
 
 void WriteTableBaseline(benchmark::State& state) {
     auto& w = window();
-    std::vector<std::string_view> lines(w.q.Vocaboli.begin() + 1,
-                                        w.q.Vocaboli.begin() + 1 + w.q.TotVoc);
+    std::vector<std::string_view> lines;
+    for (int32_t i = 1; i <= w.q.TotVoc; ++i) lines.push_back(w.q.Vocaboli[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteTableBaseline)->Unit(benchmark::kMillisecond);
@@ -277,7 +278,8 @@ BENCHMARK(Command1)->Unit(benchmark::kMillisecond);
 // but shuffled, to sort.
 std::vector<std::string> formTable(int shape) {
     const auto& q = window().q;
-    std::vector<std::string> t(q.Vocaboli.begin(), q.Vocaboli.begin() + q.TotVoc + 1);
+    std::vector<std::string> t;
+    for (int32_t i = 0; i <= q.TotVoc; ++i) t.emplace_back(q.Vocaboli[i]);
     if (shape == 1) {
         for (int32_t i = 1; i <= q.TotVoc; ++i) {
             std::string& e = t[i];
@@ -312,8 +314,15 @@ const std::vector<std::string>& sortedTable() {
     return t;
 }
 
+bool sameTable(const shell::Quenlor& q, const std::vector<std::string>& t) {
+    if (static_cast<size_t>(q.TotVoc) + 1 != t.size()) return false;
+    for (int32_t i = 1; i <= q.TotVoc; ++i)
+        if (q.Vocaboli[i] != t[i]) return false;
+    return true;
+}
+
 void putTable(shell::Quenlor& q, const std::vector<std::string>& t) {
-    std::copy(t.begin(), t.end(), q.Vocaboli.begin());
+    q.Vocaboli.assign(std::span(t).subspan(1));
 }
 
 void FormFrasi(benchmark::State& state) {
@@ -326,8 +335,7 @@ void FormFrasi(benchmark::State& state) {
         state.ResumeTiming();
         q.click("formFrasi");
         state.PauseTiming();
-        if (!std::equal(sorted.begin(), sorted.end(), q.Vocaboli.begin()))
-            state.SkipWithError("not the table in form and in order");
+        if (!sameTable(q, sorted)) state.SkipWithError("not the table in form and in order");
         state.ResumeTiming();
     }
     putTable(q, sorted);
@@ -337,7 +345,7 @@ BENCHMARK(FormFrasi)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // The rewriting the plain way, for what table 1 needs: lower case, single
 // blanks, none around the first "=" or before "(", none at the ends; each
 // entry built anew and put back only when it changed.
-void plainForm(const std::string& e, std::string& out) {
+void plainForm(std::string_view e, std::string& out) {
     out.clear();
     const size_t eq = e.find('=');
     for (size_t i = 0; i < e.size(); ++i) {
@@ -363,35 +371,31 @@ void FormRewritePlain(benchmark::State& state) {
         state.ResumeTiming();
         for (int32_t i = 1; i <= q.TotVoc; ++i) {
             plainForm(q.Vocaboli[i], formed);
-            if (formed != q.Vocaboli[i]) q.Vocaboli[i].swap(formed);
+            if (formed != q.Vocaboli[i]) q.Vocaboli.set(i, formed);
         }
         state.PauseTiming();
-        if (!std::equal(sorted.begin(), sorted.end(), q.Vocaboli.begin()))
-            state.SkipWithError("not the table in form");
+        if (!sameTable(q, sorted)) state.SkipWithError("not the table in form");
         state.ResumeTiming();
     }
     putTable(q, sorted);
 }
 BENCHMARK(FormRewritePlain)->Unit(benchmark::kMillisecond);
 
-// Table 2 the plain way: std::sort in the vocabulary ordering, in the same
-// slots (whose strings keep their places in memory from round to round, as
-// the window's do).
+// Table 2 the plain way: std::sort in the vocabulary ordering of the
+// entries as strings of their own.
 void FormSortPlain(benchmark::State& state) {
-    auto& q = window().q;
     const auto& sorted = sortedTable();
     const auto input = formTable(2);
+    std::vector<std::string> t;
     for (auto _ : state) {
         state.PauseTiming();
-        putTable(q, input);
+        t = input;
         state.ResumeTiming();
-        std::sort(q.Vocaboli.begin() + 1, q.Vocaboli.begin() + q.TotVoc + 1, text::entryLess);
+        std::sort(t.begin() + 1, t.end(), text::entryLess);
         state.PauseTiming();
-        if (!std::equal(sorted.begin(), sorted.end(), q.Vocaboli.begin()))
-            state.SkipWithError("not the table in order");
+        if (t != sorted) state.SkipWithError("not the table in order");
         state.ResumeTiming();
     }
-    putTable(q, sorted);
 }
 BENCHMARK(FormSortPlain)->Unit(benchmark::kMillisecond);
 

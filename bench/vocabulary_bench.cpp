@@ -132,12 +132,12 @@ void SortQuicksort(benchmark::State& state) {
     std::mt19937 rng(1);
     for (auto _ : state) {
         state.PauseTiming();
-        auto v = input;
+        vocab::Store v(std::span<const std::string>(input).subspan(1));
         state.ResumeTiming();
-        vocab::quicksort(v, 1, kSlots, rng);
-        benchmark::DoNotOptimize(v.data());
+        v.quicksort(1, kSlots, rng);
+        benchmark::DoNotOptimize(v.count());
         state.PauseTiming();
-        v = {};
+        v.clear();
         state.ResumeTiming();
     }
 }

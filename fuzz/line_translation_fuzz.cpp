@@ -48,8 +48,7 @@ quenlor::shell::Quenlor& window() {
     static quenlor_fuzz::QuietPlatform platform;
     static auto q = [] {
         auto w = std::make_unique<quenlor::shell::Quenlor>(platform);
-        w->TotVoc = 0;
-        for (const char* e : kEntries) w->Vocaboli[++w->TotVoc] = e;
+        for (const char* e : kEntries) w->Vocaboli.append(e);
         return w;
     }();
     return *q;

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quenlor_fuzz::writeFile(path, data, size);
     // A small limit as well, so that stopping at the limit is reached too.
     for (int32_t limit : {3, 500000}) {
-        std::vector<std::string> slots(1);
+        quenlor::vocab::Store slots;
         auto r = quenlor::vocab::loadVocabulary(path, slots, limit);
-        if (r.count < 0 || r.count > limit || size_t(r.count) >= slots.size() + 1) std::abort();
+        if (r.count < 0 || r.count > limit || r.count != slots.count()) std::abort();
         for (int32_t i = 1; i <= r.count; ++i)
             if (slots[i].size() > quenlor::vocab::kMaxEntryLength + 1) std::abort();
     }

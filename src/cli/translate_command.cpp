@@ -45,8 +45,7 @@ std::string naming(const std::string& error, const std::string& path) {
 }
 
 // The vocabulary table (slot 0 unused) in the direction asked for.
-bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& count,
-               std::FILE* err) {
+bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
     const vocab::LoadResult r = vocab::loadVocabulary(a.vocabulary, table, kMaxEntries);
     using Status = vocab::LoadResult::Status;
     if (r.status != Status::Ok) {
@@ -57,6 +56,8 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
         if (r.status == Status::LineTooLong)
             why = text::fromUtf8("il file non è un vocabolario: una riga supera ") +
                   std::to_string(vocab::kMaxEntryLength) + " caratteri";
+        if (r.status == Status::TooLarge)
+            why = text::fromUtf8("i vocaboli occuperebbero più di 4 GiB");
         if (r.status == Status::Unrepresentable)
             why = vocab::unrepresentableLine(static_cast<size_t>(r.count));
         say(err, naming(why, a.vocabulary));
@@ -65,11 +66,10 @@ bool loadTable(const Arguments& a, std::vector<std::string>& table, int32_t& cou
     if (r.linesLeft)
         say(err, "attenzione: il vocabolario supera " + std::to_string(kMaxEntries) +
                      " vocaboli, sono usati i primi: " + a.vocabulary);
-    count = r.count;
     if (a.options.inverted) {
-        for (int32_t i = 1; i <= count; ++i) vocab::swapSides(table[i]);
+        table.transformAll(vocab::swapSides);
         std::mt19937 rng(1);
-        vocab::quicksort(table, 1, count, rng);
+        table.quicksort(1, table.count(), rng);
     }
     return true;
 }
@@ -220,10 +220,9 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, same);
             return 2;
         }
-        std::vector<std::string> table;
-        int32_t entries = 0;
-        if (!loadTable(a, table, entries, err)) return 2;
-        engine::Translator translator(table, entries, a.options);
+        vocab::Store table;
+        if (!loadTable(a, table, err)) return 2;
+        engine::Translator translator(table, a.options);
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
 
         text::LineReader reader;

@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-void bisectKeys(const Line& line, Random::Table table, int32_t count, std::vector<char>& needed,
+void bisectKeys(const Line& line, Random::Table table, std::vector<char>& needed,
                 std::vector<Bisection>& where) {
     const int wc = line.wordCount();
     const int stride = line.maxRun() + 1;
@@ -68,12 +68,12 @@ void bisectKeys(const Line& line, Random::Table table, int32_t count, std::vecto
     for (const Run& r : line.runs())
         if (r.d > 0) needed[r.j * stride + r.d] = 1;
     where.assign(needed.size(), Bisection{});
-    Random::EntryComparer stripped(table, count, true), raw(table, count, false);
+    Random::EntryComparer stripped(table, true), raw(table, false);
     for (int j = 1; j < wc; ++j) {
         for (bool rawKeys : {false, true}) {
             ChainTree tree(line, j, needed, rawKeys, where);
             if (tree.empty()) continue;
-            Random::SharedBisection<ChainTree> search(tree, rawKeys ? raw : stripped, count);
+            Random::SharedBisection<ChainTree> search(tree, rawKeys ? raw : stripped);
             search.run(1);
         }
     }

@@ -11,7 +11,7 @@ namespace quenlor::engine {
 // The bisections of every run key of the line: for the key of words
 // j .. j+d-1, where[j * (maxRun + 1) + d]. `needed` marks the keys (same
 // index); both are storage kept from line to line.
-void bisectKeys(const Line& line, Random::Table table, int32_t count, std::vector<char>& needed,
+void bisectKeys(const Line& line, Random::Table table, std::vector<char>& needed,
                 std::vector<Random::Bisection>& where);
 
 }  // namespace quenlor::engine

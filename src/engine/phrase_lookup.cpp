@@ -16,12 +16,10 @@ int longestRun(bool literal, double text5) {
     return kLongestRun;
 }
 
-void PhraseLookup::translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
+void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
                                  const LineState& state, const PhraseOptions& options,
                                  LineTables tables) {
     table_ = table;
-    count_ =
-        table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
     options_ = &options;
     const int maxRun = std::clamp(options.maxRun, 1, kLongestRun);
     stride_ = maxRun + 1;
@@ -44,8 +42,8 @@ void PhraseLookup::translateLine(Random::Table table, int32_t count, std::string
     fraseTrad = padded;
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
-    bisectKeys(line, table_, count_, needed_, where_);
-    scan_.reset(table_, count_, options.search.similarityLimit);
+    bisectKeys(line, table_, needed_, where_);
+    scan_.reset(table_, options.search.similarityLimit);
     permuter_.startLine();
     if (options.search.similarity) sweepSimilar(line);
     placeRuns(line, fraseTrad, state, static_cast<int64_t>(padded.size()));
@@ -87,8 +85,8 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
                                                  std::string& fraseTrad, const LineState& state) {
     Random::LookupRecord& rec = state.look;
     const PhraseOptions& options = *options_;
-    const Random::SearchResult found = Random::finishSearch(
-        table_, count_, key, where_[r.j * stride_ + r.d], options.search, &scan_);
+    const Random::SearchResult found =
+        Random::finishSearch(table_, key, where_[r.j * stride_ + r.d], options.search, &scan_);
     if (!found.found && !options.permutations) return RunOutcome::Missing;
     rec.ParolaRic.assign(key);
     Random::applyResult(rec, found);
@@ -96,8 +94,7 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     if (rec.NonTrovato == 1 && options.permutations) {
         const std::string_view original = text::trimBlanks(key);
         lastPermuted_ = key;
-        permuter_.permute(table_, count_, rec, state.perm, options.search, options.permutationLimit,
-                          scan_);
+        permuter_.permute(table_, rec, state.perm, options.search, options.permutationLimit, scan_);
         if (rec.LemmaCorr.empty()) return RunOutcome::Untranslated;  // no ordering found
         // The reordering found replaces the run's words as whole words.
         replaceWords(fraseTrad, original, rec.LemmaCorr);

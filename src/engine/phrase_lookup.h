@@ -51,16 +51,16 @@ struct LineTables {
 // including, ElabFinale), with the working storage kept from line to line.
 class PhraseLookup {
 public:
+    // What was learnt of the entries is forgotten.
+    void tableChanged() { scan_.invalidate(); }
+
     // In: `fraseTrad` the normalised line; out: the working line, with the
     // translations in upper case between blanks. Beyond the word table (999
     // words) and the run table (10000 runs) nothing more is looked up; the
-    // rest of the line stays in it as it was.
-    // The entries of the table may have changed since the last line.
-    void tableChanged() { scan_.invalidate(); }
-
-    void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
-                       const LineState& state, const PhraseOptions& options,
-                       LineTables tables = {});
+    // rest of the line stays in it as it was. What was learnt of the
+    // entries holds while the table is of the same generation.
+    void translateLine(Random::Table table, std::string& fraseTrad, const LineState& state,
+                       const PhraseOptions& options, LineTables tables = {});
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
@@ -75,7 +75,6 @@ private:
 
     // The line being translated.
     Random::Table table_;
-    int32_t count_ = 0;
     const PhraseOptions* options_ = nullptr;
     int stride_ = 0;
 

@@ -36,12 +36,11 @@ public:
     // `memo` keeps, for the line, what the groups of each prefix came to:
     // overlapping runs meet the same prefixes.
     using Memo = RunPermuter::Memo;
-    PermutationTree(Random::Table table, int32_t count, std::vector<std::string_view> words,
+    PermutationTree(Random::Table table, std::vector<std::string_view> words,
                     std::string_view original, const Random::SearchOptions& options,
                     Random::SimilarityScan& scan, Memo& memo, bool raw, PermutationOutcome& out,
                     std::vector<std::string>& prefixes)
         : table_(table),
-          count_(count),
           words_(std::move(words)),
           original_(original),
           options_(options),
@@ -92,7 +91,7 @@ private:
             forEachChild(n, [&](Node c) { failedAll(c, mid); });
     }
     void leaf(std::string_view key, Bisection where) {
-        SearchResult r = Random::finishSearch(table_, count_, key, where, options_, &scan_);
+        SearchResult r = Random::finishSearch(table_, key, where, options_, &scan_);
         if (!r.found) return;
         out_.lastIndex = r.index;
         if (r.similar) out_.similar = true;
@@ -104,7 +103,6 @@ private:
     }
 
     Random::Table table_;
-    int32_t count_;
     std::vector<std::string_view> words_;
     std::string_view original_;
     const Random::SearchOptions& options_;
@@ -120,9 +118,9 @@ private:
 
 }  // namespace
 
-void RunPermuter::permute(Random::Table table, int32_t count, LookupRecord& record,
-                          PermutationState& perm, const Random::SearchOptions& search,
-                          double permutationLimit, Random::SimilarityScan& scan) {
+void RunPermuter::permute(Random::Table table, LookupRecord& record, PermutationState& perm,
+                          const Random::SearchOptions& search, double permutationLimit,
+                          Random::SimilarityScan& scan) {
     // parolePerm is filled once, for the last run of the line (see
     // translateLine): the words are taken here without it.
     // Most runs have too many words: counted only as far as the limit.
@@ -148,17 +146,16 @@ void RunPermuter::permute(Random::Table table, int32_t count, LookupRecord& reco
         // ends, so try them one by one.
         permutaEl(record, permutationLimit, perm, [&](LookupRecord& r) {
             Random::applyResult(
-                r, Random::finishSearch(table, count, r.ParolaRic,
-                                        Random::bisect(table, count, r.ParolaRic, false), search,
-                                        &scan));
+                r, Random::finishSearch(table, r.ParolaRic,
+                                        Random::bisect(table, r.ParolaRic, false), search, &scan));
         });
         return;
     }
     PermutationOutcome out;
     const bool raw = Random::hasParenthesis(original);
-    PermutationTree tree(table, count, pieces, original, search, scan, memo_, raw, out, prefixes_);
-    EntryComparer cmp(table, count, !raw);
-    SharedBisection<PermutationTree> orderings(tree, cmp, count);
+    PermutationTree tree(table, pieces, original, search, scan, memo_, raw, out, prefixes_);
+    EntryComparer cmp(table, !raw);
+    SharedBisection<PermutationTree> orderings(tree, cmp);
     tree.forEachChild(PermutationTree::Node{0, 0},
                       [&](PermutationTree::Node n) { orderings.run(n); });
 

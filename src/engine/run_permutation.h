@@ -23,9 +23,9 @@ public:
 
     // permutaEl on the run in record.ParolaRic, leaving in the record and
     // `perm` what the literal permutaEl leaves.
-    void permute(Random::Table table, int32_t count, Random::LookupRecord& record,
-                 PermutationState& perm, const Random::SearchOptions& search,
-                 double permutationLimit, Random::SimilarityScan& scan);
+    void permute(Random::Table table, Random::LookupRecord& record, PermutationState& perm,
+                 const Random::SearchOptions& search, double permutationLimit,
+                 Random::SimilarityScan& scan);
 
 private:
     Memo memo_;

@@ -121,13 +121,12 @@ EntryComparer::NodeOrder EntryComparer::compareNode(int32_t i, std::string_view 
     return r;
 }
 
-Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix) {
-    count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+Bisection bisect(Table table, std::string_view key, bool prefix) {
     std::string target(key);
     if (!prefix) target += '=';
-    const EntryComparer cmp(table, count, !hasParenthesis(key));
+    const EntryComparer cmp(table, !hasParenthesis(key));
     auto matches = [&](int32_t i) { return cmp.compare(i, target) == 0; };
-    int32_t low = 1, mid = 0, high = count;
+    int32_t low = 1, mid = 0, high = table.count();
     for (;;) {
         if (high == mid || high == 0) return {0, mid};
         if (high - low <= 1) {
@@ -144,9 +143,8 @@ Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix) 
     }
 }
 
-int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index,
-                     bool inverted) {
-    count = std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
+int32_t ScegliNotato(Table table, std::string_view key, int32_t index, bool inverted) {
+    const int32_t count = table.count();
     if (index < 0 || index > count) return index;
     std::string_view found = table[index];
     const size_t k = key.size();
@@ -171,23 +169,22 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
     return index;
 }
 
-SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
+SearchResult finishSearch(Table table, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan) {
     SearchResult r;
     int32_t index = where.found;
     if (index == 0) {
         if (options.similarity && where.lastMid > 1)
             index = where.similar >= 0 ? where.similar
-                    : scan
-                        ? scan->find(key, where.lastMid)
-                        : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
+                    : scan             ? scan->find(key, where.lastMid)
+                           : similarEntry(table, key, where.lastMid, options.similarityLimit);
         if (index == 0) return r;
         r.similar = true;
     }
     r.found = true;
     r.index = index;
     const int32_t chosen =
-        hasParenthesis(key) ? index : ScegliNotato(table, count, key, index, options.inverted);
+        hasParenthesis(key) ? index : ScegliNotato(table, key, index, options.inverted);
     // An entry without "=" is all lemma, with an empty translation.
     auto sides = vocab::splitEntry(table[chosen]);
     r.lemma.assign(sides.lemma);
@@ -195,10 +192,8 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
     return r;
 }
 
-SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
-                        const SearchOptions& options) {
-    if (table.empty()) return {};
-    return finishSearch(table, count, key, bisect(table, count, key, options.prefix), options);
+SearchResult RicercaVoc(Table table, std::string_view key, const SearchOptions& options) {
+    return finishSearch(table, key, bisect(table, key, options.prefix), options);
 }
 
 void applyResult(LookupRecord& record, const SearchResult& result) {

@@ -2,17 +2,17 @@
 // The vocabulary search (RicercaVoc): bisection over the sorted table with
 // notations ignored, the notated neighbour preferred (ScegliNotato) and the
 // similarity fall-back. Texts are Windows-1252 bytes; the table holds the
-// entries in slots 1 to `count`.
+// entries in slots 1 to its count.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "text/cp1252.h"
+#include "vocab/view.h"
 
 namespace quenlor::engine::Random {
 
-using Table = std::span<const std::string>;
+using Table = vocab::View;
 class SimilarityScan;
 
 struct SearchOptions {
@@ -49,9 +49,8 @@ struct LookupRecord {
 inline const std::string kMarcaSom = "\xB9 ";  // superscript one and a blank
 
 // The whole search for `key`: bisection, similarity scan, ScegliNotato and
-// the split of the chosen entry. Never reads outside slots 0 to `count`.
-SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
-                        const SearchOptions& options);
+// the split of the chosen entry.
+SearchResult RicercaVoc(Table table, std::string_view key, const SearchOptions& options);
 
 // What a search leaves in the look-up globals: a success does not touch
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
@@ -59,18 +58,17 @@ void applyResult(LookupRecord& record, const SearchResult& result);
 
 // The bisection alone: the binary search for the key, notations ignored,
 // without the similarity scan, the choice of a notated neighbour or the split.
-Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix);
+Bisection bisect(Table table, std::string_view key, bool prefix);
 
 // The rest of the search once the bisection has ended: the similarity scan
 // when nothing was found, ScegliNotato and the split. `scan`, when given,
 // is reused across the searches of one line.
-SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
+SearchResult finishSearch(Table table, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan = nullptr);
 
 // Among the ten entries either side of `index`, the first whose lemma equals
 // that of entry `index` and carries a notation; `index` itself when none.
-int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t index,
-                     bool inverted);
+int32_t ScegliNotato(Table table, std::string_view key, int32_t index, bool inverted);
 
 // Entry as the search compares it when the key holds no parenthesis: every
 // "(" up to the next ")" removed. A ")" with no "(" before it is kept.
@@ -88,14 +86,12 @@ inline bool hasParenthesis(std::string_view s) {
 // key holds no parenthesis (`strip`), as stored otherwise.
 class EntryComparer {
 public:
-    EntryComparer(Table table, int32_t count, bool strip)
-        : table_(table), count_(count), strip_(strip) {}
+    EntryComparer(Table table, bool strip) : table_(table), strip_(strip) {}
 
-    bool inTable(int32_t i) const { return i >= 1 && i <= count_; }
+    int32_t count() const { return table_.count(); }
+    bool inTable(int32_t i) const { return i >= 1 && i <= table_.count(); }
     // Asks the memory for entry i's place in the table ahead of its probe.
-    void prefetch(int32_t i) const {
-        if (inTable(i)) __builtin_prefetch(&table_[static_cast<size_t>(i)]);
-    }
+    void prefetch(int32_t i) const { table_.prefetch(i); }
 
     // -1, 0 or 1: the first |target| characters of entry i's form against
     // `target`; 0 when the form begins with the target (a match). Slots
@@ -123,7 +119,6 @@ private:
              size_t pos) const;  // the form's character at pos, -1 at the end
 
     Table table_;
-    int32_t count_;
     bool strip_;
 };
 

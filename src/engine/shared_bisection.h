@@ -39,8 +39,7 @@ template <class Tree>
 class SharedBisection {
 public:
     using Node = typename Tree::Node;
-    SharedBisection(Tree& tree, EntryComparer& cmp, int32_t count)
-        : tree_(tree), cmp_(cmp), count_(count) {}
+    SharedBisection(Tree& tree, EntryComparer& cmp) : tree_(tree), cmp_(cmp), count_(cmp.count()) {}
 
     // Runs the bisections of every key in the subtree of `top`.
     void run(Node top) { descend(top, true, true, State{1, 0, count_, Phase::Start}); }

@@ -160,11 +160,9 @@ inline bool withinLimit(std::string_view key, std::string_view lemma, int64_t t)
 
 }  // namespace
 
-void SimilarityScan::reset(Table table, int32_t count, double limit) {
-    count =
-        table.empty() ? 0 : std::clamp<int32_t>(count, 0, static_cast<int32_t>(table.size()) - 1);
-    if (table.data() != table_.data() || table.size() != table_.size() || count != count_)
-        invalidate();
+void SimilarityScan::reset(Table table, double limit) {
+    const int32_t count = table.count();
+    if (table.generation() != table_.generation() || count != count_) invalidate();
     // The same entries as for the last line: what was learnt holds.
     warm_ = !invalidated_;
     invalidated_ = false;
@@ -237,7 +235,7 @@ int32_t SimilarityScan::find(std::string_view key, int32_t mid) {
     const int64_t last = std::min<int64_t>(int64_t(mid) + 100, count_);
     const uint64_t keyLetters = letterMask(key);
     for (int64_t i = mid; i <= last; ++i) {
-        if (i + 16 <= last) __builtin_prefetch(&table_[i + 16]);
+        if (i + 16 <= last) table_.prefetch(int32_t(i + 16));
         if (i + 6 <= last) __builtin_prefetch(table_[i + 6].data());
         if (t >= 32767) {
             // Every distance, saturated, is within the limit: any lemma that differs.
@@ -385,7 +383,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         if (stretches.empty() || keys[n].mid > stretches.back().end) {
             stretches.push_back({keys[n].mid, keys[n].last, n, n + 1, n, 0, INT64_MAX, 0, false});
             for (int64_t p = keys[n].mid; p <= std::min<int64_t>(keys[n].mid + 8, count_); p += 2)
-                __builtin_prefetch(&table_[p]);
+                table_.prefetch(int32_t(p));
         } else {
             stretches.back().end = std::max(stretches.back().end, keys[n].last);
             stretches.back().stop = n + 1;
@@ -427,7 +425,7 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
         }
         // The entries a few places ahead that the scan has not read yet, and
         // the text of the nearer ones.
-        if (i + 8 <= st.end && !known(i + 8)) __builtin_prefetch(&table_[i + 8]);
+        if (i + 8 <= st.end && !known(i + 8)) table_.prefetch(int32_t(i + 8));
         if (i + 3 <= st.end && !known(i + 3)) __builtin_prefetch(table_[i + 3].data());
         // A scan that has served earlier lines of the same table keeps what
         // it learnt of each entry; a fresh one reads the entry (the lemma
@@ -488,8 +486,8 @@ void SimilarityScan::findAll(std::span<const Query> queries, std::span<int32_t> 
     }
 }
 
-int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit) {
-    return SimilarityScan(table, count, limit).find(key, mid);
+int32_t similarEntry(Table table, std::string_view key, int32_t mid, double limit) {
+    return SimilarityScan(table, limit).find(key, mid);
 }
 
 }  // namespace quenlor::engine::Random

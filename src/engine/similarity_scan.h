@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "vocab/view.h"
+
 namespace quenlor::engine::Random {
 
-using Table = std::span<const std::string>;
+using Table = vocab::View;
 
 // The lemma the similarity scan compares: the text left of the first "="
 // (the whole entry without one), cut before its first "(". The cut is at the
@@ -19,17 +21,18 @@ std::string_view similarityLemma(std::string_view entry);
 
 // The first entry of the 101 from `mid` on whose lemma lies at an edit
 // distance from 1 to `limit` from the key; 0 when none.
-int32_t similarEntry(Table table, int32_t count, std::string_view key, int32_t mid, double limit);
+int32_t similarEntry(Table table, std::string_view key, int32_t mid, double limit);
 
 // The similarity scan over one table, keeping what it learns of the entries
 // it has read (the lemma's length, letters and blanks, and the same for
-// blocks of entries) for the next scans, and its working storage. What it learnt holds while the
-// entries do not change: reset() to another table, or invalidate(), forgets it.
+// blocks of entries) for the next scans, and its working storage. What it
+// learnt holds while the entries do not change: reset() to a table of another
+// generation or count, or invalidate(), forgets it.
 class SimilarityScan {
 public:
     SimilarityScan() = default;
-    SimilarityScan(Table table, int32_t count, double limit) { reset(table, count, limit); }
-    void reset(Table table, int32_t count, double limit);
+    SimilarityScan(Table table, double limit) { reset(table, limit); }
+    void reset(Table table, double limit);
     // The entries of the table may have changed.
     void invalidate();
 

@@ -10,15 +10,9 @@
 
 namespace quenlor::engine {
 
-Translator::Translator(Random::Table table, int32_t count, const TranslationOptions& options) {
-    setTable(table, count);
+Translator::Translator(Random::Table table, const TranslationOptions& options) {
+    setTable(table);
     setOptions(options);
-}
-
-void Translator::setTable(Random::Table table, int32_t count) {
-    table_ = table;
-    count_ = count;
-    lookup_.tableChanged();
 }
 
 void Translator::setOptions(const TranslationOptions& options) {
@@ -64,7 +58,7 @@ void Translator::lookUp(std::string& line, std::string_view original, const Line
         translatePieces(line, original, state, tables, pieces, working);
         return;
     }
-    lookup_.translateLine(table_, count_, line, state, phrase_, tables);
+    lookup_.translateLine(table_, line, state, phrase_, tables);
     if (working) *working = line;
     // Highlighting keeps the upper-case translations and the spacing.
     if (!options_.highlight) line = elabFinale(line, original);
@@ -87,7 +81,7 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         const size_t from = origAt;
         origAt = originalEnd(words, lowerOrig, origAt);
         piece.assign(words);
-        lookup_.translateLine(table_, count_, piece, state, phrase_, tables);
+        lookup_.translateLine(table_, piece, state, phrase_, tables);
         if (options_.highlight || working) {
             // The pieces share the blank between them.
             workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);

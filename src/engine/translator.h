@@ -41,11 +41,19 @@ struct Translation {
 class Translator {
 public:
     Translator() = default;
-    // The table holds the entries in slots 1 to `count` (slot 0 unused) and
-    // must outlive the translator or the next setTable.
-    Translator(Random::Table table, int32_t count, const TranslationOptions& options);
+    // The table holds the entries in slots 1 to its count (slot 0 unused);
+    // its store must not change while the translator uses it, until the
+    // next setTable.
+    Translator(Random::Table table, const TranslationOptions& options);
 
-    void setTable(Random::Table table, int32_t count);
+    // What the translator learnt of the entries is forgotten. A program that
+    // translates many lines on a table that does not change sets it once;
+    // the window sets it for each line it translates by hand, so that a few
+    // lines do not build the scan's caches of every entry.
+    void setTable(Random::Table table) {
+        table_ = table;
+        lookup_.tableChanged();
+    }
     void setOptions(const TranslationOptions& options);
     const TranslationOptions& options() const { return options_; }
     // The lines of the direction's pronunciation file.
@@ -85,7 +93,6 @@ private:
                          std::string* working);
 
     Random::Table table_;
-    int32_t count_ = 0;
     TranslationOptions options_;
     PhraseOptions phrase_;
     std::vector<std::string> fragments_;

@@ -12,7 +12,8 @@ size_t LemmaIndex::bucket(std::string_view lemma) const {
     return std::hash<std::string_view>{}(lemma)&mask_;
 }
 
-void LemmaIndex::build(const std::vector<std::string>& table, int32_t count) {
+void LemmaIndex::build(vocab::View table) {
+    const int32_t count = table.count();
     size_t size = 1024;
     while (size < static_cast<size_t>(count) * 2) size *= 2;
     mask_ = size - 1;

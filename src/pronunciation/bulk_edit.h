@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "vocab/view.h"
+
 namespace quenlor::pronunciation {
 
 // The slots of the table by the lemma of their entry (the text before the
@@ -16,7 +18,7 @@ namespace quenlor::pronunciation {
 class LemmaIndex {
 public:
     // Slots 1 .. count of `table`; entries without "=" are left out.
-    void build(const std::vector<std::string>& table, int32_t count);
+    void build(vocab::View table);
     // Adds a slot past every slot indexed so far.
     void add(int32_t slot, std::string_view lemma);
     // Calls f(slot) in ascending order for the slots whose lemma may equal

@@ -24,9 +24,10 @@ size_t holdsPlain(std::string_view entry, std::string_view needle) {
 // entry costs more than its work on such short texts: the "=" and the places
 // where the needle's first two characters stand are marked together, 16
 // bytes at a time, in masks of one bit a character, and only a likely match
-// takes a branch. A string owns capacity() + 1 bytes (at least 16): each 16
-// bytes read lie inside that storage (a block that would pass its end is read
-// so that it ends there), and bits past the end of the text are cleared.
+// takes a branch. `room` bytes may be read from the entry's start (at least
+// 16: the entry and those after it in the arena): each 16 bytes read lie
+// inside them (a block that would pass their end is read so that it ends
+// there), and bits past the end of the text are cleared.
 template <int Blocks>
 size_t holdsShort(const char* p, size_t len, size_t room, std::string_view needle) {
     const __m128i equals = _mm_set1_epi8('='), first = _mm_set1_epi8(needle[0]);
@@ -64,9 +65,10 @@ size_t holdsShort(const char* p, size_t len, size_t room, std::string_view needl
 // Where the translation of `entry` (the text after its first "=", the whole
 // entry when it has none) starts, when it holds `needle` (not empty); else
 // npos.
-size_t translationHolds(const std::string& entry, std::string_view needle) {
+size_t translationHolds(std::string_view entry, [[maybe_unused]] uint64_t room,
+                        std::string_view needle) {
 #if defined(__SSE2__)
-    const size_t len = entry.size(), room = entry.capacity() + 1;
+    const size_t len = entry.size();
     if (room >= 16) {
         if (len <= 32) return holdsShort<2>(entry.data(), len, room, needle);
         if (len <= 64) return holdsShort<4>(entry.data(), len, room, needle);
@@ -77,18 +79,15 @@ size_t translationHolds(const std::string& entry, std::string_view needle) {
 
 }  // namespace
 
-int32_t findInTranslations(const std::vector<std::string>& table, int32_t count,
-                           std::string_view needle, std::string& out) {
+int32_t findInTranslations(vocab::View table, std::string_view needle, std::string& out) {
     int32_t found = 0;
-    constexpr int32_t kAhead = 8;
-    for (int32_t i = 1; i <= count; ++i) {
-        // The entries' texts lie apart from the table: ask for them early.
-        if (i + kAhead <= count) __builtin_prefetch(table[i + kAhead].data());
-        const std::string& entry = table[i];
-        const size_t start =
-            needle.empty() ? holdsPlain(entry, needle) : translationHolds(entry, needle);
+    for (int32_t i = 1; i <= table.count(); ++i) {
+        const std::string_view entry = table[i];
+        const size_t start = needle.empty()
+                                 ? holdsPlain(entry, needle)
+                                 : translationHolds(entry, table.readableBytes(i), needle);
         if (start == npos) continue;
-        out.append(std::string_view(entry).substr(start)).append("\r\n");
+        out.append(entry.substr(start)).append("\r\n");
         ++found;
     }
     return found;

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "vocab/view.h"
 
 namespace quenlor::pronunciation {
 
 // For slots 1 .. count: the translation (the text after the first "=", the
 // whole entry when it has none) is appended to `out` with CR LF when it holds
 // `needle` (exact, anywhere). Returns the number of matches.
-int32_t findInTranslations(const std::vector<std::string>& table, int32_t count,
-                           std::string_view needle, std::string& out);
+int32_t findInTranslations(vocab::View table, std::string_view needle, std::string& out);
 
 }  // namespace quenlor::pronunciation

@@ -192,7 +192,7 @@ private:
             need(2, 3, "voc I [J]");
             int32_t i = slot(w(1)), j = words_.size() == 3 ? slot(w(2)) : i;
             for (int32_t k = i; k <= j; ++k)
-                out_ << "Vocaboli(" << k << ")=" << quote(q_.Vocaboli[k]) << '\n';
+                out_ << "Vocaboli(" << k << ")=" << quote(std::string(q_.Vocaboli[k])) << '\n';
         } else if (cmd == "file") {
             file();
         } else if (cmd == "expect") {

@@ -32,7 +32,7 @@ void runEvent(Quenlor& q, bool& ended, F&& f) {
 
 }  // namespace
 
-Quenlor::Quenlor(Platform& platform) : Vocaboli(kSlots), platform_(platform) {
+Quenlor::Quenlor(Platform& platform) : platform_(platform) {
     buildControls();
     Form_Load();
 }

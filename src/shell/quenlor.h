@@ -14,6 +14,7 @@
 #include "shell/platform.h"
 #include "text/encoding.h"
 #include "vocab/file_stamp.h"
+#include "vocab/store.h"
 
 namespace quenlor::shell {
 
@@ -33,7 +34,9 @@ struct ProgramExit {};
 
 class Quenlor {
 public:
-    static constexpr int32_t kSlots = 1000001;  // Vocaboli(0) .. Vocaboli(1000000)
+    // The slots a routine may name: Vocaboli(0) .. Vocaboli(1000000). Only
+    // those up to the last entry take memory.
+    static constexpr int32_t kSlots = 1000001;
     static constexpr int32_t kLastSlot = 1000000;
     static constexpr int kScrollMax = 500;
     // Most entries a vocabulary holds: opening reads no more, and additions
@@ -77,20 +80,21 @@ public:
     using Routine = void (Quenlor::*)();
     Routine clickRoutine(const std::string& name) const;
 
-    // ---- Vocabulary store
-    std::vector<std::string> Vocaboli;
-    int32_t TotVoc = 0;
+    // ---- Vocabulary store: the entries, their count (TotVoc) and the file
+    // they came from (FileVoc, with its stamp, encoding and whether the
+    // load stopped at the limit). Every change goes through the store.
+    vocab::Store Vocaboli;
+    const int32_t& TotVoc = Vocaboli.countVariable();
+    const std::string& FileVoc = Vocaboli.path();
     int DimPagina = 1000;
     int InizioPag[1001] = {};
     int FinePag[1001] = {};
-    std::string FileVoc, PercorsoVoc;
+    std::string PercorsoVoc;
+    // VocModificato is the window's mark of edits that a save writes:
+    // commands that edit entries or fragments set it, whether or not they
+    // changed one; the fragments-only save clears it. Vocaboli.modified()
+    // tells whether entries changed since they were read or written.
     int VocModificato = 0, DaOrdinare = 0, InvertiVoc = 0;
-    // The last load stopped at the limit: the file holds lines that are not
-    // in memory, so it must not be written over.
-    bool VocTroncato = false;
-    // FileVoc as it was when it was last read or written: the save asks
-    // before writing over a file that another program changed since.
-    vocab::FileStamp StatoFileVoc;
 
     // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
     // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
@@ -109,7 +113,7 @@ public:
 
     // ---- Vocabulary store routines
     void Form_Load();
-    void Quicksort(std::vector<std::string>& list, int32_t min, int32_t max);
+    void Quicksort(vocab::Store& list, int32_t min, int32_t max);
     void OrdinMem();
     // Set by a routine that has just seen slots 1..TotVoc in order, right
     // before it sorts them: that Quicksort then returns at once.
@@ -120,6 +124,8 @@ public:
     bool appendEntry(std::string entry);
     // The message that refuses an addition past kMaxEntries.
     void tableFull();
+    // The message that refuses a change past the store's 4 GiB of entries.
+    void storeFull();
     // Every way into the table and the fragment list asks this first: true
     // when `line` fits a line of its file in `encoding` (vocab::lineFits);
     // otherwise a message names the limit and it is false. `what` is
@@ -258,15 +264,14 @@ public:
     std::vector<std::string> parole = std::vector<std::string>(1001);
     std::vector<std::string> gruppi = std::vector<std::string>(10001);
     // The engine of the line translation, with its working storage; bound to
-    // Vocaboli and the options anew for every line.
+    // Vocaboli and the options anew for every line (what it learnt of the
+    // entries holds while they do not change).
     engine::Translator translator;
     // Set while a command translates line after line without changing the
     // entries (file translation): the translator then keeps what it learnt
     // of them from one line to the next instead of being handed the table
     // anew for every line.
     bool TabellaFerma = false;
-    // The encoding of the open vocabulary's file, which a save keeps.
-    text::Encoding vocEncoding = text::Encoding::Cp1252;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
@@ -326,11 +331,6 @@ public:
     void aggiuntaVoc();
     void SelScrol();
     void InvTrad();
-    // Entries changed since they were last written: VocModificato counts
-    // fragment changes too, and the fragments-only save clears it, so leaving
-    // the program also asks when this is set. Every routine that changes
-    // entries sets it together with VocModificato = 1.
-    bool VociModificate = false;
     // The last OrdinamentoVocab was asked to write the vocabulary and did not.
     bool SalvataggioFallito = false;
     // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.

@@ -18,14 +18,13 @@ inline EntrySides splitEntry(std::string_view entry) {
     return {entry.substr(0, p), entry.substr(p + 1), true};
 }
 
-// translation "=" lemma; entries without "=" (empty ones included) stay.
-inline void swapSides(std::string& entry) {
+// translation "=" lemma into `out`; entries without "=" (empty ones
+// included) leave it empty.
+inline void swapSides(std::string_view entry, std::string& out) {
     size_t p = entry.find('=');
-    if (p == std::string::npos) return;
-    std::string swapped;
-    swapped.reserve(entry.size());
-    swapped.append(entry, p + 1, std::string::npos).append("=").append(entry, 0, p);
-    entry = std::move(swapped);
+    if (p == std::string_view::npos) return;
+    out.reserve(entry.size());
+    out.append(entry.substr(p + 1)).append("=").append(entry.substr(0, p));
 }
 
 }  // namespace quenlor::vocab

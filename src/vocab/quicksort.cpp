@@ -11,51 +11,56 @@ namespace {
 
 constexpr int32_t kSmall = 16;
 
-inline bool less(const std::string& a, const std::string& b) {
-    return text::compareEntries(a, b) < 0;
-}
-
-void insertionSort(std::vector<std::string>& v, int32_t lo, int32_t hi) {
+template <class Less>
+void insertionSort(Slot* v, int32_t lo, int32_t hi, const Less& less) {
     for (int32_t i = lo + 1; i <= hi; ++i) {
         if (!less(v[i], v[i - 1])) continue;
-        std::string x = std::move(v[i]);
+        const Slot x = v[i];
         int32_t j = i;
         do {
-            v[j] = std::move(v[j - 1]);
+            v[j] = v[j - 1];
             --j;
         } while (j > lo && less(x, v[j - 1]));
-        v[j] = std::move(x);
+        v[j] = x;
     }
 }
 
-int32_t medianOf3(const std::vector<std::string>& v, int32_t a, int32_t b, int32_t c) {
+template <class Less>
+int32_t medianOf3(const Slot* v, int32_t a, int32_t b, int32_t c, const Less& less) {
     if (less(v[a], v[b])) return less(v[b], v[c]) ? b : (less(v[a], v[c]) ? c : a);
     return less(v[a], v[c]) ? a : (less(v[b], v[c]) ? c : b);
 }
 
 }  // namespace
 
-void quicksort(std::vector<std::string>& list, int32_t min, int32_t max, std::mt19937& rng) {
-    if (min < 0) min = 0;
-    if (max >= static_cast<int32_t>(list.size())) max = static_cast<int32_t>(list.size()) - 1;
+void Store::quicksort(int32_t min, int32_t max, std::mt19937& rng) {
+    min = std::max(min, 1);
+    max = std::min(max, count_);
     if (min >= max) return;
+    const char* arena = arena_.data();
+    auto less = [arena](Slot a, Slot b) {
+        return text::compareEntries({arena + a.offset, a.length}, {arena + b.offset, b.length}) < 0;
+    };
+    Slot* list = slots_.data();
     // A table already in order (the usual case after a rewrite that moved
-    // nothing) costs one pass; equal entries are identical strings, so the
-    // result is the same either way.
-    if (std::is_sorted(list.begin() + min, list.begin() + max + 1, less)) return;
-    // Deleted entries are empty strings, the smallest of all: gather them at
-    // the front in one pass and sort only the rest.
-    auto firstFull = std::partition(list.begin() + min, list.begin() + max + 1,
-                                    [](const std::string& s) { return s.empty(); });
-    min = static_cast<int32_t>(firstFull - list.begin());
+    // nothing) costs one pass; equal entries are identical, so the result is
+    // the same either way.
+    if (std::is_sorted(list + min, list + max + 1, less)) {
+        compact();
+        return;
+    }
+    // Deleted entries are empty, the smallest of all: gather them at the
+    // front in one pass and sort only the rest.
+    min = static_cast<int32_t>(
+        std::partition(list + min, list + max + 1, [](Slot s) { return s.length == 0; }) - list);
 
     std::vector<std::pair<int32_t, int32_t>> pending;
     int32_t lo = min, hi = max;
     for (;;) {
         while (hi - lo > kSmall) {
             std::uniform_int_distribution<int32_t> pick(lo, hi);
-            std::swap(list[lo], list[medianOf3(list, pick(rng), pick(rng), pick(rng))]);
-            const std::string& pivot = list[lo];
+            std::swap(list[lo], list[medianOf3(list, pick(rng), pick(rng), pick(rng), less)]);
+            const Slot pivot = list[lo];
             int32_t i = lo, j = hi + 1;
             for (;;) {
                 while (less(list[++i], pivot))
@@ -76,11 +81,14 @@ void quicksort(std::vector<std::string>& list, int32_t min, int32_t max, std::mt
                 lo = j + 1;
             }
         }
-        insertionSort(list, lo, hi);
+        insertionSort(list, lo, hi, less);
         if (pending.empty()) break;
         std::tie(lo, hi) = pending.back();
         pending.pop_back();
     }
+    ordered_ = false;
+    recordChange(false);
+    compact();
 }
 
 }  // namespace quenlor::vocab

@@ -8,6 +8,7 @@
 
 #include "text/cp1252.h"
 #include "vocab/entry.h"
+#include "vocab/view.h"
 
 namespace quenlor::vocab {
 
@@ -24,15 +25,15 @@ namespace quenlor::vocab {
 //   others, and skipped only when nothing is left after trimming.
 // The slots themselves are not changed.
 template <typename Emit>
-bool cleanForSave(const std::vector<std::string>& slots, int32_t count, Emit&& emit) {
+bool cleanForSave(View slots, Emit&& emit) {
+    const int32_t count = slots.count();
     std::string line;
     bool dropNext = false, prevDropped = false;
     for (int32_t i = 1; i <= count; ++i) {
         const bool dropped = dropNext;
         dropNext = false;
-        std::string_view e = dropped ? std::string_view() : std::string_view(slots[i]);
-        std::string_view prev =
-            (i == 1 || prevDropped) ? std::string_view() : std::string_view(slots[i - 1]);
+        std::string_view e = dropped ? std::string_view() : slots[i];
+        std::string_view prev = (i == 1 || prevDropped) ? std::string_view() : slots[i - 1];
         prevDropped = dropped;
         if (e.empty() || e == prev) continue;
         auto sides = splitEntry(e);
@@ -62,9 +63,9 @@ bool cleanForSave(const std::vector<std::string>& slots, int32_t count, Emit&& e
 }
 
 // The lines the save writes for slots 1..count.
-inline std::vector<std::string> cleanForSave(const std::vector<std::string>& slots, int32_t count) {
+inline std::vector<std::string> cleanForSave(View slots) {
     std::vector<std::string> lines;
-    cleanForSave(slots, count, [&](std::string_view l) {
+    cleanForSave(slots, [&](std::string_view l) {
         lines.emplace_back(l);
         return true;
     });

@@ -6,8 +6,10 @@
 
 namespace quenlor::vocab {
 
-void sortAfterChanges(std::vector<std::string>& list, int32_t min, int32_t max,
-                      std::vector<int32_t> changed, const std::function<void()>& sortAll) {
+void Store::sortAfterChanges(int32_t min, int32_t max, std::vector<int32_t> changed,
+                             const std::function<void()>& sortAll) {
+    min = std::max(min, 1);
+    max = std::min(max, count_);
     if (min >= max) return;
     std::sort(changed.begin(), changed.end());
     changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
@@ -17,26 +19,32 @@ void sortAfterChanges(std::vector<std::string>& list, int32_t min, int32_t max,
         sortAll();
         return;
     }
+    auto compare = [this](Slot a, Slot b) { return text::compareEntries(bytes(a), bytes(b)); };
+    Slot* list = slots_.data();
 
     // The unchanged entries must be in order among themselves.
-    const std::string* last = nullptr;
+    const Slot* last = nullptr;
     size_t k = 0;
     for (int32_t i = min; i <= max; ++i) {
         if (k < changed.size() && changed[k] == i) {
             ++k;
             continue;
         }
-        if (last && text::compareEntries(*last, list[i]) > 0) {
+        if (last && compare(*last, list[i]) > 0) {
             sortAll();
             return;
         }
         last = &list[i];
     }
 
-    std::vector<std::string> moved;
+    if (changed.empty()) {
+        compact();
+        return;
+    }
+    std::vector<Slot> moved;
     moved.reserve(changed.size());
-    for (int32_t s : changed) moved.push_back(std::move(list[s]));
-    std::sort(moved.begin(), moved.end(), text::entryLess);
+    for (int32_t s : changed) moved.push_back(list[s]);
+    std::sort(moved.begin(), moved.end(), [&](Slot a, Slot b) { return compare(a, b) < 0; });
 
     // Close up the unchanged entries at the front of the range, then merge
     // from the back so that nothing is overwritten before it is moved.
@@ -47,17 +55,19 @@ void sortAfterChanges(std::vector<std::string>& list, int32_t min, int32_t max,
             ++k;
             continue;
         }
-        if (write != i) list[write] = std::move(list[i]);
-        ++write;
+        list[write++] = list[i];
     }
     int32_t a = write - 1;  // last unchanged
     auto b = static_cast<int32_t>(moved.size()) - 1;
     for (int32_t out = max; b >= 0; --out) {
-        if (a >= min && text::compareEntries(list[a], moved[b]) > 0)
-            list[out] = std::move(list[a--]);
+        if (a >= min && compare(list[a], moved[b]) > 0)
+            list[out] = list[a--];
         else
-            list[out] = std::move(moved[b--]);
+            list[out] = moved[b--];
     }
+    ordered_ = false;
+    recordChange(false);
+    compact();
 }
 
 }  // namespace quenlor::vocab

@@ -9,12 +9,11 @@ std::string copyPath(const std::string& vocabularyPath) {
     return vocabularyPath.substr(0, keep) + "COP";
 }
 
-bool writeTableCopy(const std::string& path, const std::vector<std::string>& slots, int32_t count,
-                    std::string& error) {
+bool writeTableCopy(const std::string& path, View slots, std::string& error) {
     ReplacingWriter out;
     bool ok = out.open(path);
     out.refuseUnreadableLines();
-    for (int32_t i = 1; ok && i <= count; ++i) ok = out.write(slots[i]);
+    for (int32_t i = 1; ok && i <= slots.count(); ++i) ok = out.write(slots[i]);
     ok = ok && out.commit();
     if (!ok) error = out.error();
     return ok;

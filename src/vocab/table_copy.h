@@ -4,7 +4,8 @@
 // stays whole until the new one is complete.
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "vocab/view.h"
 
 namespace quenlor::vocab {
 
@@ -15,7 +16,6 @@ std::string copyPath(const std::string& vocabularyPath);
 // False with `error` set (the system's description) when the copy cannot
 // be written, or when a slot is longer than opening reads (vocab::lineFits);
 // the file at `path` is then as it was.
-bool writeTableCopy(const std::string& path, const std::vector<std::string>& slots, int32_t count,
-                    std::string& error);
+bool writeTableCopy(const std::string& path, View slots, std::string& error);
 
 }  // namespace quenlor::vocab

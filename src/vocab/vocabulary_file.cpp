@@ -1,34 +1,43 @@
 #include "vocab/vocabulary_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "text/lines.h"
 
 namespace quenlor::vocab {
 
-LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit) {
+LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit) {
     LoadResult r;
+    store.clear();
     text::LineReader reader;
     if (!reader.open(path)) {
         r.status = LoadResult::Status::CannotOpen;
         r.error = reader.error();
         return r;
     }
-    if (slots.empty()) slots.emplace_back();
+    // Lines are never longer than in the file: one reservation holds them
+    // (up to four times the largest real vocabulary; past that the arena
+    // grows as it is read, so that a huge file refused at its first line
+    // takes no memory).
+    store.reserve(std::min<uint64_t>(reader.size(), uint64_t(64) << 20));
+    std::string line;
     while (!reader.atEnd()) {
-        if (slots.size() <= size_t(r.count) + 1) slots.emplace_back();
-        std::string& slot = slots[r.count + 1];
-        reader.next(slot, kMaxEntryLength);
+        reader.next(line, kMaxEntryLength);
         ++r.count;
+        if (!store.append(line)) {
+            r.status = LoadResult::Status::TooLarge;
+            return r;
+        }
         if (reader.unmappable()) {
             r.status = LoadResult::Status::Unrepresentable;
             return r;
         }
-        if (slot.size() > kMaxEntryLength) {
+        if (line.size() > kMaxEntryLength) {
             r.status = LoadResult::Status::LineTooLong;
             return r;
         }
-        if (std::memchr(slot.data(), '\0', slot.size())) {
+        if (std::memchr(line.data(), '\0', line.size())) {
             r.status = LoadResult::Status::NotText;
             return r;
         }

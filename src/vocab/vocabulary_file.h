@@ -1,17 +1,27 @@
 #pragma once
-// Reading a vocabulary file into a table of entry slots.
+// Reading a vocabulary file into a store.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "text/encoding.h"
 #include "vocab/line_limit.h"
+#include "vocab/store.h"
 
 namespace quenlor::vocab {
 
 struct LoadResult {
     // Unrepresentable: a UTF-8 file holds a character Windows-1252 cannot hold (line `count`).
-    enum class Status { Ok, CannotOpen, ReadError, NotText, LineTooLong, Unrepresentable };
+    // TooLarge: the entries would pass the store's arena (4 GiB; line `count` did not fit).
+    enum class Status {
+        Ok,
+        CannotOpen,
+        ReadError,
+        NotText,
+        LineTooLong,
+        Unrepresentable,
+        TooLarge
+    };
     Status status = Status::Ok;
     std::string error;          // the system's description, for CannotOpen/ReadError
     int32_t count = 0;          // entries read into slots 1..count
@@ -20,11 +30,13 @@ struct LoadResult {
     text::Encoding encoding = text::Encoding::Cp1252;  // the file's, for saving it back
 };
 
-// Reads the lines of `path` into slots[1], slots[2], ... (the slots grow by
-// one for each line they have no room for); stops after `limit` lines. Lines are kept
-// exactly as read. A file with NUL bytes or with a line longer than
-// kMaxEntryLength is refused.
-LoadResult loadVocabulary(const std::string& path, std::vector<std::string>& slots, int32_t limit);
+// Reads the lines of `path` into slots 1, 2, ... of `store`, which is
+// emptied first (its file stays as it is: the caller decides what the table
+// stands for); stops after `limit` lines. Lines are kept exactly as read, the
+// arena reserved from the file's size. A file with NUL bytes or with a line
+// longer than kMaxEntryLength is refused; the line that shows it is the last
+// one in the store.
+LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit);
 
 // Every line of a text file, as read (fragment files), decoded when the file
 // is in UTF-8. A line longer than kMaxEntryLength, or one with a character

@@ -4,22 +4,11 @@
 #include <unordered_map>
 
 namespace quenlor::vocab {
-namespace {
-
-// The entries' characters lie all over memory: a pass asks for them a few
-// entries ahead.
-inline void readAhead(const std::vector<std::string>& slots, int32_t i, int32_t count) {
-    if (i + 8 <= count) __builtin_prefetch(slots[i + 8].data());
-}
-
-}  // namespace
-
-std::string grammarEntries(const std::vector<std::string>& slots, int32_t count) {
+std::string grammarEntries(View slots) {
     std::string out;
-    for (int32_t i = 1; i <= count; ++i) {
-        readAhead(slots, i, count);
-        const std::string& e = slots[i];
-        if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
+    for (int32_t i = 1; i <= slots.count(); ++i) {
+        const std::string_view e = slots[i];
+        if (e.find('(') != std::string_view::npos && e.find(')') != std::string_view::npos)
             out.append(e).append("\r\n");
     }
     return out;
@@ -34,10 +23,9 @@ bool spelledAlike(std::string_view entry) {
            translation.compare(0, lemma.size(), lemma) == 0;
 }
 
-std::string alikeEntries(const std::vector<std::string>& slots, int32_t count) {
+std::string alikeEntries(View slots) {
     std::string out;
-    for (int32_t i = 1; i <= count; ++i) {
-        readAhead(slots, i, count);
+    for (int32_t i = 1; i <= slots.count(); ++i) {
         std::string_view e = slots[i];
         if (!spelledAlike(e)) continue;
         size_t p = e.find('=');
@@ -56,8 +44,8 @@ bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
     return p == word.size();
 }
 
-std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
-                                   std::string_view word, bool inverted) {
+std::vector<int32_t> synonymSearch(View slots, std::string_view word, bool inverted) {
+    const int32_t count = slots.count();
     // The first pass also notes where every entry's translation starts
     // (kUnknown: too far to note), so that the second one reads an entry's
     // bytes only when its translation has the length of one that is sought.
@@ -65,8 +53,7 @@ std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_
     std::vector<uint16_t> starts(static_cast<size_t>(count) + 1);
     std::vector<int32_t> own;
     for (int32_t i = 1; i <= count; ++i) {
-        readAhead(slots, i, count);
-        const std::string& e = slots[i];
+        const std::string_view e = slots[i];
         const size_t start = e.size() - synonymKey(e).size();
         starts[i] = start < kUnknown ? static_cast<uint16_t>(start) : kUnknown;
         if (entryOfWord(e, word, inverted)) own.push_back(i);
@@ -106,13 +93,13 @@ std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_
     std::vector<std::vector<int32_t>> found(own.size());
     if (!groups.empty()) {
         for (int32_t i = 1; i <= count; ++i) {
-            const std::string& e = slots[i];
+            const std::string_view e = slots[i];
             if (e.empty()) continue;  // a deleted entry is no synonym
             std::string_view key;
             if (starts[i] == kUnknown) {
                 key = synonymKey(e);
             } else {
-                key = std::string_view(e).substr(starts[i]);
+                key = e.substr(starts[i]);
                 if (groups.size() <= kLinear &&
                     std::find(wanted.begin(), wanted.end(), key.size()) == wanted.end())
                     continue;

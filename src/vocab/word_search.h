@@ -7,16 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "vocab/view.h"
+
 namespace quenlor::vocab {
 
 // Every entry that holds both "(" and ")", anywhere, each followed by CR LF.
-std::string grammarEntries(const std::vector<std::string>& slots, int32_t count);
+std::string grammarEntries(View slots);
 
 // True when the lemma (before the first "=") is not empty and the
 // translation (after it) begins with the whole lemma.
 bool spelledAlike(std::string_view entry);
 // Every such entry as lemma, four blanks, translation, CR LF.
-std::string alikeEntries(const std::vector<std::string>& slots, int32_t count);
+std::string alikeEntries(View slots);
 
 // The translation that synonyms share: after the first "=", or the whole
 // entry when it has none.
@@ -35,7 +37,6 @@ bool entryOfWord(std::string_view entry, std::string_view word, bool inverted);
 // shared by several of the word's entries comes once for each; empty slots,
 // which are deleted entries, never). Returns slot numbers; nothing is left
 // out.
-std::vector<int32_t> synonymSearch(const std::vector<std::string>& slots, int32_t count,
-                                   std::string_view word, bool inverted);
+std::vector<int32_t> synonymSearch(View slots, std::string_view word, bool inverted);
 
 }  // namespace quenlor::vocab

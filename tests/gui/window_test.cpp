@@ -236,7 +236,7 @@ void WindowTest::keysAndMouseReachTheRoutines() {
                       list->visualItemRect(list->item(5)).center());
     QCOMPARE(list->item(5)->text(), QString());
     QVERIFY(s.logic->Vocaboli[6].empty());  // row 5 of the first page
-    QCOMPARE(list->item(4)->text(), qt::toQt(s.logic->Vocaboli[5]));
+    QCOMPARE(list->item(4)->text(), qt::toQt(std::string(s.logic->Vocaboli[5])));
     s.c("RicDopCom").setChecked(false);
 
     // The text box of "traduzione testo": typed text is stored in Windows-1252

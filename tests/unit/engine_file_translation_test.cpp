@@ -9,6 +9,7 @@
 #include "engine/file_translation.h"
 #include "scratch_folder.h"
 #include "text/lines.h"
+#include "vocab/store.h"
 
 namespace engine = quenlor::engine;
 namespace text = quenlor::text;
@@ -136,10 +137,11 @@ TEST_F(FileTranslationRoutine, WritesEachGroupAndEndsAsItsStepsSay) {
 }
 
 TEST_F(FileTranslationRoutine, TheTranslatorsStepTranscribesItsTranscriptionOnceMore) {
-    const std::vector<std::string> table = {"", "casa=house", "la=the"};
+    const std::vector<std::string> entries = {"casa=house", "la=the"};
+    const quenlor::vocab::Store table(entries);
     engine::TranslationOptions options;
     options.pronunciation = true;
-    engine::Translator translator(table, 2, options);
+    engine::Translator translator(table, options);
     translator.setFragments({"y=x", "x=h"});
     put(path("t.txt"), "La casa.\n");
     text::LineReader reader;

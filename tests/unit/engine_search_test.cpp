@@ -7,21 +7,20 @@
 
 #include "engine/random.h"
 #include "text/cp1252.h"
+#include "vocab/store.h"
 
 namespace R = quenlor::engine::Random;
 
 namespace {
 
-// Slot 0 stays empty, entries from slot 1, as in the window's table.
-std::vector<std::string> table(std::initializer_list<const char*> entries) {
-    std::vector<std::string> t{""};
-    for (const char* e : entries) t.emplace_back(e);
-    return t;
+// Entries from slot 1, as in the window's table.
+quenlor::vocab::Store table(std::initializer_list<const char*> entries) {
+    const std::vector<std::string> t(entries.begin(), entries.end());
+    return quenlor::vocab::Store(t);
 }
 
-R::SearchResult search(const std::vector<std::string>& t, const std::string& key,
-                       R::SearchOptions o = {}) {
-    return R::RicercaVoc(t, static_cast<int32_t>(t.size()) - 1, key, o);
+R::SearchResult search(R::Table t, const std::string& key, R::SearchOptions o = {}) {
+    return R::RicercaVoc(t, key, o);
 }
 
 }  // namespace
@@ -120,9 +119,9 @@ TEST(EngineSearch, ScegliNotatoPrefersTheAnnotatedNeighbour) {
     EXPECT_EQ(r.translation, "casa");
 
     // More than ten places away the neighbour is not seen.
-    std::vector<std::string> far{"", "casa(sm)=house"};
+    std::vector<std::string> far{"casa(sm)=house"};
     for (int i = 0; i < 25; ++i) far.push_back("casa=x" + std::string(1, char('a' + i)));
-    r = R::RicercaVoc(far, 26, "casa", {});
+    r = search(quenlor::vocab::Store(far), "casa");
     EXPECT_TRUE(r.found);
     EXPECT_EQ(r.index, 13);
     EXPECT_EQ(r.lemma, "casa");
@@ -203,10 +202,11 @@ TEST(EngineSearch, SimilarityScanFromTheLastProbe) {
 }
 
 TEST(EngineSearch, EmptyAndOddTablesFindNothingAndStayInside) {
-    std::vector<std::string> t{""};
-    EXPECT_FALSE(R::RicercaVoc(t, 0, "casa", {}).found);
-    EXPECT_FALSE(R::RicercaVoc(t, 5, "casa", {}).found);  // a count beyond the table is clamped
-    EXPECT_FALSE(R::RicercaVoc({}, 3, "casa", {}).found);
+    const quenlor::vocab::Store t;
+    EXPECT_FALSE(search(t, "casa").found);
+    EXPECT_FALSE(
+        search(t.view().first(5), "casa").found);  // a count beyond the table is kept in it
+    EXPECT_FALSE(search(R::Table{}, "casa").found);
     // Deleted (empty) entries among the others.
     const auto holes = table({"", "", "casa=house", "", "zoo=zoo"});
     EXPECT_TRUE(search(holes, "casa").found);

@@ -5,15 +5,16 @@
 #include <random>
 
 #include "engine/translator.h"
+#include "vocab/store.h"
 
 using quenlor::engine::TranslationOptions;
 using quenlor::engine::Translator;
 
 TEST(Translator, KeepsNothingFromLineToLineButWhatItMayKeep) {
-    std::vector<std::string> table = {
-        "",          "cane=dog",   "cas=hut",   "casa=house", "casale=farm",
-        "cassa=box", "cosa=thing", "gatto=cat", "il=the",     "la=the",
-        "nave=ship", "pane=bread", "rosa=rose", "rossa=red",  "vela=sail"};
+    const std::vector<std::string> entries = {
+        "cane=dog", "cas=hut", "casa=house", "casale=farm", "cassa=box", "cosa=thing", "gatto=cat",
+        "il=the",   "la=the",  "nave=ship",  "pane=bread",  "rosa=rose", "rossa=red",  "vela=sail"};
+    const quenlor::vocab::Store table(entries);
     const std::vector<std::string> words = {"casa", "cassa", "caza", "gato", "la",
                                             "il",   "nave",  "nava", "rosa", "rosso",
                                             "pane", "pani",  "cosa", "x"};
@@ -30,10 +31,10 @@ TEST(Translator, KeepsNothingFromLineToLineButWhatItMayKeep) {
         o.similarity = true;
         o.similarityLimit = limit;
         o.permutations = limit == 2.0;
-        Translator kept(table, int32_t(table.size()) - 1, o);
+        Translator kept(table, o);
         for (int pass = 0; pass < 2; ++pass)
             for (const auto& l : lines) {
-                Translator fresh(table, int32_t(table.size()) - 1, o);
+                Translator fresh(table, o);
                 const auto a = kept.translate(l), b = fresh.translate(l);
                 ASSERT_EQ(a.line, b.line) << l;
                 ASSERT_EQ(a.working, b.working) << l;

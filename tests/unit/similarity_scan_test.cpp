@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/edit_distance.h"
+#include "vocab/store.h"
 
 namespace R = quenlor::engine::Random;
 
@@ -19,11 +20,10 @@ namespace {
 
 // The answer as the search defines it: the first entry of the 101 from the
 // last probe on whose lemma lies at an edit distance from 1 to the limit.
-int32_t literal(const std::vector<std::string>& t, int32_t count, const std::string& key,
-                int32_t mid, double limit) {
+int32_t literal(R::Table t, const std::string& key, int32_t mid, double limit) {
     if (mid < 1) return 0;
-    for (int32_t i = mid; i <= std::min(mid + 100, count); ++i) {
-        const int d = R::DistanzaEdit(key, R::similarityLemma(t[size_t(i)]));
+    for (int32_t i = mid; i <= std::min(mid + 100, t.count()); ++i) {
+        const int d = R::DistanzaEdit(key, R::similarityLemma(t[i]));
         if (d >= 1 && d <= limit) return i;
     }
     return 0;
@@ -46,7 +46,7 @@ struct Generator {
         return s;
     }
     std::vector<std::string> table(size_t n) {
-        std::vector<std::string> t{""};
+        std::vector<std::string> t;
         for (size_t i = 0; i < n; ++i) {
             std::string e = text(5);
             if (pick(4) != 0) e.append("=").append(text(2));
@@ -66,8 +66,8 @@ int rounds() {
 TEST(EngineSimilarityScan, LinesOfOneTableGiveTheLiteralAnswers) {
     Generator gen(11);
     for (int round = 0; round < rounds(); ++round) {
-        auto t = gen.table(20 + gen.pick(400));
-        const int32_t count = static_cast<int32_t>(t.size()) - 1 - int32_t(gen.pick(3));
+        quenlor::vocab::Store store(gen.table(20 + gen.pick(400)));
+        const int32_t count = store.count() - int32_t(gen.pick(3));
         double limit = std::vector<double>{1, 2, 2, 3, 2.5, 0, 6}[gen.pick(7)];
         R::SimilarityScan scan;
         // Keys recur from line to line, as the words of a text do.
@@ -75,14 +75,18 @@ TEST(EngineSimilarityScan, LinesOfOneTableGiveTheLiteralAnswers) {
         for (int k = 0; k < 30; ++k) keys.push_back(gen.text(6));
         for (int line = 0; line < 12; ++line) {
             if (line == 6) {
-                // An entry changes in place, keeping its length and letters,
-                // and the limit changes: nothing remembered may stand.
-                for (auto& e : t)
-                    if (e.size() >= 2) std::swap(e[0], e[1]);
-                scan.invalidate();
+                // Entries change in place, keeping their length and letters:
+                // the store's generation tells the scan that nothing it
+                // remembers may stand.
+                store.transformAll([](std::string_view e, std::string& out) {
+                    if (e.size() < 2) return;
+                    out = e;
+                    std::swap(out[0], out[1]);
+                });
             }
-            if (line == 9) limit = limit == 1 ? 2 : 1;
-            scan.reset(t, count, limit);
+            if (line == 9) limit = limit == 1 ? 2 : 1;  // and the limit changes
+            const R::Table t = store.view().first(count);
+            scan.reset(t, limit);
             std::vector<R::SimilarityScan::Query> queries;
             std::vector<std::string> texts;
             for (int q = 0; q < 40; ++q) texts.push_back(keys[gen.pick(keys.size())]);
@@ -92,7 +96,7 @@ TEST(EngineSimilarityScan, LinesOfOneTableGiveTheLiteralAnswers) {
             scan.findAll(queries, out);
             for (size_t q = 0; q < queries.size(); ++q) {
                 const std::string key(queries[q].key);
-                const int32_t want = literal(t, count, key, queries[q].mid, limit);
+                const int32_t want = literal(t, key, queries[q].mid, limit);
                 ASSERT_EQ(out[q], want) << "round " << round << " line " << line << " key [" << key
                                         << "] mid " << queries[q].mid << " limit " << limit;
                 ASSERT_EQ(scan.find(key, queries[q].mid), want) << key;

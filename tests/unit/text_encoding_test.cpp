@@ -128,7 +128,7 @@ TEST_F(Files, ReadAndWrittenBackInTheirEncoding) {
                                                          Encoding::Utf8},
           {"latin.voc", "citt\xE0=city\r\n\x81\x8D=x\r\n", Encoding::Cp1252}}) {
         put(path(name), bytes);
-        std::vector<std::string> slots(1);
+        quenlor::vocab::Store slots;
         const auto loaded = quenlor::vocab::loadVocabulary(path(name), slots, 10);
         ASSERT_EQ(loaded.status, quenlor::vocab::LoadResult::Status::Ok);
         EXPECT_EQ(loaded.encoding, encoding);
@@ -145,7 +145,7 @@ TEST_F(Files, ReadAndWrittenBackInTheirEncoding) {
     put(path("strano.voc"),
         "a=b\r\n\xC5\x82\xC3\xB3"
         "d\xC5\xBA=lodz\r\n");
-    std::vector<std::string> slots(1);
+    quenlor::vocab::Store slots;
     const auto refused = quenlor::vocab::loadVocabulary(path("strano.voc"), slots, 10);
     EXPECT_EQ(refused.status, quenlor::vocab::LoadResult::Status::Unrepresentable);
     EXPECT_EQ(refused.count, 2);

@@ -79,11 +79,11 @@ TEST_F(LineLimit, WhatFitsIsWhatOpeningReadsBack) {
             plain.setEncoding(c.encoding);
             ASSERT_TRUE(plain.write(c.line) && plain.commit());
         }
-        std::vector<std::string> slots;
+        vocab::Store slots;
         const auto loaded = vocab::loadVocabulary(voc, slots, 10);
         EXPECT_EQ(loaded.status == vocab::LoadResult::Status::Ok, c.fits) << what;
         if (c.fits) {
-            EXPECT_EQ(slots.at(1), c.line) << what;
+            EXPECT_EQ(slots[1], c.line) << what;
         }
 
         // A writer that refuses unreadable lines writes only those that fit;

@@ -10,13 +10,21 @@
 #include "vocab/quicksort.h"
 
 using quenlor::text::entryLess;
-using quenlor::vocab::quicksort;
+using quenlor::vocab::Store;
 
 namespace {
 
 std::vector<std::string> sortedCopy(std::vector<std::string> v, int lo, int hi) {
     std::sort(v.begin() + lo, v.begin() + hi + 1, entryLess);
     return v;
+}
+
+// Slots 0 .. n (slot 0 empty) through a store, sorted in lo..hi.
+void quicksort(std::vector<std::string>& slots, int32_t lo, int32_t hi, std::mt19937& rng) {
+    Store store(std::span<const std::string>(slots).subspan(slots.empty() ? 0 : 1));
+    store.quicksort(lo, hi, rng);
+    EXPECT_TRUE(store.inSlotOrder());
+    for (int32_t i = 1; i < static_cast<int32_t>(slots.size()); ++i) slots[size_t(i)] = store[i];
 }
 
 }  // namespace
@@ -50,9 +58,9 @@ TEST(Quicksort, SmallTables) {
 
 TEST(Quicksort, SortsOnlyTheGivenRangeAndIgnoresEmptyOrBadRanges) {
     std::mt19937 rng(1);
-    std::vector<std::string> v = {"z", "y", "x", "w", "v"};
-    quicksort(v, 1, 3, rng);
-    EXPECT_EQ(v, (std::vector<std::string>{"z", "w", "x", "y", "v"}));
+    std::vector<std::string> v = {"", "z", "y", "x", "w", "v"};
+    quicksort(v, 2, 4, rng);
+    EXPECT_EQ(v, (std::vector<std::string>{"", "z", "w", "x", "y", "v"}));
     auto before = v;
     quicksort(v, 3, 3, rng);
     quicksort(v, 4, 2, rng);
@@ -128,11 +136,13 @@ TEST(EntrySides, SplitAndSwap) {
         {"=x", "x=", "=x"},
         {" a = b ", " b = a ", " a = b "},
     };
+    auto swapped = [](const std::string& e) {
+        std::string out;
+        swapSides(e, out);
+        return out.empty() ? e : out;  // left empty: the entry stays
+    };
     for (auto& c : cases) {
-        std::string e = c.in;
-        swapSides(e);
-        EXPECT_EQ(e, c.once);
-        swapSides(e);
-        EXPECT_EQ(e, c.twice);
+        EXPECT_EQ(swapped(c.in), c.once);
+        EXPECT_EQ(swapped(swapped(c.in)), c.twice);
     }
 }

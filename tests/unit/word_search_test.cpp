@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "vocab/store.h"
 
 using quenlor::vocab::alikeEntries;
 using quenlor::vocab::entryOfWord;
@@ -23,11 +26,16 @@ int32_t count(const Lines& t) {
     return static_cast<int32_t>(t.size()) - 1;
 }
 
+// The table's slots 1 .. count as the algorithms read them.
+quenlor::vocab::Store store(const Lines& t) {
+    return quenlor::vocab::Store(std::span<const std::string>(t).subspan(1));
+}
+
 TEST(WordSearch, GrammarEntriesNeedBothParenthesesAnywhere) {
     const Lines t =
         table({"casa(sf)=house", "nota=note (mus)", "chiusa=)(", "aperta=(a", "", "x=y"});
-    EXPECT_EQ(grammarEntries(t, count(t)), "casa(sf)=house\r\nnota=note (mus)\r\nchiusa=)(\r\n");
-    EXPECT_EQ(grammarEntries(t, 0), "");
+    EXPECT_EQ(grammarEntries(store(t)), "casa(sf)=house\r\nnota=note (mus)\r\nchiusa=)(\r\n");
+    EXPECT_EQ(grammarEntries(store(t).view().first(0)), "");
 }
 
 TEST(WordSearch, SpelledAlike) {
@@ -41,7 +49,7 @@ TEST(WordSearch, SpelledAlike) {
     };
     for (const auto& c : cases) EXPECT_EQ(spelledAlike(c.entry), c.alike) << c.entry;
     const Lines t = table({"radio=radio", "casa=house", "casa=casale"});
-    EXPECT_EQ(alikeEntries(t, count(t)), "radio    radio\r\ncasa    casale\r\n");
+    EXPECT_EQ(alikeEntries(store(t)), "radio    radio\r\ncasa    casale\r\n");
 }
 
 TEST(WordSearch, EntryOfWord) {
@@ -90,12 +98,12 @@ TEST(WordSearch, SynonymsInTheOrderOfTheTwoPasses) {
                            "canino=dog", "gatto=cat", "mastino=hound", "", "cane=", "vuota="});
     for (const char* word : {"cane", "cane ", "gatto", "lupo", "", "vuota"})
         for (bool inverted : {false, true})
-            EXPECT_EQ(synonymSearch(t, count(t), word, inverted), twoPasses(t, word, inverted))
+            EXPECT_EQ(synonymSearch(store(t), word, inverted), twoPasses(t, word, inverted))
                 << word << " inverted " << inverted;
     // A duplicate of an own entry is not its synonym but finds the same
     // synonyms again; "cane=" shares its empty translation with "vuota=", not
     // with the empty (deleted) slot.
-    EXPECT_EQ(synonymSearch(t, count(t), "cane", false),
+    EXPECT_EQ(synonymSearch(store(t), "cane", false),
               (std::vector<int32_t>{3, 4, 5, 10, 1, 6, 2, 8, 1, 6, 11}));
 }
 
@@ -112,7 +120,7 @@ TEST(WordSearch, ManyTranslationsAndMoreThanFiveHundredResults) {
     for (int i = 0; i < 40; i += 3)
         entries.push_back(entry('z', i, std::string("t").append(std::to_string(i))));
     const Lines t = table(entries);
-    const auto found = synonymSearch(t, count(t), "parola", false);
+    const auto found = synonymSearch(store(t), "parola", false);
     EXPECT_EQ(found, twoPasses(t, "parola", false));
     EXPECT_EQ(found.size(), 40u + 600u + 14u);
 }

@@ -213,10 +213,9 @@ TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
     // A word of 200,000 characters against entries as long, with every
     // fall-back on: the length bounds keep the distances short.
     const std::string huge(200000, 'a');
-    std::vector<std::string> entries{
-        "", "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
-    q.TotVoc = 0;
-    for (size_t i = 1; i < entries.size(); ++i) q.Vocaboli[++q.TotVoc] = entries[i];
+    const std::vector<std::string> entries{
+        "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
+    q.Vocaboli.assign(entries);
     q.c("applSom").setChecked(true);
     q.c("Text2").setText("4");
     q.c("ApplPerm").setChecked(true);

@@ -77,8 +77,7 @@ TEST(EnginePermutation, WordsAreCutAfterEachBlank) {
 class PermutaEl : public ::testing::Test {
 protected:
     void fill(std::initializer_list<const char*> entries) {
-        q.TotVoc = 0;
-        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
+        q.Vocaboli.assign(std::vector<std::string>(entries.begin(), entries.end()));
     }
     void run(const std::string& text3, const std::string& key) {
         q.c("Text3").setText(text3);

@@ -193,16 +193,13 @@ public:
         };
         write("t.PRC", "ai=a\r\nk=c\r\nx=ou\r\n\r\nz=(\r\n");
         write("t.PRA", "a=e\r\nsa=za\r\n");
-        for (Quenlor* q : {&engine, &literal}) q->FileVoc = (dir / "t.voc").string();
+        for (Quenlor* q : {&engine, &literal})
+            q->Vocaboli.setFile((dir / "t.voc").string(), {}, quenlor::text::Encoding::Cp1252);
     }
     ~Pair() { std::filesystem::remove_all(dir); }
 
     void setTable(const std::vector<std::string>& v) {
-        for (Quenlor* q : {&engine, &literal}) {
-            for (int32_t i = 0; i <= q->TotVoc + 1; ++i) q->Vocaboli[i].clear();
-            for (size_t i = 0; i < v.size(); ++i) q->Vocaboli[i + 1] = v[i];
-            q->TotVoc = static_cast<int32_t>(v.size());
-        }
+        for (Quenlor* q : {&engine, &literal}) q->Vocaboli.assign(v);
     }
 
     template <class F>

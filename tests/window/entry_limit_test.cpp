@@ -70,7 +70,7 @@ protected:
         put(path("v.PRC"), fragments);
         window->platform.queue(FileAnswer{path("v.voc")});
         click("aprifile");
-        ASSERT_EQ(q().vocEncoding, quenlor::text::Encoding::Utf8);
+        ASSERT_EQ(q().Vocaboli.encoding(), quenlor::text::Encoding::Utf8);
     }
     // What the window showed since the last call, one line a dialog.
     std::vector<std::string> shown() {
@@ -91,7 +91,7 @@ protected:
     }
     // The vocabulary as it would open now.
     vocab::LoadResult reopen(const std::string& file) {
-        std::vector<std::string> slots;
+        vocab::Store slots;
         return vocab::loadVocabulary(file, slots, 10);
     }
 };
@@ -199,7 +199,7 @@ TEST_F(Doors, SavesNeverWriteALineOpeningRefuses) {
     openUtf8("a=b\r\n");
     // Lines that came in past every door (as an older version let them);
     // the entry is too long in any encoding, the copy's Windows-1252 too.
-    q().Vocaboli[++q().TotVoc] = "zeta=" + times(70000, "z");
+    q().Vocaboli.append("zeta=" + times(70000, "z"));
     q().VocModificato = 1;
     q().c("ListPron").addItem("x=" + times(25000, "\x80"));
     const std::string voc = get(path("v.voc")), prc = get(path("v.PRC"));
@@ -235,7 +235,7 @@ TEST_F(Doors, CreationLeavesOutWhatCouldNotBeOpened) {
     openUtf8();
     // crea vocabolario: an entry too long for the new Windows-1252 file
     // (put in the table past the doors) is left out, and the user told.
-    q().Vocaboli[++q().TotVoc] = "zeta=" + times(70000, "z");
+    q().Vocaboli.append("zeta=" + times(70000, "z"));
     click("NuovoVoc");
     q().c("Check0").setValue(1);
     q().c("Text1").setText("nuovo");

@@ -13,6 +13,7 @@
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/sort_changes.h"
+#include "vocab/store.h"
 
 using quenlor::shell::MsgAnswer;
 using quenlor::shell::MsgButtons;
@@ -150,8 +151,6 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     std::mt19937 rng(seed);
     platform.rng.seed(seed * 7 + 1);
     platform.asked.clear();
-    for (int32_t i = 1; i <= q.TotVoc; ++i) q.Vocaboli[i].clear();
-    q.TotVoc = 0;
     for (const char* m : {"CorLin", "CorSov", "unFram", "canFram"}) q.c(m).setChecked(false);
     Reference ref(seed * 7 + 1);
     ref.table.push_back("");
@@ -159,10 +158,8 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     std::vector<std::string> start;
     for (int i = 0; i < n; ++i) start.push_back(randomEntry(rng));
     std::sort(start.begin(), start.end(), quenlor::text::entryLess);
-    for (const auto& e : start) {
-        q.Vocaboli[++q.TotVoc] = e;
-        ref.table.push_back(e);
-    }
+    q.Vocaboli.assign(start);
+    for (const auto& e : start) ref.table.push_back(e);
     std::vector<std::string> lines;
     const int m = 1 + static_cast<int>(rng() % 12);
     for (int i = 0; i < m; ++i) {
@@ -186,7 +183,8 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
         ref.substitute(lines, askReplace);
     else
         ref.remove(lines);
-    std::vector<std::string> got(q.Vocaboli.begin() + 1, q.Vocaboli.begin() + 1 + q.TotVoc);
+    std::vector<std::string> got;
+    for (int32_t i = 1; i <= q.TotVoc; ++i) got.emplace_back(q.Vocaboli[i]);
     ASSERT_EQ(got, sortedSlots(ref.table)) << "seed " << seed << " " << mode << "\n" << text;
     ASSERT_EQ(platform.asked, ref.asked) << "seed " << seed << " " << mode << "\n" << text;
 }
@@ -210,7 +208,7 @@ TEST(PanelEdit, SortAfterChangesEqualsAFullSort) {
     std::mt19937 rng(5);
     int fullSorts = 0;
     for (int round = 0; round < 300; ++round) {
-        std::vector<std::string> t(1);
+        std::vector<std::string> t(1);  // slot 0 and the entries
         const int n = static_cast<int>(rng() % 40);
         for (int i = 0; i < n; ++i) t.push_back(randomEntry(rng));
         std::sort(t.begin() + 1, t.end(), quenlor::text::entryLess);
@@ -228,46 +226,53 @@ TEST(PanelEdit, SortAfterChangesEqualsAFullSort) {
         // Now and then an unchanged slot out of order: the full sort runs.
         if (rng() % 5 == 0 && t.size() > 3) std::swap(t[1], t[t.size() - 1]);
         const auto expected = sortedSlots(t);
-        quenlor::vocab::sortAfterChanges(t, 1, static_cast<int32_t>(t.size() - 1), changed, [&] {
+        quenlor::vocab::Store store(std::span<const std::string>(t).subspan(1));
+        std::mt19937 sortRng(1);
+        store.sortAfterChanges(1, store.count(), changed, [&] {
             ++fullSorts;
-            std::sort(t.begin() + 1, t.end(), quenlor::text::entryLess);
+            store.quicksort(1, store.count(), sortRng);
         });
-        ASSERT_EQ(std::vector<std::string>(t.begin() + 1, t.end()), expected) << round;
+        std::vector<std::string> got;
+        for (int32_t i = 1; i <= store.count(); ++i) got.emplace_back(store[i]);
+        ASSERT_EQ(got, expected) << round;
+        ASSERT_TRUE(store.inSlotOrder()) << round;
     }
     EXPECT_GT(fullSorts, 0);
     EXPECT_LT(fullSorts, 200);
 }
 
 TEST(FragmentSearch, OnlyTranslationsWhole) {
-    std::vector<std::string> t = {"", "aiuto=help", "mai=never", "paio=pair", "senza", "x==ai"};
+    const std::vector<std::string> entries = {"aiuto=help", "mai=never", "paio=pair", "senza",
+                                              "x==ai"};
+    const quenlor::vocab::Store t(entries);
     std::string out;
-    EXPECT_EQ(quenlor::pronunciation::findInTranslations(t, 5, "ai", out), 2);
+    EXPECT_EQ(quenlor::pronunciation::findInTranslations(t, "ai", out), 2);
     EXPECT_EQ(out, "pair\r\n=ai\r\n");
     out.clear();
-    EXPECT_EQ(quenlor::pronunciation::findInTranslations(t, 4, "enz", out), 1);
+    EXPECT_EQ(quenlor::pronunciation::findInTranslations(t.view().first(4), "enz", out), 1);
     EXPECT_EQ(out, "senza\r\n");
 }
 
-// Random entries of every length up to 80, held in strings of different
-// capacities (the search reads whole blocks of a string's storage), against
-// the plain search.
+// Random entries of every length up to 80, followed in the arena by more or
+// fewer bytes (the search reads whole blocks of the arena), against the
+// plain search.
 TEST(FragmentSearch, AgreesWithThePlainSearch) {
     std::mt19937 rng(11);
     const char letters[] = "ab=";
     for (int round = 0; round < 4000; ++round) {
         const size_t len = rng() % 81;
-        std::string e;
-        if (rng() % 2) e.reserve(len + rng() % 40);
+        std::string e, after(rng() % 40, letters[rng() % 3]);
         for (size_t i = 0; i < len; ++i) e += letters[rng() % 3];
-        if (rng() % 2) e = std::string(e);  // capacity as small as the text allows
         std::string needle;
         for (size_t i = 0, n = 1 + rng() % 4; i < n; ++i) needle += letters[rng() % 2];
-        std::vector<std::string> t = {"", e};
+        const std::vector<std::string> entries = {e, after};
+        const quenlor::vocab::Store t(entries);
         const size_t eq = e.find('=');
         const std::string translation = eq == std::string::npos ? e : e.substr(eq + 1);
         const bool expected = translation.find(needle) != std::string::npos;
         std::string out;
-        ASSERT_EQ(quenlor::pronunciation::findInTranslations(t, 1, needle, out), expected ? 1 : 0)
+        ASSERT_EQ(quenlor::pronunciation::findInTranslations(t.view().first(1), needle, out),
+                  expected ? 1 : 0)
             << e << " / " << needle;
         ASSERT_EQ(out, expected ? translation + "\r\n" : "");
     }

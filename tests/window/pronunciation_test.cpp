@@ -284,7 +284,7 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     std::ostringstream out;
     script::HeadlessPlatform platform{out};
     shell::Quenlor q{platform};
-    q.FileVoc = path("voc.voc");
+    q.Vocaboli.setFile(path("voc.voc"), {}, quenlor::text::Encoding::Cp1252);
     put(path("voc.PRC"), "old\r\n");
     q.c("ListPron").setItems({"k=DE", "a=b", "", "b=e", "a=b", "senza"});
     ASSERT_TRUE(q.ScriviPronuncia()) << q.ErrPronuncia;
@@ -298,7 +298,7 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     EXPECT_EQ(get(path("voc.PRA")), "x=y\r\n");
 
     // A failed write keeps the file and every item, and says why.
-    q.FileVoc = path("missing/voc.voc");
+    q.Vocaboli.setFile(path("missing/voc.voc"), {}, quenlor::text::Encoding::Cp1252);
     q.c("ListPron").setItems({"b=c", "", "a=b"});
     EXPECT_FALSE(q.ScriviPronuncia());
     EXPECT_EQ(q.ErrPronuncia, "File non trovato");

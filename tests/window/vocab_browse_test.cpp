@@ -79,11 +79,11 @@ TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     EXPECT_EQ(q.Vocaboli[2], "b=2");
     EXPECT_EQ(q.VocModificato, 0);
     EXPECT_EQ(q.DaOrdinare, 0);
-    EXPECT_TRUE(q.VociModificate);
+    EXPECT_TRUE(q.Vocaboli.modified());
 
     // Page 2: row k is slot 1001 + k.
-    q.Vocaboli[1004] = "d=4";
-    q.TotVoc = 1004;
+    q.Vocaboli.set(1004, "d=4");
+    ASSERT_EQ(q.TotVoc, 1004);
     q.scrollTo(2);
     q.mouseDown("ListaVocaboli", 2, 3);
     EXPECT_EQ(q.Vocaboli[1004], "");
@@ -111,7 +111,7 @@ TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
     auto dir =
         std::filesystem::temp_directory_path() / ("quenlor_browse_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    q.FileVoc = (dir / "b.voc").string();
+    q.Vocaboli.setFile((dir / "b.voc").string(), {}, quenlor::text::Encoding::Cp1252);
     page({"a=1", "b=2"});
     q.c("CanModVoc").setChecked(true);
     platform.queue(InputAnswer{"a=uno"});
@@ -122,7 +122,7 @@ TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
     q.OrdinamentoVocab();  // fragments only
     q.c("rioPron").setChecked(false);
     EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_TRUE(q.VociModificate);
+    EXPECT_TRUE(q.Vocaboli.modified());
 
     expectExitAsksToSave();
     std::filesystem::remove_all(dir);

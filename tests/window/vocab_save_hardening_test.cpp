@@ -420,8 +420,7 @@ TEST(MemoryExhausted, TheCommandEndsWithAMessageAndTheProgramGoesOn) {
     std::ostringstream out;
     StarvedPlatform platform(out);
     Quenlor q(platform);
-    q.TotVoc = 1;
-    q.Vocaboli[1] = "casa=house";
+    q.Vocaboli.assign(std::vector<std::string>{"casa=house"});
     EXPECT_TRUE(q.click("aprifile"));
     EXPECT_FALSE(q.ended());
     EXPECT_NE(out.str().find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! Memoria "
@@ -458,7 +457,7 @@ TEST_F(SaveHardening, AFileWithoutLineEndsIsRefusedWithoutFillingMemory) {
         ASSERT_EQ(::ftruncate(fd, off_t(4) << 30), 0);
         ::close(fd);
     }
-    std::vector<std::string> slots(1);
+    quenlor::vocab::Store slots;
     auto r = quenlor::vocab::loadVocabulary(path("vuoto.voc"), slots, 500000);
     EXPECT_EQ(r.status, quenlor::vocab::LoadResult::Status::LineTooLong);
     std::vector<std::string> lines;

@@ -70,9 +70,8 @@ const CleanCase kCleanCases[] = {
 };
 
 Lines run(const Lines& slots, int32_t count) {
-    Lines table{""};
-    table.insert(table.end(), slots.begin(), slots.end());
-    return cleanForSave(table, count);
+    const quenlor::vocab::Store table(slots);
+    return cleanForSave(table.view().first(count));
 }
 
 }  // namespace
@@ -86,9 +85,9 @@ TEST(SaveCleaning, OnlySlotsUpToTheCountAndNoTwinBeyondIt) {
     EXPECT_EQ(run({"b=2", "a=1"}, 1), Lines{"b=2"});
     EXPECT_EQ(run({"casa(sm)=house", "casa=house"}, 1), Lines{"casa(sm)=house"});
     EXPECT_EQ(run({"a=1"}, 0), Lines{});
-    Lines table{"", "a=1", "b=2", "c=3"};
+    const quenlor::vocab::Store table(Lines{"a=1", "b=2", "c=3"});
     int calls = 0;
-    EXPECT_FALSE(cleanForSave(table, 3, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_FALSE(cleanForSave(table, [&](std::string_view) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
 }
 
@@ -180,7 +179,7 @@ TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     open("v.voc", "b=2\r\n A = 1\r\nsolo\r\nok=ok\r\n");
     q.appendEntry("c=3");
     q.VocModificato = 1;
-    q.VociModificate = true;
+    EXPECT_TRUE(q.Vocaboli.modified());
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_EQ(get(path("v.voc")), "a=1\r\nb=2\r\nc=3\r\nsolo\r\n");
@@ -188,7 +187,7 @@ TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     EXPECT_EQ(q.Vocaboli[1], "a=1");
     EXPECT_EQ(q.Vocaboli[5], "");
     EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_FALSE(q.VociModificate);
+    EXPECT_FALSE(q.Vocaboli.modified());
     EXPECT_FALSE(q.SalvataggioFallito);
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
@@ -210,7 +209,6 @@ TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte
     EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
     // Saved as after an edit: cleaned (lower case) and sorted.
     q.VocModificato = 1;
-    q.VociModificate = true;
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_FALSE(q.SalvataggioFallito) << out.str();
@@ -245,7 +243,7 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     for (int i = 0; i < 500001; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("grande.voc", content);
     ASSERT_EQ(q.TotVoc, 500000);
-    ASSERT_TRUE(q.VocTroncato);
+    ASSERT_TRUE(q.Vocaboli.truncated());
     q.VocModificato = 1;
     q.riorVoc_Click();  // no question is asked: the save explains and stops
     EXPECT_NE(out.str().find("msgbox icon=exclamation buttons=ok"), std::string::npos);
@@ -269,7 +267,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     std::string content;
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
-    ASSERT_FALSE(q.VocTroncato);
+    ASSERT_FALSE(q.Vocaboli.truncated());
     EXPECT_FALSE(q.appendEntry("zzz=ultima"));
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
     // The change dialog of the row past the last entry refuses it too.
@@ -283,7 +281,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     q.riorVoc_Click();
     EXPECT_EQ(get(path("pieno.voc")), content);
     EXPECT_EQ(q.TotVoc, 500000);
-    EXPECT_FALSE(q.VocTroncato);
+    EXPECT_FALSE(q.Vocaboli.truncated());
     EXPECT_FALSE(q.SalvataggioFallito);
 }
 

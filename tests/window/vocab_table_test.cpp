@@ -12,7 +12,9 @@ namespace {
 class Table : public quenlor_test::Window {
 protected:
     std::vector<std::string> slots() const {
-        return {q.Vocaboli.begin() + 1, q.Vocaboli.begin() + 1 + q.TotVoc};
+        std::vector<std::string> v;
+        for (int32_t i = 1; i <= q.TotVoc; ++i) v.emplace_back(q.Vocaboli[i]);
+        return v;
     }
 };
 
@@ -26,7 +28,10 @@ TEST_F(Table, PagingTablesAtStartUp) {
     EXPECT_EQ(q.FinePag[500], 500001);
     EXPECT_EQ(q.InizioPag[0], 0);
     EXPECT_EQ(q.InizioPag[501], 0);
-    EXPECT_EQ(q.Vocaboli.size(), 1000001u);
+    // Every slot a routine may name reads empty, and none takes memory.
+    EXPECT_EQ(q.Vocaboli[0], "");
+    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "");
+    EXPECT_EQ(q.Vocaboli.arenaBytes(), 0u);
     EXPECT_EQ(q.TotVoc, 0);
 }
 
@@ -54,7 +59,7 @@ TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
 }
 
 TEST_F(Table, AppendingStopsAtTheEntryLimit) {
-    q.TotVoc = Quenlor::kMaxEntries - 1;
+    q.Vocaboli.set(Quenlor::kMaxEntries - 1, "penultimo=last but one");
     EXPECT_TRUE(q.appendEntry("ultimo=last"));
     EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries], "ultimo=last");
     EXPECT_FALSE(q.appendEntry("troppo=too many"));

@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
@@ -15,8 +17,7 @@ class Window : public ::testing::Test {
 protected:
     // The entries into slots 1, 2, ...; TotVoc is their count.
     void fill(std::initializer_list<const char*> entries) {
-        q.TotVoc = 0;
-        for (const char* e : entries) q.Vocaboli[++q.TotVoc] = e;
+        q.Vocaboli.assign(std::vector<std::string>(entries.begin(), entries.end()));
     }
     std::ostringstream out;
     quenlor::script::HeadlessPlatform platform{out};

@@ -69,7 +69,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
             continue;
         }
         std::string entry = normalised(q, pairOf(a, trimBlanks(translations[k])));
-        if (!vocab::lineFits(entry, q.vocEncoding)) {
+        if (!vocab::lineFits(entry, q.Vocaboli.encoding())) {
             appendLine(leftLemmas, lemmas[k]);
             appendLine(leftTranslations, translations[k]);
             ++tooLong;
@@ -104,8 +104,8 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     if (withoutLemma > 0)
         tell("righe tradotte senza riga della lingua madre: " + std::to_string(withoutLemma));
     if (tooLong > 0)
-        tell("coppie che darebbero un vocabolo di oltre " + vocab::lineLimit(q.vocEncoding) + ": " +
-             std::to_string(tooLong));
+        tell("coppie che darebbero un vocabolo di oltre " +
+             vocab::lineLimit(q.Vocaboli.encoding()) + ": " + std::to_string(tooLong));
     if (capped)
         tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
     if (!told.empty())
@@ -158,18 +158,18 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
                       MsgButtons::Ok, MsgIcon::Information);
             continue;
         }
-        if (!vocab::lineFits(entry, q.vocEncoding)) {
+        if (!vocab::lineFits(entry, q.Vocaboli.encoding())) {
             for (size_t j = record; j < k; ++j) appendLine(left, lines[j]);  // it stays
             ++tooLong;
             continue;
         }
-        if (!index.built()) index.build(q.Vocaboli, q.TotVoc);
+        if (!index.built()) index.build(q.Vocaboli);
         const std::string_view lemma(entry.data(), p);
-        bool found = false, exists = false;
+        bool found = false, exists = false, full = false;
         index.forEachCandidate(lemma, [&](int32_t i) {
-            const std::string& v = q.Vocaboli[i];
+            const std::string_view v = q.Vocaboli[i];
             const size_t eq = v.find('=');
-            if (v.empty() || eq == std::string::npos) return true;
+            if (v.empty() || eq == std::string_view::npos) return true;
             if (v == entry) {
                 exists = true;
                 return false;
@@ -182,7 +182,10 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
                                                  MsgButtons::YesNoCancel, MsgIcon::Information)
                                          : MsgAnswer::Cancel;
             if (answer == MsgAnswer::Yes) {
-                q.Vocaboli[i] = entry;
+                if (!q.Vocaboli.set(i, entry)) {
+                    full = true;  // the store is full: the rest stays
+                    return false;
+                }
                 changed.push_back(i);
             } else if (answer == MsgAnswer::Cancel) {
                 found = false;
@@ -190,6 +193,11 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
             }
             return true;
         });
+        if (full) {
+            q.storeFull();
+            keepLines(lines, record, left);
+            break;
+        }
         if (exists || found) continue;
         if (!q.appendEntry(entry)) {
             keepLines(lines, record, left);  // the table is full: the rest stays
@@ -203,7 +211,7 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
     if (tooLong > 0)
         q.msg(text::fromUtf8("Attenzione!!... righe non aggiunte, rimaste nel riquadro: "
                              "vocaboli di oltre ") +
-                  vocab::lineLimit(q.vocEncoding) + ": " + std::to_string(tooLong),
+                  vocab::lineLimit(q.Vocaboli.encoding()) + ": " + std::to_string(tooLong),
               MsgButtons::Ok, MsgIcon::Exclamation);
     if (!unpaired.empty())
         q.msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + text::excerpt(unpaired) +
@@ -226,21 +234,21 @@ void remove(Quenlor& q, std::vector<int32_t>& changed) {
         const pronunciation::Lemma lemma = pronunciation::lemmaOf(target);
         const std::string_view key = lemma.text;
         const bool whole = lemma.hasEquals;
-        if (!index.built()) index.build(q.Vocaboli, q.TotVoc);
+        if (!index.built()) index.build(q.Vocaboli);
         index.forEachCandidate(key, [&](int32_t i) {
-            std::string& v = q.Vocaboli[i];
+            const std::string_view v = q.Vocaboli[i];
             const size_t eq = v.find('=');
-            if (v.empty() || eq == std::string::npos) return true;
+            if (v.empty() || eq == std::string_view::npos) return true;
             if (whole) {
                 if (v != target) return true;
-                std::string().swap(v);
+                q.Vocaboli.erase(i);
                 changed.push_back(i);
                 return false;
             }
             if (eq == target.size() && v.compare(0, eq, target) == 0 &&
                 q.msg("Attenzione! '" + text::excerpt(v) + "' elimino?", MsgButtons::YesNo,
                       MsgIcon::Information) == MsgAnswer::Yes) {
-                std::string().swap(v);
+                q.Vocaboli.erase(i);
                 changed.push_back(i);
             }
             return true;
@@ -265,7 +273,6 @@ void Quenlor::ComGest_Click() {
     if (c("unFram").checked() && !merge(*this, changed)) return;
     if (c("CorLin").checked() || c("CorSov").checked()) substitute(*this, changed);
     if (c("canFram").checked()) remove(*this, changed);
-    if (!changed.empty()) VociModificate = true;
 
     // OrdinMem, with only the changed slots sorted into the others.
     if (InvertiVoc == 1) {
@@ -273,8 +280,8 @@ void Quenlor::ComGest_Click() {
         return;
     }
     if (!c("BlocOrd").checked()) {
-        vocab::sortAfterChanges(Vocaboli, 1, TotVoc, std::move(changed),
-                                [this] { Quicksort(Vocaboli, 1, TotVoc); });
+        Vocaboli.sortAfterChanges(1, TotVoc, std::move(changed),
+                                  [this] { Quicksort(Vocaboli, 1, TotVoc); });
         refreshPage();
     }
     c("NumVoc").setCaption(std::to_string(TotVoc));

@@ -23,9 +23,7 @@ std::string Quenlor::pronunciationPath(bool inverted) const {
 }
 
 void Quenlor::emptyTable() {
-    for (auto& s : Vocaboli)
-        if (!s.empty()) std::string().swap(s);
-    TotVoc = 0;
+    Vocaboli.clear();
 }
 
 void Quenlor::tableFull() {
@@ -42,8 +40,15 @@ bool Quenlor::appendEntry(std::string entry) {
         tableFull();
         return false;
     }
-    Vocaboli[++TotVoc] = std::move(entry);
-    return true;
+    if (Vocaboli.append(entry)) return true;
+    storeFull();
+    return false;
+}
+
+void Quenlor::storeFull() {
+    msg(text::fromUtf8("Attenzione!!... memoria dei vocaboli piena: i vocaboli non possono "
+                       "occupare più di 4 GiB"),
+        MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void Quenlor::aprifile_Click() {
@@ -88,11 +93,10 @@ void Quenlor::aprifile_Click() {
             continue;
         }
 
-        // The file is read into a table of its own, as long as the file:
-        // until it has been read whole, the vocabulary in memory and FileVoc
-        // stay as they were, so that no later save can write a wrong table
-        // over any file.
-        std::vector<std::string> fresh(1);
+        // The file is read into a store of its own: until it has been read
+        // whole, the vocabulary in memory and FileVoc stay as they were, so
+        // that no later save can write a wrong table over any file.
+        vocab::Store fresh;
         const vocab::FileStamp stamp = vocab::stampOf(path);
         auto loaded = vocab::loadVocabulary(path, fresh, limit);
         using Status = vocab::LoadResult::Status;
@@ -112,6 +116,9 @@ void Quenlor::aprifile_Click() {
             msg(text::fromUtf8(loaded.status == Status::NotText
                                    ? "Attenzione!!... il file non è un vocabolario: contiene "
                                      "caratteri che non sono testo. "
+                               : loaded.status == Status::TooLarge
+                                   ? "Attenzione!!... il vocabolario è troppo grande: i suoi "
+                                     "vocaboli occuperebbero più di 4 GiB. "
                                    : "Attenzione!!... il file non è un vocabolario: una riga "
                                      "supera 65536 caratteri. ") +
                     path,
@@ -125,23 +132,15 @@ void Quenlor::aprifile_Click() {
         c("ListaVocaboli").show();
         c("VScroll1").show();
         c("elencVoc").setChecked(true);
-        // The entries take the place of the old ones; the slots past them are emptied.
-        std::string().swap(Vocaboli[0]);
-        for (int32_t i = 1; i <= loaded.count; ++i) Vocaboli[i] = std::move(fresh[i]);
-        for (int32_t i = loaded.count + 1; i <= kLastSlot; ++i)
-            if (!Vocaboli[i].empty() || Vocaboli[i].capacity() > 15)
-                std::string().swap(Vocaboli[i]);
-        std::vector<std::string>().swap(fresh);
-        TotVoc = loaded.count;
-        VocTroncato = loaded.linesLeft;
-        FileVoc = path;
-        StatoFileVoc = stamp;
+        // The entries take the place of the old ones.
+        Vocaboli.replaceAll(std::move(fresh));
+        Vocaboli.setFile(path, stamp, loaded.encoding);
+        Vocaboli.setTruncated(loaded.linesLeft);
         // The vocabulary before is gone with its fragments, its changes saved
         // or dropped when the command began: nothing in memory is unsaved.
         for (auto& file : StatoFilePron) file = {};
         VocModificato = 0;
-        VociModificate = false;
-        vocEncoding = loaded.encoding;
+        Vocaboli.markSaved();
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);

@@ -131,7 +131,7 @@ void Quenlor::cercaFramm_Click() {
         return;
     }
     std::string found;
-    const int32_t count = pronunciation::findInTranslations(Vocaboli, TotVoc, wanted, found);
+    const int32_t count = pronunciation::findInTranslations(Vocaboli, wanted, found);
     found.append("\r\nTotale Frammenti  <")
         .append(wanted)
         .append("> : ")

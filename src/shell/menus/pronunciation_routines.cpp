@@ -40,7 +40,7 @@ text::Encoding Quenlor::fragmentEncoding(bool inverted) {
     // The file keeps its encoding; a new one (or one of plain ASCII) takes
     // the vocabulary's.
     const std::string path = pronunciationPath(inverted);
-    return text::fileEncoding(text::nativePath(path)).value_or(vocEncoding);
+    return text::fileEncoding(text::nativePath(path)).value_or(Vocaboli.encoding());
 }
 
 bool Quenlor::ScriviPronuncia() {

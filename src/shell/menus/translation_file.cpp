@@ -132,7 +132,7 @@ void Quenlor::tradFil_Click() {
             q.TabellaFerma = false;
         }
     } held{*this};
-    translator.setTable(Vocaboli, TotVoc);
+    translator.setTable(Vocaboli);
     TabellaFerma = true;
     if (c("inserPron").checked()) {
         std::vector<std::string> fragments;

@@ -57,16 +57,16 @@ void showEntry(Quenlor& q, std::string_view entry) {
 
 void Quenlor::RicercaVoc() {
     engine::Random::applyResult(
-        look, engine::Random::RicercaVoc(Vocaboli, TotVoc, look.ParolaRic, searchOptions(*this)));
+        look, engine::Random::RicercaVoc(Vocaboli, look.ParolaRic, searchOptions(*this)));
 }
 
 void Quenlor::permutaEl() {
     const auto options = searchOptions(*this);
-    engine::permutaEl(
-        look, engine::numericValue(c("Text3").text()), perm, [&](engine::Random::LookupRecord& r) {
-            engine::Random::applyResult(
-                r, engine::Random::RicercaVoc(Vocaboli, TotVoc, r.ParolaRic, options));
-        });
+    engine::permutaEl(look, engine::numericValue(c("Text3").text()), perm,
+                      [&](engine::Random::LookupRecord& r) {
+                          engine::Random::applyResult(
+                              r, engine::Random::RicercaVoc(Vocaboli, r.ParolaRic, options));
+                      });
 }
 
 void Quenlor::RicerRandom() {
@@ -112,9 +112,7 @@ void Quenlor::RicerRandom() {
                 break;
             ++look.IndVoc;
             // Past the last entry counts as an empty slot.
-            const std::string none;
-            const std::string& entry =
-                look.IndVoc >= 1 && look.IndVoc <= TotVoc ? Vocaboli[look.IndVoc] : none;
+            const std::string entry(Vocaboli[look.IndVoc]);
             if (entry.empty()) {
                 c("TestoIn").setText("");
                 c("TestoOut").setText("");
@@ -130,7 +128,7 @@ void Quenlor::RicerRandom() {
 
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
-    if (!TabellaFerma) translator.setTable(Vocaboli, TotVoc);
+    if (!TabellaFerma) translator.setTable(Vocaboli);
     translator.setOptions(translationOptions(*this));
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});

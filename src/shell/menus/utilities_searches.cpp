@@ -14,7 +14,7 @@ void Quenlor::ricGram_Click() {
     c("Selezion").setCaption(c("ricGram").caption());
     c("RigaTrad").show();
     out.show();
-    out.setText(vocab::grammarEntries(Vocaboli, TotVoc));
+    out.setText(vocab::grammarEntries(Vocaboli));
 }
 
 void Quenlor::RicOm_Click() {
@@ -27,7 +27,7 @@ void Quenlor::RicOm_Click() {
     c("Selezion").setCaption(c("RicOm").caption());
     out.show();
     c("RigaTrad").show();
-    out.setText(vocab::alikeEntries(Vocaboli, TotVoc));
+    out.setText(vocab::alikeEntries(Vocaboli));
 }
 
 void Quenlor::cercSin_Click() {
@@ -52,7 +52,7 @@ void Quenlor::Text4_KeyPress(int& keyAscii) {
     std::string word = throughFrase(&Quenlor::FormString, c("Text4").text());
     if (size_t paren = word.find('('); paren != std::string::npos) word.resize(paren);
 
-    const auto found = vocab::synonymSearch(Vocaboli, TotVoc, word, c("verstrad").checked());
+    const auto found = vocab::synonymSearch(Vocaboli, word, c("verstrad").checked());
     if (found.empty()) return;  // nothing shown; the word stays in Text4
     auto& out = c("TestoTot");
     std::string text = out.text();

@@ -19,37 +19,36 @@ void Quenlor::formFrasi_Click() {
     // are at hand: then the sort below has nothing to do.
     bool inOrder = true;
     int32_t tooLong = 0;  // entries whose formed text would not fit a line: left as they are
+    bool stored = true;   // false once the store refused a formed entry (past 4 GiB)
     try {
         // FormString in its editing context, as formFrasi is checked here.
         engine::FormContext ctx;
         ctx.editing = true;
         ctx.inverted = c("verstrad").checked();
         for (int32_t i = 1; i <= TotVoc; ++i) {
-            // The entries' characters lie all over memory: ask for them a
-            // few entries ahead.
-            if (i + 8 <= TotVoc) __builtin_prefetch(Vocaboli[i + 8].data());
-            std::string& entry = Vocaboli[i];
+            const std::string_view entry = Vocaboli[i];
             if (i == TotVoc) line.fraseOrig = entry;
             // Most entries are in form already: a quick test spares them
             // the rewriting.
             if (!engine::formedEntry(entry, ctx.inverted)) {
                 std::string formed = engine::formString(entry, ctx);
                 if (formed != entry) {
-                    if (vocab::lineFits(formed, vocEncoding))
-                        entry = std::move(formed);
-                    else
+                    if (!vocab::lineFits(formed, Vocaboli.encoding()))
                         ++tooLong;
+                    else if (stored)
+                        stored = Vocaboli.set(i, formed);
                 }
             }
-            if (i == TotVoc) line.frase = entry;
-            if (inOrder && i > 1 && text::entryLess(entry, Vocaboli[i - 1])) inOrder = false;
+            // The entry as it stands now (a change may have moved the arena).
+            const std::string_view now = Vocaboli[i];
+            if (i == TotVoc) line.frase = now;
+            if (inOrder && i > 1 && text::entryLess(now, Vocaboli[i - 1])) inOrder = false;
         }
     } catch (const std::exception& e) {
         errorBox("Errore!! ", e.what());
         return;
     }
     VocModificato = 1;
-    VociModificate = true;
     VocInOrdine = inOrder && InvertiVoc != 1;
     OrdinMem();
     VocInOrdine = false;
@@ -57,8 +56,9 @@ void Quenlor::formFrasi_Click() {
     if (tooLong > 0)
         msg(text::fromUtf8("Attenzione!!... vocaboli lasciati come erano perché, formattati, "
                            "sarebbero di oltre ") +
-                vocab::lineLimit(vocEncoding) + ": " + std::to_string(tooLong),
+                vocab::lineLimit(Vocaboli.encoding()) + ": " + std::to_string(tooLong),
             MsgButtons::Ok, MsgIcon::Exclamation);
+    if (!stored) storeFull();
 }
 
 void Quenlor::RicDopCom_Click() {
@@ -76,7 +76,7 @@ void Quenlor::copiaVoc_Click() {
     c("Selezion").setCaption(c("copiaVoc").caption());
     showNotice("Copia in corso", 0);
     std::string error;
-    const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, TotVoc, error);
+    const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, error);
     c("copiaVoc").setChecked(false);
     if (!written) errorBox("Errore!! ", error);
 }

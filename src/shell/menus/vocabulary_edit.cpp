@@ -27,7 +27,7 @@ void Quenlor::aggiuntaVoc() {
         line.fraseTrad =
             throughFrase(&Quenlor::FormString, std::string(text::trimBlanks(line.fraseTrad)));
         // A refused entry starts the loop again, as an empty translation does.
-        if (!fitsLine(line.fraseTrad, vocEncoding, "vocabolo")) continue;
+        if (!fitsLine(line.fraseTrad, Vocaboli.encoding(), "vocabolo")) continue;
 
         RicerRandom();
         if (look.NonTrovato == 1) {
@@ -46,9 +46,8 @@ void Quenlor::aggiuntaVoc() {
         if (answer.empty()) continue;
         answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
         std::string entry = line.fraseTrad + "=" + answer;
-        if (!fitsLine(entry, vocEncoding, "vocabolo")) continue;
+        if (!fitsLine(entry, Vocaboli.encoding(), "vocabolo")) continue;
         if (!appendEntry(std::move(entry))) break;  // the table is full
-        VociModificate = true;
     }
     c("aggVoc").setChecked(false);
     VocModificato = 1;
@@ -78,7 +77,7 @@ void Quenlor::ListaVocaboli_Click() {
     }
     answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
     // A refused change leaves the entry as it was.
-    if (!fitsLine(answer, vocEncoding, "vocabolo")) return;
+    if (!fitsLine(answer, Vocaboli.encoding(), "vocabolo")) return;
 
     const int32_t slot = InizioPag[c("VScroll1").position()] + row;
     if (slot < 1 || slot > kLastSlot) return;
@@ -86,13 +85,14 @@ void Quenlor::ListaVocaboli_Click() {
         tableFull();
         return;
     }
-    Vocaboli[slot] = answer;
     // A row past the last entry stands for a slot past TotVoc: the entries
     // in between become empty (deleted) slots, so the new one is kept,
     // sorted and saved like the others.
-    if (slot > TotVoc && !answer.empty()) TotVoc = slot;
+    if (!Vocaboli.set(slot, answer)) {
+        storeFull();
+        return;
+    }
     VocModificato = 1;
-    VociModificate = true;
     DaOrdinare = 1;
     list.setItem(row, answer);
 }

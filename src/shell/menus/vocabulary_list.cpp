@@ -77,12 +77,9 @@ void Quenlor::ListaVocaboli_MouseDown(int /*button*/, int /*shift*/, double /*x*
     if (row < 0 || row >= list.count()) return;
     list.setItem(row, "");
     int32_t slot = InizioPag[c("VScroll1").position()] + row;
-    if (slot >= 1 && slot <= kLastSlot && !Vocaboli[slot].empty()) {
-        Vocaboli[slot].clear();
-        // Not in VocModificato (the list's deletions are saved explicitly),
-        // but leaving the program must not forget them.
-        VociModificate = true;
-    }
+    // Not in VocModificato (the list's deletions are saved explicitly), but
+    // the store marks them, so that leaving the program does not forget them.
+    if (slot >= 1 && slot <= kLastSlot) Vocaboli.erase(slot);
 }
 
 }  // namespace quenlor::shell

@@ -5,17 +5,20 @@
 
 namespace quenlor::shell {
 
-void Quenlor::Quicksort(std::vector<std::string>& list, int32_t min, int32_t max) {
+void Quenlor::Quicksort(vocab::Store& list, int32_t min, int32_t max) {
     const bool inOrder = VocInOrdine && &list == &Vocaboli && min == 1 && max == TotVoc;
     VocInOrdine = false;
-    if (!inOrder) vocab::quicksort(list, min, max, rng_);
+    if (inOrder)
+        list.compact();  // only the arena is put in order
+    else
+        list.quicksort(min, max, rng_);
 }
 
 void Quenlor::refreshPage() {
     int p = c("VScroll1").position();
     std::vector<std::string> rows;
     rows.reserve(DimPagina + 1);
-    for (int i = InizioPag[p]; i <= FinePag[p]; ++i) rows.push_back(Vocaboli[i]);
+    for (int i = InizioPag[p]; i <= FinePag[p]; ++i) rows.emplace_back(Vocaboli[i]);
     c("ListaVocaboli").setItems(std::move(rows));
 }
 
@@ -28,7 +31,8 @@ void Quenlor::OrdinMem() {
         c("NumVoc").setCaption(std::to_string(TotVoc));
         return;
     }
-    for (int32_t i = 1; i <= TotVoc; ++i) vocab::swapSides(Vocaboli[i]);
+    // The same length: every entry is rewritten in its place.
+    Vocaboli.transformAll(vocab::swapSides);
     Quicksort(Vocaboli, 1, TotVoc);
     InvertiVoc = 0;
     refreshPage();

@@ -1,7 +1,5 @@
 // "riordino e scrittura su disco" and "esci": sorting the table, writing it
 // back to its file, reading it again, and the fragments.
-#include <new>
-
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/file_stamp.h"
@@ -21,6 +19,8 @@ std::string loadFailure(const vocab::LoadResult& r) {
             return "una riga supera 65536 caratteri";
         case Status::Unrepresentable:
             return vocab::unrepresentableLine(static_cast<size_t>(r.count));
+        case Status::TooLarge:
+            return text::fromUtf8("i vocaboli occuperebbero più di 4 GiB");
         default:
             return r.error;
     }
@@ -39,7 +39,7 @@ void Quenlor::OrdinamentoVocab() {
         return;
     }
 
-    if (VocTroncato) {
+    if (Vocaboli.truncated()) {
         // The file holds more entries than memory; writing memory over it
         // would lose them.
         msg(text::fromUtf8("Attenzione!!... il file ") + FileVoc +
@@ -63,7 +63,7 @@ void Quenlor::OrdinamentoVocab() {
         return;
     }
     // Nothing is written on No; the entries stay in memory, still to be saved.
-    if (!mayOverwrite(FileVoc, StatoFileVoc, "i vocaboli")) return;
+    if (!mayOverwrite(FileVoc, Vocaboli.stamp(), "i vocaboli")) return;
     showNotice("Attendere ordinamento totale !!", 3000);
     returnToNormalDirection();
     Quicksort(Vocaboli, 1, TotVoc);
@@ -72,11 +72,11 @@ void Quenlor::OrdinamentoVocab() {
     vocab::ReplacingWriter writer;
     // The file keeps the encoding it was opened in.
     // No line is written that opening would refuse.
-    bool written = writer.open(FileVoc) && (writer.setEncoding(vocEncoding), true) &&
-                   (writer.refuseUnreadableLines(), true) &&
-                   vocab::cleanForSave(Vocaboli, TotVoc,
-                                       [&](std::string_view line) { return writer.write(line); }) &&
-                   writer.commit();
+    bool written =
+        writer.open(FileVoc) && (writer.setEncoding(Vocaboli.encoding()), true) &&
+        (writer.refuseUnreadableLines(), true) &&
+        vocab::cleanForSave(Vocaboli, [&](std::string_view line) { return writer.write(line); }) &&
+        writer.commit();
     if (!written) {
         errorBox("Errore!! ",
                  writer.error() +
@@ -86,19 +86,14 @@ void Quenlor::OrdinamentoVocab() {
         return;
     }
 
-    StatoFileVoc = vocab::stampOf(FileVoc);
+    Vocaboli.setStamp(vocab::stampOf(FileVoc));
 
-    // Memory takes exactly what was written. The slots are reused in place;
-    // those past the new count are emptied.
+    // Memory takes exactly what was written. It is read into a store of
+    // its own, so that a reading cut short (out of memory, say) leaves the
+    // sorted table whole.
     const int32_t limit = kMaxEntries;
-    vocab::LoadResult loaded;
-    try {
-        loaded = vocab::loadVocabulary(FileVoc, Vocaboli, limit);
-    } catch (const std::bad_alloc&) {
-        // Memory holds part of the file: it must never be written over it.
-        VocTroncato = true;
-        throw;
-    }
+    vocab::Store fresh;
+    const vocab::LoadResult loaded = vocab::loadVocabulary(FileVoc, fresh, limit);
     if (loaded.status == vocab::LoadResult::Status::CannotOpen) {
         // Nothing was read: memory keeps the sorted table.
         errorBox("Errore!! ", loaded.error +
@@ -107,12 +102,10 @@ void Quenlor::OrdinamentoVocab() {
         SalvataggioFallito = true;
         return;
     }
-    TotVoc = loaded.count;
-    for (int32_t i = TotVoc + 1; i <= kLastSlot; ++i)
-        if (!Vocaboli[i].empty()) std::string().swap(Vocaboli[i]);
+    Vocaboli.replaceAll(std::move(fresh));
     if (loaded.status != vocab::LoadResult::Status::Ok) {
         // The file is whole, memory is not: it must not be written over it.
-        VocTroncato = true;
+        Vocaboli.setTruncated(true);
         c("NumVoc").setCaption(std::to_string(TotVoc));
         refreshPage();
         errorBox("Errore!! ",
@@ -126,8 +119,8 @@ void Quenlor::OrdinamentoVocab() {
     if (loaded.limitReached)
         msg("Attenzione !!  Vocabolario>  " + std::to_string(limit) + " vocaboli", MsgButtons::Ok,
             MsgIcon::Exclamation);
-    VocTroncato = loaded.linesLeft;
-    VociModificate = false;
+    Vocaboli.setTruncated(loaded.linesLeft);
+    Vocaboli.markSaved();
     c("NumVoc").setCaption(std::to_string(TotVoc));
     refreshPage();
 
@@ -202,7 +195,7 @@ bool Quenlor::fragmentsUnsaved() {
 }
 
 bool Quenlor::changesUnsaved() {
-    return VocModificato == 1 || VociModificate || fragmentsUnsaved();
+    return VocModificato == 1 || Vocaboli.modified() || fragmentsUnsaved();
 }
 
 bool Quenlor::mayDropChanges(const std::string& ifNotSaved) {
