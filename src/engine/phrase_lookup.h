@@ -3,6 +3,25 @@
 // to 20 consecutive words is looked up, longest runs first, and each run found
 // is replaced inside the line by its translation in upper case, with its
 // notation and markers. Texts are Windows-1252 bytes.
+//
+// Where the algorithm as first written gives wrong or unstable results, the
+// look-up does this instead (and so does the literal implementation the
+// tests compare it with):
+// - the similarity scan compares a lemma cut at its own end (its first "="
+//   or "("), never at a "(" that stands in the translation;
+// - a reordering found by permutaEl replaces the run as whole words, case
+//   sensitively, so other words and placed translations stay;
+// - each placement searches the line after the last one (a match may begin
+//   on the shared blank), so a translation holding its own lemma is not
+//   matched again;
+// - NonTrovato, MarcaSom and marcaPerm are cleared at the start of every
+//   line; a run of ten words is never permuted (the index string names each
+//   word by one digit); the edit distance saturates at 32767;
+// - in FormOut a ")" standing only before the "(" ends the removal; an entry
+//   without "=" is all lemma, with an empty translation;
+// - a line longer than the word or run tables is translated in pieces cut at
+//   word boundaries (line_pieces), so no word is dropped; a phrase across a
+//   cut is not found.
 #include <optional>
 #include <string>
 #include <vector>
