@@ -13,6 +13,7 @@
 
 #include "engine/random.h"
 #include "engine_reference.h"
+#include "null_platform.h"
 #include "shell/quenlor.h"
 #include "shell/variables.h"
 #include "text/cp1252.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Message boxes take queued answers (No when none is left); nothing else is
 // asked by the look-up.
-class AnswerPlatform : public shell::Platform {
+class AnswerPlatform : public quenlor_test::NullPlatform {
 public:
     std::deque<shell::MsgAnswer> answers;
     shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons, shell::MsgIcon,
@@ -35,25 +36,6 @@ public:
         auto a = answers.front();
         answers.pop_front();
         return a;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&,
-                         std::optional<shell::ScreenPos>) override {
-        return {};
-    }
-    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&,
-                                          const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup&) override {
-        return std::nullopt;
-    }
-    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec&) override {
-        return std::nullopt;
-    }
-    void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
-                  const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
-        return false;
     }
 };
 

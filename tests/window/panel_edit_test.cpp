@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "null_platform.h"
 #include "pronunciation/fragment_search.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
@@ -23,7 +24,7 @@ using quenlor::shell::Quenlor;
 namespace {
 
 // Answers message boxes from a seeded generator and records their texts.
-class DicePlatform : public quenlor::shell::Platform {
+class DicePlatform : public quenlor_test::NullPlatform {
 public:
     explicit DicePlatform(uint32_t seed) : rng(seed) {}
     std::mt19937 rng;
@@ -37,26 +38,6 @@ public:
         if (b == MsgButtons::YesNo) return rng() % 2 ? MsgAnswer::Yes : MsgAnswer::No;
         const MsgAnswer three[] = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
         return three[rng() % 3];
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&,
-                         std::optional<quenlor::shell::ScreenPos>) override {
-        return {};
-    }
-    std::optional<std::string> fileDialog(quenlor::shell::FileDialogKind, const std::string&,
-                                          const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<quenlor::shell::PrinterSetup> printerDialog(
-        const quenlor::shell::PrinterSetup& s) override {
-        return s;
-    }
-    std::optional<quenlor::shell::FontSpec> fontDialog(const quenlor::shell::FontSpec& f) override {
-        return f;
-    }
-    void printJob(const quenlor::shell::PrinterSetup&, const quenlor::shell::FontSpec&,
-                  const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
-        return true;
     }
 };
 
