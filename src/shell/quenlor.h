@@ -80,6 +80,14 @@ public:
     using Routine = void (Quenlor::*)();
     Routine clickRoutine(const std::string& name) const;
 
+    // ---- What outside code reads of the window's state (the script's
+    // variables, the view, tests and benchmarks); changes go through the
+    // events and routines.
+    const vocab::Store& vocabulary() const { return Vocaboli; }
+    const LineStrings& lineStrings() const { return line; }
+    const engine::Random::LookupRecord& lookup() const { return look; }
+    const engine::PermutationState& permutation() const { return perm; }
+
     // ---- Vocabulary store: the entries, their count (TotVoc) and the file
     // they came from (FileVoc, with its stamp, encoding and whether the
     // load stopped at the limit). Every change goes through the store.
@@ -107,17 +115,10 @@ public:
     // ---- Working strings of one line
     LineStrings line;
 
-    // ---- Window state
-    std::string ComandoAttivo;
-    int VistaEspansa = 0;
-
     // ---- Vocabulary store routines
     void Form_Load();
     void Quicksort(vocab::Store& list, int32_t min, int32_t max);
     void OrdinMem();
-    // Set by a routine that has just seen slots 1..TotVoc in order, right
-    // before it sorts them: that Quicksort then returns at once.
-    bool VocInOrdine = false;
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
     // Appends at TotVoc + 1; refuses with a message past kMaxEntries.
@@ -263,15 +264,6 @@ public:
     // blank) and its runs of words (1..10000).
     std::vector<std::string> parole = std::vector<std::string>(1001);
     std::vector<std::string> gruppi = std::vector<std::string>(10001);
-    // The engine of the line translation, with its working storage; bound to
-    // Vocaboli and the options anew for every line (what it learnt of the
-    // entries holds while they do not change).
-    engine::Translator translator;
-    // Set while a command translates line after line without changing the
-    // entries (file translation): the translator then keeps what it learnt
-    // of them from one line to the next instead of being handed the table
-    // anew for every line.
-    bool TabellaFerma = false;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
@@ -282,9 +274,6 @@ public:
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
-    // The lines of the direction's fragment file while a command that
-    // transcribes line after line (file translation) holds them read.
-    std::optional<std::vector<std::string>> FrammentiLetti;
     void formFram();
     // Sorts ListPron, writes it to the fragment file of the direction and
     // reloads it (the fragment block of the save). On failure returns false
@@ -298,17 +287,6 @@ public:
     // it sorts and reloads in place.
     bool ScriviPronuncia(bool inverted, std::vector<std::string>& list);
     std::string ErrPronuncia;
-    // The fragment files of the two directions ([0] ".PRC", [1] ".PRA"): the
-    // lines as last read from or written to the file, and the file then (a
-    // save asks before writing over a file changed on disk since); while the
-    // other direction is shown, `held` keeps the direction's list when it has
-    // edits not yet written, so that a direction switch loses none.
-    struct FragmentFileState {
-        std::vector<std::string> lines;
-        vocab::FileStamp stamp;
-        std::optional<std::vector<std::string>> held;
-    };
-    FragmentFileState StatoFilePron[2];
     // ListPron takes the list of the direction `inverted`: its held edits, or
     // else `read` (its file's lines, with the file's stamp then). The list
     // shown so far is held for its direction when it has unsaved edits.
@@ -320,9 +298,6 @@ public:
     bool fragmentsUnsaved();
     // Entries or fragments changed and not yet written.
     bool changesUnsaved();
-    // Set by ScriviPronuncia once the new file has replaced the old one (a
-    // failure after that, in the reload, has changed the file).
-    bool PronunciaScritta = false;
     // The encoding the fragment file of the direction `inverted` is written in.
     text::Encoding fragmentEncoding(bool inverted);
 
@@ -366,6 +341,43 @@ public:
     bool modeCommand(const std::string& name);
 
 private:
+    // The variable table of the script's `var` (src/shell/variables.cpp)
+    // names every variable once.
+    friend struct VariableTable;
+
+    // ---- Window state
+    std::string ComandoAttivo;
+    int VistaEspansa = 0;
+    // Set by a routine that has just seen slots 1..TotVoc in order, right
+    // before it sorts them: that Quicksort then returns at once.
+    bool VocInOrdine = false;
+    // The engine of the line translation, with its working storage; bound to
+    // Vocaboli and the options anew for every line (what it learnt of the
+    // entries holds while they do not change).
+    engine::Translator translator;
+    // Set while a command translates line after line without changing the
+    // entries (file translation): the translator then keeps what it learnt
+    // of them from one line to the next instead of being handed the table
+    // anew for every line.
+    bool TabellaFerma = false;
+    // The lines of the direction's fragment file while a command that
+    // transcribes line after line (file translation) holds them read.
+    std::optional<std::vector<std::string>> FrammentiLetti;
+    // The fragment files of the two directions ([0] ".PRC", [1] ".PRA"): the
+    // lines as last read from or written to the file, and the file then (a
+    // save asks before writing over a file changed on disk since); while the
+    // other direction is shown, `held` keeps the direction's list when it has
+    // edits not yet written, so that a direction switch loses none.
+    struct FragmentFileState {
+        std::vector<std::string> lines;
+        vocab::FileStamp stamp;
+        std::optional<std::vector<std::string>> held;
+    };
+    FragmentFileState StatoFilePron[2];
+    // Set by ScriviPronuncia once the new file has replaced the old one (a
+    // failure after that, in the reload, has changed the file).
+    bool PronunciaScritta = false;
+
     void buildControls();
 
     Platform& platform_;
