@@ -17,6 +17,7 @@
 #include "bench_data.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/lines.h"
 #include "vocab/entry.h"
 
@@ -191,7 +192,7 @@ std::vector<std::string> textLines() {
 
 void BM_FormAnalisi(benchmark::State& state) {
     Window w;
-    w.q.PercorsoVoc = quenlor::bench::scratchFolder() + "/";
+    quenlor::shell::Quenlor::Testing::PercorsoVoc(w.q) = quenlor::bench::scratchFolder() + "/";
     quenlor::bench::writeScratchFile("ImpostaSost.txt", {"ca=ka", "gli=li", "chi=ki", "qua=kua"});
     w.q.c("elimPar").setChecked(true);
     std::string text;

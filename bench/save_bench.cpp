@@ -41,7 +41,7 @@ void BM_RiorVoc(benchmark::State& state) {
         platform.queue(MsgAnswer::Yes);
         q.riorVoc_Click();
         out.str("");
-        if (q.SalvataggioFallito || q.TotVoc != kEntries) state.SkipWithError("save failed");
+        if (q.saveFailed() || q.TotVoc != kEntries) state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
 }

@@ -136,7 +136,7 @@ BENCHMARK(AlikePlain)->Unit(benchmark::kMillisecond);
 
 // The pages that hold the table, as the scroll bar steps through them.
 int tablePages(const shell::Quenlor& q) {
-    return std::min(shell::Quenlor::kScrollMax, (q.TotVoc + q.DimPagina - 1) / q.DimPagina);
+    return std::min(shell::Quenlor::kScrollMax, (q.TotVoc + q.pageSize() - 1) / q.pageSize());
 }
 
 // The duplicate mode over the whole table: switched on, then every page
@@ -167,9 +167,10 @@ void DuplicatePagesPlain(benchmark::State& state) {
     for (auto _ : state) {
         size_t pairs = 0;
         for (int p = 1; p <= pages; ++p) {
-            const int32_t first = (p - 1) * q.DimPagina + 1;
+            const int32_t first = (p - 1) * q.pageSize() + 1;
             rows.clear();
-            for (int32_t i = first; i <= first + q.DimPagina; ++i) rows.emplace_back(q.Vocaboli[i]);
+            for (int32_t i = first; i <= first + q.pageSize(); ++i)
+                rows.emplace_back(q.Vocaboli[i]);
             marked.assign(rows.size(), 0);
             std::string_view prev;
             bool prevHas = false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,22 +88,36 @@ public:
     const LineStrings& lineStrings() const { return line; }
     const engine::Random::LookupRecord& lookup() const { return look; }
     const engine::PermutationState& permutation() const { return perm; }
+    // The paging of the list: DimPagina entries a page, page p showing
+    // slots InizioPag[p] .. FinePag[p] (pages 1..500).
+    int pageSize() const { return DimPagina; }
+    std::span<const int> pageStarts() const { return InizioPag; }
+    std::span<const int> pageEnds() const { return FinePag; }
+    // DaOrdinare: the table has been changed out of order since its last sort.
+    int toSort() const { return DaOrdinare; }
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched (ParolaLista).
+    const std::string& listTypeAhead() const { return ParolaLista; }
+    // Why the last ScriviPronuncia failed (ErrPronuncia).
+    const std::string& pronunciationError() const { return ErrPronuncia; }
+    // The last OrdinamentoVocab was asked to write the vocabulary and did
+    // not (SalvataggioFallito).
+    bool saveFailed() const { return SalvataggioFallito; }
+    // Test seam, for tests and benchmarks only (src/shell/quenlor_testing.h):
+    // the private state a case sets up where no event reaches it.
+    struct Testing;
+    friend struct Testing;
 
     // ---- Vocabulary store: the entries, their count (TotVoc) and the file
     // they came from (FileVoc, with its stamp, encoding and whether the
     // load stopped at the limit). Every change goes through the store.
     vocab::Store Vocaboli;
     const int32_t& TotVoc = Vocaboli.countVariable();
-    const std::string& FileVoc = Vocaboli.path();
-    int DimPagina = 1000;
-    int InizioPag[1001] = {};
-    int FinePag[1001] = {};
-    std::string PercorsoVoc;
     // VocModificato is the window's mark of edits that a save writes:
     // commands that edit entries or fragments set it, whether or not they
     // changed one; the fragments-only save clears it. Vocaboli.modified()
     // tells whether entries changed since they were read or written.
-    int VocModificato = 0, DaOrdinare = 0, InvertiVoc = 0;
+    int VocModificato = 0;
 
     // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
     // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
@@ -149,9 +164,6 @@ public:
     void ListaVocaboli_Click();
     void ListaVocaboli_MouseDown(int button, int shift, double x, double y);
     void ListaVocaboli_GotFocus();
-    // What the list's type-ahead has typed since it last gained the focus
-    // or last searched.
-    std::string ParolaLista;
     void VScroll1_Change();
     void VScroll1_Scroll();
 
@@ -286,7 +298,6 @@ public:
     // The same for `list`, the fragments of the direction `inverted`, which
     // it sorts and reloads in place.
     bool ScriviPronuncia(bool inverted, std::vector<std::string>& list);
-    std::string ErrPronuncia;
     // ListPron takes the list of the direction `inverted`: its held edits, or
     // else `read` (its file's lines, with the file's stamp then). The list
     // shown so far is held for its direction when it has unsaved edits.
@@ -306,8 +317,6 @@ public:
     void aggiuntaVoc();
     void SelScrol();
     void InvTrad();
-    // The last OrdinamentoVocab was asked to write the vocabulary and did not.
-    bool SalvataggioFallito = false;
     // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
     void returnToNormalDirection();
     // The file title of FileVoc without its last four characters.
@@ -345,6 +354,18 @@ private:
     // names every variable once.
     friend struct VariableTable;
 
+    const std::string& FileVoc = Vocaboli.path();
+    int DimPagina = 1000;
+    int InizioPag[1001] = {};
+    int FinePag[1001] = {};
+    std::string PercorsoVoc;
+    int DaOrdinare = 0, InvertiVoc = 0;
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched.
+    std::string ParolaLista;
+    std::string ErrPronuncia;
+    // The last OrdinamentoVocab was asked to write the vocabulary and did not.
+    bool SalvataggioFallito = false;
     // ---- Window state
     std::string ComandoAttivo;
     int VistaEspansa = 0;

@@ -28,6 +28,7 @@
 #include "qt/qt_text.h"
 #include "shell/menu_table.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 
 using namespace quenlor;
@@ -200,11 +201,11 @@ void WindowTest::keysAndMouseReachTheRoutines() {
     list->setFocus();
     QTest::keyClicks(list, QStringLiteral("ca"));
     type(list, QString::fromUtf8("€Ж"));
-    QCOMPARE(s.logic->ParolaLista, std::string("ca\x80?"));
-    s.logic->ParolaLista.clear();
+    QCOMPARE(s.logic->listTypeAhead(), std::string("ca\x80?"));
+    quenlor::shell::Quenlor::Testing::ParolaLista(*s.logic).clear();
     QTest::keyClicks(list, QStringLiteral("cas"));
     QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(s.logic->ParolaLista.empty());
+    QVERIFY(s.logic->listTypeAhead().empty());
     QList<int> want, got;
     for (int row = 1; row < list->count(); ++row)
         if (list->item(row)->text().startsWith(QLatin1String("cas"))) want << row;

@@ -278,7 +278,7 @@ void WindowUseTest::typeAheadStartsAfreshWithTheFocus() {
     QTRY_VERIFY(other->hasFocus());
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QTRY_VERIFY(list->hasFocus());
-    QCOMPARE(s.logic->ParolaLista, std::string());
+    QCOMPARE(s.logic->listTypeAhead(), std::string());
     QTest::keyClicks(list, QStringLiteral("gatto"));
     QTest::keyClick(list, Qt::Key_Return);
     QStringList selected;

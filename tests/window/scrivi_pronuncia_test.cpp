@@ -27,7 +27,7 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     q.Vocaboli.setFile(path("voc.voc"), {}, quenlor::text::Encoding::Cp1252);
     put(path("voc.PRC"), "old\r\n");
     q.c("ListPron").setItems({"k=DE", "a=b", "", "b=e", "a=b", "senza"});
-    ASSERT_TRUE(q.ScriviPronuncia()) << q.ErrPronuncia;
+    ASSERT_TRUE(q.ScriviPronuncia()) << q.pronunciationError();
     EXPECT_EQ(get(path("voc.PRC")), "senza\r\nk=de\r\nb=e\r\na=b\r\n");
     EXPECT_EQ(q.c("ListPron").items(), (Lines{"senza", "k=de", "b=e", "a=b"}));
     EXPECT_EQ(q.c("ListPron2").items(), (Lines{"", "a=b", "a=b", "b=e", "k=DE", "senza"}));
@@ -41,7 +41,7 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     q.Vocaboli.setFile(path("missing/voc.voc"), {}, quenlor::text::Encoding::Cp1252);
     q.c("ListPron").setItems({"b=c", "", "a=b"});
     EXPECT_FALSE(q.ScriviPronuncia());
-    EXPECT_EQ(q.ErrPronuncia, "File non trovato");
+    EXPECT_EQ(q.pronunciationError(), "File non trovato");
     EXPECT_EQ(q.c("ListPron").items(), (Lines{"a=b", "b=c", ""}));
     EXPECT_EQ(get(path("voc.PRC")), "senza\r\nk=de\r\nb=e\r\na=b\r\n");
 }

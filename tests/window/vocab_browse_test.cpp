@@ -78,7 +78,7 @@ TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     EXPECT_EQ(q.c("ListaVocaboli").items()[2], "");
     EXPECT_EQ(q.Vocaboli[2], "b=2");
     EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_EQ(q.DaOrdinare, 0);
+    EXPECT_EQ(q.toSort(), 0);
     EXPECT_TRUE(q.Vocaboli.modified());
 
     // Page 2: row k is slot 1001 + k.

@@ -95,7 +95,7 @@ protected:
         for (int i = 0; i < 3; ++i) platform.queue(MsgAnswer::Yes);
         beforeSave();
         q.riorVoc_Click();
-        return !q.SalvataggioFallito;
+        return !q.saveFailed();
     }
     void makeVocabulary(const std::string& content) {
         voc = path("v.voc");
@@ -228,7 +228,7 @@ TEST_F(SaveHardening, AFullDiskKeepsTheOldFileAndTheEdits) {
             quiet.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.SalvataggioFallito || q.TotVoc != 9001 || q.VocModificato != 1) return 3;
+            if (!q.saveFailed() || q.TotVoc != 9001 || q.VocModificato != 1) return 3;
             if (get(voc) != content) return 4;
             if (names() != Lines{"v.PRC", "v.voc"}) return 5;
         }
@@ -265,7 +265,7 @@ TEST_F(SaveHardening, AReadOnlyFolderKeepsTheOldFileAndTheEdits) {
             platform.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.SalvataggioFallito || q.TotVoc != 3 || q.Vocaboli[3] != "c=3") return 3;
+            if (!q.saveFailed() || q.TotVoc != 3 || q.Vocaboli[3] != "c=3") return 3;
         }
         return 0;
     });
@@ -312,7 +312,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
         std::string::npos)
         << outB.str();
     EXPECT_EQ(get(voc), "a=1\r\nb=2\r\nc=3\r\n");
-    EXPECT_TRUE(b.SalvataggioFallito);
+    EXPECT_TRUE(b.saveFailed());
     EXPECT_EQ(b.VocModificato, 1);
     EXPECT_EQ(b.Vocaboli[b.TotVoc], "d=4");
     EXPECT_FALSE(b.c("riorVoc").checked());
@@ -324,7 +324,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
                               "in memoria?"),
               std::string::npos)
         << outB.str();
-    EXPECT_FALSE(b.SalvataggioFallito);
+    EXPECT_FALSE(b.saveFailed());
 
     // An editor writing the file in place counts as well.
     put(voc, "e=5\r\n");

@@ -57,7 +57,7 @@ protected:
         platform.queue(MsgAnswer::Yes);
         beforeSave();
         q.riorVoc_Click();
-        return !q.SalvataggioFallito;
+        return !q.saveFailed();
     }
     bool save(std::ostream& out) {
         return save(out, [] {});

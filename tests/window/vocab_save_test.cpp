@@ -188,7 +188,7 @@ TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     EXPECT_EQ(q.Vocaboli[5], "");
     EXPECT_EQ(q.VocModificato, 0);
     EXPECT_FALSE(q.Vocaboli.modified());
-    EXPECT_FALSE(q.SalvataggioFallito);
+    EXPECT_FALSE(q.saveFailed());
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
 }
@@ -211,7 +211,7 @@ TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte
     q.VocModificato = 1;
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
-    EXPECT_FALSE(q.SalvataggioFallito) << out.str();
+    EXPECT_FALSE(q.saveFailed()) << out.str();
     const std::string saved = get(path("s.voc"));
     EXPECT_TRUE(saved == content) << "from byte 1048560: " << saved.substr(1048560);
     EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
@@ -229,7 +229,7 @@ TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("il vocabolario non è stato salvato"), std::string::npos);
-    EXPECT_TRUE(q.SalvataggioFallito);
+    EXPECT_TRUE(q.saveFailed());
     EXPECT_EQ(q.VocModificato, 1);
     EXPECT_TRUE(q.c("riorVoc").checked());
     EXPECT_EQ(q.Vocaboli[1], "a=1");  // the sorted table
@@ -249,7 +249,7 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     EXPECT_NE(out.str().find("msgbox icon=exclamation buttons=ok"), std::string::npos);
     EXPECT_NE(out.str().find("non viene salvato"), std::string::npos) << out.str();
     EXPECT_EQ(get(path("grande.voc")), content);
-    EXPECT_TRUE(q.SalvataggioFallito);
+    EXPECT_TRUE(q.saveFailed());
     EXPECT_EQ(q.VocModificato, 1);
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(q.c("Selezion").caption(), "Selezione");
@@ -282,7 +282,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     EXPECT_EQ(get(path("pieno.voc")), content);
     EXPECT_EQ(q.TotVoc, 500000);
     EXPECT_FALSE(q.Vocaboli.truncated());
-    EXPECT_FALSE(q.SalvataggioFallito);
+    EXPECT_FALSE(q.saveFailed());
 }
 
 namespace {

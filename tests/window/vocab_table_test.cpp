@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "shell/quenlor_testing.h"
 #include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
@@ -21,13 +22,13 @@ protected:
 }  // namespace
 
 TEST_F(Table, PagingTablesAtStartUp) {
-    EXPECT_EQ(q.InizioPag[1], 1);
-    EXPECT_EQ(q.FinePag[1], 1001);
-    EXPECT_EQ(q.InizioPag[2], 1001);
-    EXPECT_EQ(q.InizioPag[500], 499001);
-    EXPECT_EQ(q.FinePag[500], 500001);
-    EXPECT_EQ(q.InizioPag[0], 0);
-    EXPECT_EQ(q.InizioPag[501], 0);
+    EXPECT_EQ(q.pageStarts()[1], 1);
+    EXPECT_EQ(q.pageEnds()[1], 1001);
+    EXPECT_EQ(q.pageStarts()[2], 1001);
+    EXPECT_EQ(q.pageStarts()[500], 499001);
+    EXPECT_EQ(q.pageEnds()[500], 500001);
+    EXPECT_EQ(q.pageStarts()[0], 0);
+    EXPECT_EQ(q.pageStarts()[501], 0);
     // Every slot a routine may name reads empty, and none takes memory.
     EXPECT_EQ(q.Vocaboli[0], "");
     EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "");
@@ -51,10 +52,10 @@ TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
     fill({"casa=house", "alfa=beta=gamma", "solo", ""});
     q.c("BlocOrd").setChecked(true);
     q.c("NumVoc").setCaption("x");
-    q.InvertiVoc = 1;
+    Quenlor::Testing::InvertiVoc(q) = 1;
     q.OrdinMem();
     EXPECT_EQ(slots(), (std::vector<std::string>{"", "beta=gamma=alfa", "house=casa", "solo"}));
-    EXPECT_EQ(q.InvertiVoc, 0);
+    EXPECT_EQ(Quenlor::Testing::InvertiVoc(q), 0);
     EXPECT_EQ(q.c("NumVoc").caption(), "x");  // the swapping mode leaves the count alone
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// For tests and benchmarks only: the window's private state that a case sets
+// up where no event reaches it. The program itself never includes this.
+#include <string>
+
+#include "shell/quenlor.h"
+
+namespace quenlor::shell {
+
+struct Quenlor::Testing {
+    // InvertiVoc: the next sort swaps each entry's two sides (the direction switch).
+    static int& InvertiVoc(Quenlor& q) { return q.InvertiVoc; }
+    static std::string& ParolaLista(Quenlor& q) { return q.ParolaLista; }
+    // The folder of the settings files (ImpostaSost.txt, ...).
+    static std::string& PercorsoVoc(Quenlor& q) { return q.PercorsoVoc; }
+};
+
+}  // namespace quenlor::shell
