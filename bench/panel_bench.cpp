@@ -96,7 +96,7 @@ void runComGest(benchmark::State& state, const char* mode, const std::string& li
         w.q.c("TestoGest1").setText(lines);
         state.ResumeTiming();
         w.q.ComGest_Click();
-        benchmark::DoNotOptimize(w.q.TotVoc);
+        benchmark::DoNotOptimize(w.q.vocabulary().count());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
@@ -114,8 +114,8 @@ void runMapBaseline(benchmark::State& state, const std::string& lines) {
     const auto panel = quenlor::text::splitLines(lines);
     for (auto _ : state) {
         std::unordered_map<std::string_view, int32_t> lemmas;
-        lemmas.reserve(static_cast<size_t>(w.q.TotVoc));
-        for (int32_t i = 1; i <= w.q.TotVoc; ++i)
+        lemmas.reserve(static_cast<size_t>(w.q.vocabulary().count()));
+        for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
             lemmas.emplace(quenlor::vocab::splitEntry(w.q.Vocaboli[i]).lemma, i);
         int32_t found = 0;
         for (const auto& l : panel) found += lemmas.count(quenlor::vocab::splitEntry(l).lemma);
@@ -166,7 +166,7 @@ void BM_BaselineFindInPlace(benchmark::State& state) {
     w.load();
     for (auto _ : state) {
         int32_t found = 0;
-        for (int32_t i = 1; i <= w.q.TotVoc; ++i)
+        for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
             found += std::string_view(w.q.Vocaboli[i])
                          .substr(w.q.Vocaboli[i].find('=') + 1)
                          .find(kSearched) != std::string_view::npos;

@@ -73,7 +73,8 @@ void TouchPass(benchmark::State& state) {
     auto& q = window().q;
     for (auto _ : state) {
         int32_t n = 0;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) n += q.Vocaboli[i].find('=') != std::string::npos;
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
+            n += q.Vocaboli[i].find('=') != std::string::npos;
         benchmark::DoNotOptimize(n);
     }
 }
@@ -84,7 +85,7 @@ void CompareTranslationsPass(benchmark::State& state) {
     const std::string fixed = "casa";
     for (auto _ : state) {
         int32_t n = 0;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             const std::string_view e = q.Vocaboli[i];
             size_t p = e.find('=');
             n += p != std::string::npos && e.compare(p + 1, std::string::npos, fixed) == 0;
@@ -120,7 +121,7 @@ void AlikePlain(benchmark::State& state) {
     auto& q = window().q;
     for (auto _ : state) {
         std::string out;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             const std::string_view e = q.Vocaboli[i];
             const size_t p = e.find('=');
             if (p == std::string_view::npos || p == 0) continue;
@@ -136,7 +137,8 @@ BENCHMARK(AlikePlain)->Unit(benchmark::kMillisecond);
 
 // The pages that hold the table, as the scroll bar steps through them.
 int tablePages(const shell::Quenlor& q) {
-    return std::min(shell::Quenlor::kScrollMax, (q.TotVoc + q.pageSize() - 1) / q.pageSize());
+    return std::min(shell::Quenlor::kScrollMax,
+                    (q.vocabulary().count() + q.pageSize() - 1) / q.pageSize());
 }
 
 // The duplicate mode over the whole table: switched on, then every page
@@ -222,7 +224,7 @@ void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_v
 void WriteTableBaseline(benchmark::State& state) {
     auto& w = window();
     std::vector<std::string_view> lines;
-    for (int32_t i = 1; i <= w.q.TotVoc; ++i) lines.push_back(w.q.Vocaboli[i]);
+    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i) lines.push_back(w.q.Vocaboli[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteTableBaseline)->Unit(benchmark::kMillisecond);
@@ -245,7 +247,7 @@ void WriteExtractBaseline(benchmark::State& state) {
     for (bool& b : all.words) b = true;
     all.notations = all.dropRepeated = true;
     std::vector<std::string_view> lines;
-    for (int32_t i = 1; i <= w.q.TotVoc; ++i)
+    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
         if (creation::selectEntry(w.q.Vocaboli[i], w.q.Vocaboli[i - 1], all))
             lines.push_back(w.q.Vocaboli[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
@@ -280,9 +282,9 @@ BENCHMARK(Command1)->Unit(benchmark::kMillisecond);
 std::vector<std::string> formTable(int shape) {
     const auto& q = window().q;
     std::vector<std::string> t;
-    for (int32_t i = 0; i <= q.TotVoc; ++i) t.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 0; i <= q.vocabulary().count(); ++i) t.emplace_back(q.Vocaboli[i]);
     if (shape == 1) {
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             std::string& e = t[i];
             switch (i % 4) {
                 case 0:
@@ -316,8 +318,8 @@ const std::vector<std::string>& sortedTable() {
 }
 
 bool sameTable(const shell::Quenlor& q, const std::vector<std::string>& t) {
-    if (static_cast<size_t>(q.TotVoc) + 1 != t.size()) return false;
-    for (int32_t i = 1; i <= q.TotVoc; ++i)
+    if (static_cast<size_t>(q.vocabulary().count()) + 1 != t.size()) return false;
+    for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
         if (q.Vocaboli[i] != t[i]) return false;
     return true;
 }
@@ -370,7 +372,7 @@ void FormRewritePlain(benchmark::State& state) {
         state.PauseTiming();
         putTable(q, input);
         state.ResumeTiming();
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             plainForm(q.Vocaboli[i], formed);
             if (formed != q.Vocaboli[i]) q.Vocaboli.set(i, formed);
         }

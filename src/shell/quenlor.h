@@ -93,6 +93,8 @@ public:
     int pageSize() const { return DimPagina; }
     std::span<const int> pageStarts() const { return InizioPag; }
     std::span<const int> pageEnds() const { return FinePag; }
+    // VocModificato: the window's mark of edits that a save writes.
+    int modifiedMark() const { return VocModificato; }
     // DaOrdinare: the table has been changed out of order since its last sort.
     int toSort() const { return DaOrdinare; }
     // What the list's type-ahead has typed since it last gained the focus
@@ -112,12 +114,6 @@ public:
     // they came from (FileVoc, with its stamp, encoding and whether the
     // load stopped at the limit). Every change goes through the store.
     vocab::Store Vocaboli;
-    const int32_t& TotVoc = Vocaboli.countVariable();
-    // VocModificato is the window's mark of edits that a save writes:
-    // commands that edit entries or fragments set it, whether or not they
-    // changed one; the fragments-only save clears it. Vocaboli.modified()
-    // tells whether entries changed since they were read or written.
-    int VocModificato = 0;
 
     // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
     // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
@@ -334,6 +330,8 @@ public:
     bool mayOverwrite(const std::string& path, const vocab::FileStamp& stamp, const char* contents);
 
     // Shared helpers of the routines.
+    // A command edited entries or fragments: VocModificato = 1.
+    void markEdited() { VocModificato = 1; }
     // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
     std::string throughFrase(Routine pass, std::string text);
     void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
@@ -359,6 +357,13 @@ private:
     int InizioPag[1001] = {};
     int FinePag[1001] = {};
     std::string PercorsoVoc;
+    // TotVoc: the count of the entries, as the store keeps it.
+    const int32_t& TotVoc = Vocaboli.countVariable();
+    // VocModificato is the window's mark of edits that a save writes:
+    // commands that edit entries or fragments set it, whether or not they
+    // changed one; the fragments-only save clears it. Vocaboli.modified()
+    // tells whether entries changed since they were read or written.
+    int VocModificato = 0;
     int DaOrdinare = 0, InvertiVoc = 0;
     // What the list's type-ahead has typed since it last gained the focus
     // or last searched.

@@ -10,6 +10,8 @@ namespace quenlor::shell {
 struct Quenlor::Testing {
     // InvertiVoc: the next sort swaps each entry's two sides (the direction switch).
     static int& InvertiVoc(Quenlor& q) { return q.InvertiVoc; }
+    // VocModificato: set, a save writes the table.
+    static int& VocModificato(Quenlor& q) { return q.VocModificato; }
     static std::string& ParolaLista(Quenlor& q) { return q.ParolaLista; }
     // The folder of the settings files (ImpostaSost.txt, ...).
     static std::string& PercorsoVoc(Quenlor& q) { return q.PercorsoVoc; }

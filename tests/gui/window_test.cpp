@@ -558,10 +558,10 @@ void WindowTest::advancedPanelLayouts() {
         for (QAbstractButton* b : box->buttons())
             if (b->text() == QString::fromUtf8("Sì")) b->click();
     });
-    const int32_t before = s.logic->TotVoc;
+    const int32_t before = s.logic->vocabulary().count();
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(s.answers.empty());
-    QCOMPARE(s.logic->TotVoc, before + 1);
+    QCOMPARE(s.logic->vocabulary().count(), before + 1);
     QVERIFY(left->toPlainText().isEmpty());
     QVERIFY(right->toPlainText().isEmpty());
 }

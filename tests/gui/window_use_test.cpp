@@ -416,7 +416,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
         });
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
-        QCOMPARE(s.logic->VocModificato, 1);
+        QCOMPARE(s.logic->modifiedMark(), 1);
     };
     QString question;
     QStringList buttons;
@@ -451,7 +451,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
     s.answers.push_back(press(""));
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
-    QCOMPARE(s.logic->VocModificato, 1);
+    QCOMPARE(s.logic->modifiedMark(), 1);
 
     // Yes saves (after the save's own question) and closes.
     s.answers.push_back(press("Sì"));

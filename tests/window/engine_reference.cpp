@@ -114,10 +114,10 @@ void ReferenceLookup::RicercaVoc() {
     std::string target = checked("RicerPar") ? key : key + "=";
     const size_t L = target.size();
     auto matches = [&](int32_t i) {
-        if (i < 1 || i > q_.TotVoc) return false;
+        if (i < 1 || i > q_.vocabulary().count()) return false;
         return Left(compared(i, paren), L) == target;
     };
-    int32_t low = 1, mid = 0, high = q_.TotVoc, found = 0;
+    int32_t low = 1, mid = 0, high = q_.vocabulary().count(), found = 0;
     for (;;) {
         if (high == mid || high == 0) break;
         if (high - low <= 1) {
@@ -148,7 +148,7 @@ void ReferenceLookup::RicercaVoc() {
         if (checked("applSom") && mid > 1) {
             const double t = engine::numericValue(q_.c("Text2").text());
             for (int32_t i = mid; i <= mid + 100; ++i) {
-                if (i > q_.TotVoc) continue;
+                if (i > q_.vocabulary().count()) continue;
                 const std::string e(q_.Vocaboli[i]);
                 ConfrA = q_.look.ParolaRic;
                 ConfrB = InStr(e, "=") > 0 ? Left(e, InStr(e, "=") - 1) : e;
@@ -185,7 +185,7 @@ void ReferenceLookup::RicercaVoc() {
 
 void ReferenceLookup::ScegliNotato() {
     for (int32_t i = q_.look.IndVoc - 10; i <= q_.look.IndVoc + 10; ++i) {
-        if (i < 0 || i > q_.TotVoc) continue;
+        if (i < 0 || i > q_.vocabulary().count()) continue;
         std::string e(q_.Vocaboli[i]);
         const size_t qq = InStr(e, "="), a = InStr(e, "("), b = InStr(e, ")");
         if (!(a > 0 && b > 0)) continue;
@@ -295,7 +295,8 @@ void ReferenceLookup::RicerRandom() {
                        q_.line.fraseTrad) == shell::MsgAnswer::No)
                 break;
             q_.look.IndVoc = q_.look.IndVoc + 1;
-            std::string e(q_.look.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.look.IndVoc] : "");
+            std::string e(q_.look.IndVoc <= q_.vocabulary().count() ? q_.Vocaboli[q_.look.IndVoc]
+                                                                    : "");
             if (e.empty()) {
                 in.setText("");
                 out.setText("");

@@ -12,6 +12,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "vocab/vocabulary_file.h"
 
 using quenlor::script::FileAnswer;
@@ -121,7 +122,7 @@ TEST_F(Doors, AdditionAndChangeThroughTheList) {
         EXPECT_NE(lines[i + 1].find("prompt=\"Vocabolo o Frase da inserire:\""), std::string::npos)
             << "a refusal starts the loop again";
     }
-    ASSERT_EQ(q().TotVoc, 2);
+    ASSERT_EQ(q().vocabulary().count(), 2);
     EXPECT_EQ(q().Vocaboli[1], "casa=" + times(32765, "\xE8"));
 
     // A change through the list that would be too long leaves the entry.
@@ -134,7 +135,7 @@ TEST_F(Doors, AdditionAndChangeThroughTheList) {
     answer(MsgAnswer::Yes);
     click("riorVoc");
     EXPECT_EQ(reopen(path("v.voc")).status, vocab::LoadResult::Status::Ok);
-    EXPECT_EQ(q().TotVoc, 2);
+    EXPECT_EQ(q().vocabulary().count(), 2);
 }
 
 TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
@@ -149,7 +150,7 @@ TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
     shown();
     click("ComGest");
     EXPECT_EQ(refusals(shown()), 1u);
-    EXPECT_EQ(q().TotVoc, 3);
+    EXPECT_EQ(q().vocabulary().count(), 3);
     EXPECT_EQ(q().c("TestoGest1").text(), longLemma + "\r\n");
     EXPECT_EQ(q().c("TestoGest2").text(), "lungo\r\n");
 
@@ -164,7 +165,7 @@ TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
         EXPECT_EQ(refusals(shown()), 1u) << mode;
         EXPECT_EQ(q().c("TestoGest1").text(), record + "\r\n") << mode;
     }
-    EXPECT_EQ(q().TotVoc, 4);  // gamma=g once: the second time it exists already
+    EXPECT_EQ(q().vocabulary().count(), 4);  // gamma=g once: the second time it exists already
     answer(MsgAnswer::Yes);
     click("riorVoc");
     EXPECT_EQ(reopen(path("v.voc")).status, vocab::LoadResult::Status::Ok);
@@ -200,7 +201,7 @@ TEST_F(Doors, SavesNeverWriteALineOpeningRefuses) {
     // Lines that came in past every door (as an older version let them);
     // the entry is too long in any encoding, the copy's Windows-1252 too.
     q().Vocaboli.append("zeta=" + times(70000, "z"));
-    q().VocModificato = 1;
+    quenlor::shell::Quenlor::Testing::VocModificato(q()) = 1;
     q().c("ListPron").addItem("x=" + times(25000, "\x80"));
     const std::string voc = get(path("v.voc")), prc = get(path("v.PRC"));
     shown();

@@ -165,7 +165,7 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     else
         ref.remove(lines);
     std::vector<std::string> got;
-    for (int32_t i = 1; i <= q.TotVoc; ++i) got.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 1; i <= q.vocabulary().count(); ++i) got.emplace_back(q.Vocaboli[i]);
     ASSERT_EQ(got, sortedSlots(ref.table)) << "seed " << seed << " " << mode << "\n" << text;
     ASSERT_EQ(platform.asked, ref.asked) << "seed " << seed << " " << mode << "\n" << text;
 }
@@ -275,7 +275,7 @@ TEST(PanelEdit, MergeStopsAfterItsLimitOfPairs) {
     q.c("TestoGest2").setText(translations);
     platform.queue(MsgAnswer::Yes);
     q.ComGest_Click();
-    EXPECT_EQ(q.TotVoc, 100000);
+    EXPECT_EQ(q.vocabulary().count(), 100000);
     EXPECT_EQ(q.c("TestoGest1").text(), "l100000\r\nl100001\r\n");
     EXPECT_EQ(q.c("TestoGest2").text(), "t100000\r\nt100001\r\n");
     EXPECT_NE(out.str().find("le righe dopo la 100000 non sono state lette"), std::string::npos);

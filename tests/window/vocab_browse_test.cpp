@@ -77,13 +77,13 @@ TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     EXPECT_EQ(q.Vocaboli[3], "");
     EXPECT_EQ(q.c("ListaVocaboli").items()[2], "");
     EXPECT_EQ(q.Vocaboli[2], "b=2");
-    EXPECT_EQ(q.VocModificato, 0);
+    EXPECT_EQ(q.modifiedMark(), 0);
     EXPECT_EQ(q.toSort(), 0);
     EXPECT_TRUE(q.Vocaboli.modified());
 
     // Page 2: row k is slot 1001 + k.
     q.Vocaboli.set(1004, "d=4");
-    ASSERT_EQ(q.TotVoc, 1004);
+    ASSERT_EQ(q.vocabulary().count(), 1004);
     q.scrollTo(2);
     q.mouseDown("ListaVocaboli", 2, 3);
     EXPECT_EQ(q.Vocaboli[1004], "");
@@ -116,12 +116,12 @@ TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
     q.c("CanModVoc").setChecked(true);
     platform.queue(InputAnswer{"a=uno"});
     q.listClick("ListaVocaboli", 0);
-    ASSERT_EQ(q.VocModificato, 1);
+    ASSERT_EQ(q.modifiedMark(), 1);
 
     q.c("rioPron").setChecked(true);
     q.OrdinamentoVocab();  // fragments only
     q.c("rioPron").setChecked(false);
-    EXPECT_EQ(q.VocModificato, 0);
+    EXPECT_EQ(q.modifiedMark(), 0);
     EXPECT_TRUE(q.Vocaboli.modified());
 
     expectExitAsksToSave();

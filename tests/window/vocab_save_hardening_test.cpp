@@ -25,6 +25,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "vocab/save_file.h"
 #include "vocab/vocabulary_file.h"
 
@@ -91,7 +92,7 @@ protected:
         platform.queue(FileAnswer{voc});
         q.aprifile_Click();
         if (!entry.empty()) q.appendEntry(entry);
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         for (int i = 0; i < 3; ++i) platform.queue(MsgAnswer::Yes);
         beforeSave();
         q.riorVoc_Click();
@@ -224,11 +225,12 @@ TEST_F(SaveHardening, AFullDiskKeepsTheOldFileAndTheEdits) {
             quiet.queue(FileAnswer{voc});
             q.aprifile_Click();
             q.appendEntry("zzz=ultima");
-            q.VocModificato = 1;
+            quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
             quiet.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.saveFailed() || q.TotVoc != 9001 || q.VocModificato != 1) return 3;
+            if (!q.saveFailed() || q.vocabulary().count() != 9001 || q.modifiedMark() != 1)
+                return 3;
             if (get(voc) != content) return 4;
             if (names() != Lines{"v.PRC", "v.voc"}) return 5;
         }
@@ -261,11 +263,11 @@ TEST_F(SaveHardening, AReadOnlyFolderKeepsTheOldFileAndTheEdits) {
             platform.queue(FileAnswer{voc});
             q.aprifile_Click();
             q.appendEntry("c=3");
-            q.VocModificato = 1;
+            quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
             platform.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.saveFailed() || q.TotVoc != 3 || q.Vocaboli[3] != "c=3") return 3;
+            if (!q.saveFailed() || q.vocabulary().count() != 3 || q.Vocaboli[3] != "c=3") return 3;
         }
         return 0;
     });
@@ -290,7 +292,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
     }
     auto save = [](Quenlor& q, HeadlessPlatform& p, std::initializer_list<MsgAnswer> answers) {
         for (MsgAnswer m : answers) p.queue(m);
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         q.riorVoc_Click();
     };
     const std::string question = "è stato cambiato su disco dopo l'apertura";
@@ -313,8 +315,8 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
         << outB.str();
     EXPECT_EQ(get(voc), "a=1\r\nb=2\r\nc=3\r\n");
     EXPECT_TRUE(b.saveFailed());
-    EXPECT_EQ(b.VocModificato, 1);
-    EXPECT_EQ(b.Vocaboli[b.TotVoc], "d=4");
+    EXPECT_EQ(b.modifiedMark(), 1);
+    EXPECT_EQ(b.Vocaboli[b.vocabulary().count()], "d=4");
     EXPECT_FALSE(b.c("riorVoc").checked());
     // A's save wrote the fragment file too: B asks about it as well.
     save(b, pb, {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});

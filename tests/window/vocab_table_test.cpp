@@ -14,7 +14,7 @@ class Table : public quenlor_test::Window {
 protected:
     std::vector<std::string> slots() const {
         std::vector<std::string> v;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) v.emplace_back(q.Vocaboli[i]);
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) v.emplace_back(q.Vocaboli[i]);
         return v;
     }
 };
@@ -33,7 +33,7 @@ TEST_F(Table, PagingTablesAtStartUp) {
     EXPECT_EQ(q.Vocaboli[0], "");
     EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "");
     EXPECT_EQ(q.Vocaboli.arenaBytes(), 0u);
-    EXPECT_EQ(q.TotVoc, 0);
+    EXPECT_EQ(q.vocabulary().count(), 0);
 }
 
 TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
@@ -64,7 +64,7 @@ TEST_F(Table, AppendingStopsAtTheEntryLimit) {
     EXPECT_TRUE(q.appendEntry("ultimo=last"));
     EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries], "ultimo=last");
     EXPECT_FALSE(q.appendEntry("troppo=too many"));
-    EXPECT_EQ(q.TotVoc, Quenlor::kMaxEntries);
+    EXPECT_EQ(q.vocabulary().count(), Quenlor::kMaxEntries);
     EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries + 1], "");
     EXPECT_NE(out.str().find("msgbox icon=exclamation"), std::string::npos);
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);

@@ -76,7 +76,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
             continue;
         }
         if (!q.appendEntry(std::move(entry))) break;
-        changed.push_back(q.TotVoc);
+        changed.push_back(q.vocabulary().count());
     }
     const bool refused = k < limit;
     const bool capped = !refused && k < lemmas.size();
@@ -93,7 +93,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     const size_t noLemmaFrom = stopped ? std::max(k, pairedEnd) : pairedEnd;
     for (size_t j = noLemmaFrom; j < translations.size(); ++j)
         if (!trimBlanks(translations[j]).empty()) ++withoutLemma;
-    q.VocModificato = 1;
+    q.markEdited();
     lemmaArea.setText(std::move(leftLemmas));
     translationArea.setText(std::move(leftTranslations));
 
@@ -203,10 +203,10 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
             keepLines(lines, record, left);  // the table is full: the rest stays
             break;
         }
-        index.add(q.TotVoc, lemma);
-        changed.push_back(q.TotVoc);
+        index.add(q.vocabulary().count(), lemma);
+        changed.push_back(q.vocabulary().count());
     }
-    q.VocModificato = 1;
+    q.markEdited();
     area.setText(std::move(left));
     if (tooLong > 0)
         q.msg(text::fromUtf8("Attenzione!!... righe non aggiunte, rimaste nel riquadro: "
@@ -254,7 +254,7 @@ void remove(Quenlor& q, std::vector<int32_t>& changed) {
             return true;
         });
     }
-    q.VocModificato = 1;
+    q.markEdited();
     area.setText("");
 }
 
