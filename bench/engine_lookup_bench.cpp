@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 
 using namespace quenlor;
@@ -60,7 +61,7 @@ void loadWindow() {
     if (done) return;
     auto& q = window();
     const auto& v = vocabulary();
-    q.Vocaboli.assign(v);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(v);
     done = true;
 }
 

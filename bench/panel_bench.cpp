@@ -49,7 +49,7 @@ struct Window {
     Quenlor q{platform};
     void load() {
         const auto& v = vocabulary();
-        q.Vocaboli.assign(std::span(v).first(size_t(kEntries)));
+        quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::span(v).first(size_t(kEntries)));
     }
 };
 
@@ -116,7 +116,7 @@ void runMapBaseline(benchmark::State& state, const std::string& lines) {
         std::unordered_map<std::string_view, int32_t> lemmas;
         lemmas.reserve(static_cast<size_t>(w.q.vocabulary().count()));
         for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
-            lemmas.emplace(quenlor::vocab::splitEntry(w.q.Vocaboli[i]).lemma, i);
+            lemmas.emplace(quenlor::vocab::splitEntry(w.q.vocabulary()[i]).lemma, i);
         int32_t found = 0;
         for (const auto& l : panel) found += lemmas.count(quenlor::vocab::splitEntry(l).lemma);
         benchmark::DoNotOptimize(found);
@@ -167,8 +167,8 @@ void BM_BaselineFindInPlace(benchmark::State& state) {
     for (auto _ : state) {
         int32_t found = 0;
         for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
-            found += std::string_view(w.q.Vocaboli[i])
-                         .substr(w.q.Vocaboli[i].find('=') + 1)
+            found += std::string_view(w.q.vocabulary()[i])
+                         .substr(w.q.vocabulary()[i].find('=') + 1)
                          .find(kSearched) != std::string_view::npos;
         benchmark::DoNotOptimize(found);
     }

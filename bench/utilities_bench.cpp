@@ -16,6 +16,7 @@
 #include "creation/new_vocabulary.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 #include "vocab/entry.h"
@@ -74,7 +75,7 @@ void TouchPass(benchmark::State& state) {
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
-            n += q.Vocaboli[i].find('=') != std::string::npos;
+            n += q.vocabulary()[i].find('=') != std::string::npos;
         benchmark::DoNotOptimize(n);
     }
 }
@@ -86,7 +87,7 @@ void CompareTranslationsPass(benchmark::State& state) {
     for (auto _ : state) {
         int32_t n = 0;
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
-            const std::string_view e = q.Vocaboli[i];
+            const std::string_view e = q.vocabulary()[i];
             size_t p = e.find('=');
             n += p != std::string::npos && e.compare(p + 1, std::string::npos, fixed) == 0;
         }
@@ -122,7 +123,7 @@ void AlikePlain(benchmark::State& state) {
     for (auto _ : state) {
         std::string out;
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
-            const std::string_view e = q.Vocaboli[i];
+            const std::string_view e = q.vocabulary()[i];
             const size_t p = e.find('=');
             if (p == std::string_view::npos || p == 0) continue;
             const std::string_view lemma = e.substr(0, p), translation = e.substr(p + 1);
@@ -172,7 +173,7 @@ void DuplicatePagesPlain(benchmark::State& state) {
             const int32_t first = (p - 1) * q.pageSize() + 1;
             rows.clear();
             for (int32_t i = first; i <= first + q.pageSize(); ++i)
-                rows.emplace_back(q.Vocaboli[i]);
+                rows.emplace_back(q.vocabulary()[i]);
             marked.assign(rows.size(), 0);
             std::string_view prev;
             bool prevHas = false;
@@ -224,7 +225,7 @@ void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_v
 void WriteTableBaseline(benchmark::State& state) {
     auto& w = window();
     std::vector<std::string_view> lines;
-    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i) lines.push_back(w.q.Vocaboli[i]);
+    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i) lines.push_back(w.q.vocabulary()[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteTableBaseline)->Unit(benchmark::kMillisecond);
@@ -248,8 +249,8 @@ void WriteExtractBaseline(benchmark::State& state) {
     all.notations = all.dropRepeated = true;
     std::vector<std::string_view> lines;
     for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
-        if (creation::selectEntry(w.q.Vocaboli[i], w.q.Vocaboli[i - 1], all))
-            lines.push_back(w.q.Vocaboli[i]);
+        if (creation::selectEntry(w.q.vocabulary()[i], w.q.vocabulary()[i - 1], all))
+            lines.push_back(w.q.vocabulary()[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteExtractBaseline)->Unit(benchmark::kMillisecond);
@@ -282,7 +283,7 @@ BENCHMARK(Command1)->Unit(benchmark::kMillisecond);
 std::vector<std::string> formTable(int shape) {
     const auto& q = window().q;
     std::vector<std::string> t;
-    for (int32_t i = 0; i <= q.vocabulary().count(); ++i) t.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 0; i <= q.vocabulary().count(); ++i) t.emplace_back(q.vocabulary()[i]);
     if (shape == 1) {
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             std::string& e = t[i];
@@ -320,12 +321,12 @@ const std::vector<std::string>& sortedTable() {
 bool sameTable(const shell::Quenlor& q, const std::vector<std::string>& t) {
     if (static_cast<size_t>(q.vocabulary().count()) + 1 != t.size()) return false;
     for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
-        if (q.Vocaboli[i] != t[i]) return false;
+        if (q.vocabulary()[i] != t[i]) return false;
     return true;
 }
 
 void putTable(shell::Quenlor& q, const std::vector<std::string>& t) {
-    q.Vocaboli.assign(std::span(t).subspan(1));
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::span(t).subspan(1));
 }
 
 void FormFrasi(benchmark::State& state) {
@@ -373,8 +374,9 @@ void FormRewritePlain(benchmark::State& state) {
         putTable(q, input);
         state.ResumeTiming();
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
-            plainForm(q.Vocaboli[i], formed);
-            if (formed != q.Vocaboli[i]) q.Vocaboli.set(i, formed);
+            plainForm(q.vocabulary()[i], formed);
+            if (formed != q.vocabulary()[i])
+                quenlor::shell::Quenlor::Testing::Vocaboli(q).set(i, formed);
         }
         state.PauseTiming();
         if (!sameTable(q, sorted)) state.SkipWithError("not the table in form");

@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ quenlor::shell::Quenlor& window() {
     static quenlor_fuzz::QuietPlatform platform;
     static auto q = [] {
         auto w = std::make_unique<quenlor::shell::Quenlor>(platform);
-        for (const char* e : kEntries) w->Vocaboli.append(e);
+        for (const char* e : kEntries) quenlor::shell::Quenlor::Testing::Vocaboli(*w).append(e);
         return w;
     }();
     return *q;

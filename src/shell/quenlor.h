@@ -110,11 +110,6 @@ public:
     struct Testing;
     friend struct Testing;
 
-    // ---- Vocabulary store: the entries, their count (TotVoc) and the file
-    // they came from (FileVoc, with its stamp, encoding and whether the
-    // load stopped at the limit). Every change goes through the store.
-    vocab::Store Vocaboli;
-
     // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
     // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
     // similarity match). The engine reads and writes it in place.
@@ -352,6 +347,10 @@ private:
     // names every variable once.
     friend struct VariableTable;
 
+    // ---- Vocabulary store: the entries, their count (TotVoc) and the file
+    // they came from (FileVoc, with its stamp, encoding and whether the
+    // load stopped at the limit). Every change goes through the store.
+    vocab::Store Vocaboli;
     const std::string& FileVoc = Vocaboli.path();
     int DimPagina = 1000;
     int InizioPag[1001] = {};

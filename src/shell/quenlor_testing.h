@@ -8,6 +8,8 @@
 namespace quenlor::shell {
 
 struct Quenlor::Testing {
+    // Vocaboli: a table filled, or a file named, without opening one.
+    static vocab::Store& Vocaboli(Quenlor& q) { return q.Vocaboli; }
     // InvertiVoc: the next sort swaps each entry's two sides (the direction switch).
     static int& InvertiVoc(Quenlor& q) { return q.InvertiVoc; }
     // VocModificato: set, a save writes the table.

@@ -232,12 +232,12 @@ void WindowTest::keysAndMouseReachTheRoutines() {
 
     // In the duplicate mode any press deletes the row under the pointer.
     s.c("RicDopCom").setChecked(true);
-    QVERIFY(!s.logic->Vocaboli[6].empty());
+    QVERIFY(!s.logic->vocabulary()[6].empty());
     QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                       list->visualItemRect(list->item(5)).center());
     QCOMPARE(list->item(5)->text(), QString());
-    QVERIFY(s.logic->Vocaboli[6].empty());  // row 5 of the first page
-    QCOMPARE(list->item(4)->text(), qt::toQt(std::string(s.logic->Vocaboli[5])));
+    QVERIFY(s.logic->vocabulary()[6].empty());  // row 5 of the first page
+    QCOMPARE(list->item(4)->text(), qt::toQt(std::string(s.logic->vocabulary()[5])));
     s.c("RicDopCom").setChecked(false);
 
     // The text box of "traduzione testo": typed text is stored in Windows-1252
@@ -320,7 +320,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QCOMPARE(msgIcon, QMessageBox::Critical);
     QCOMPARE(msgButtons, QStringList({"OK"}));
     QCOMPARE(list->item(1)->text(), QString::fromUtf8("città=city"));
-    QCOMPARE(s.logic->Vocaboli[2], std::string("citt\xE0=city"));
+    QCOMPARE(s.logic->vocabulary()[2], std::string("citt\xE0=city"));
 
     // Cancel (Annulla) keeps the entry; an empty answer with OK deletes it.
     for (bool cancel : {true, false}) {
@@ -336,7 +336,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
         QVERIFY(s.answers.empty());
-        QCOMPARE(s.logic->Vocaboli[2], cancel ? std::string("citt\xE0=city") : std::string());
+        QCOMPARE(s.logic->vocabulary()[2], cancel ? std::string("citt\xE0=city") : std::string());
         QCOMPARE(list->item(1)->text(), cancel ? QString::fromUtf8("città=city") : QString());
     }
 

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "shell/quenlor_testing.h"
 #include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
@@ -215,7 +216,7 @@ TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
     const std::string huge(200000, 'a');
     const std::vector<std::string> entries{
         "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
-    q.Vocaboli.assign(entries);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(entries);
     q.c("applSom").setChecked(true);
     q.c("Text2").setText("4");
     q.c("ApplPerm").setChecked(true);

@@ -15,6 +15,7 @@
 #include "engine_reference.h"
 #include "null_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "shell/variables.h"
 #include "text/cp1252.h"
 
@@ -176,12 +177,14 @@ public:
         write("t.PRC", "ai=a\r\nk=c\r\nx=ou\r\n\r\nz=(\r\n");
         write("t.PRA", "a=e\r\nsa=za\r\n");
         for (Quenlor* q : {&engine, &literal})
-            q->Vocaboli.setFile((dir / "t.voc").string(), {}, quenlor::text::Encoding::Cp1252);
+            quenlor::shell::Quenlor::Testing::Vocaboli(*q).setFile((dir / "t.voc").string(), {},
+                                                                   quenlor::text::Encoding::Cp1252);
     }
     ~Pair() { std::filesystem::remove_all(dir); }
 
     void setTable(const std::vector<std::string>& v) {
-        for (Quenlor* q : {&engine, &literal}) q->Vocaboli.assign(v);
+        for (Quenlor* q : {&engine, &literal})
+            quenlor::shell::Quenlor::Testing::Vocaboli(*q).assign(v);
     }
 
     template <class F>

@@ -104,7 +104,7 @@ std::string ReferenceLookup::comparable(std::string e) const {
 }
 
 std::string ReferenceLookup::compared(int32_t i, bool keyHasParenthesis) const {
-    const std::string e(q_.Vocaboli[i]);
+    const std::string e(q_.vocabulary()[i]);
     return keyHasParenthesis ? e : comparable(e);
 }
 
@@ -142,14 +142,14 @@ void ReferenceLookup::RicercaVoc() {
     }
     if (found) {
         q_.look.IndVoc = found;
-        VocTrovato = q_.Vocaboli[found];
+        VocTrovato = q_.vocabulary()[found];
     } else {
         bool accepted = false;
         if (checked("applSom") && mid > 1) {
             const double t = engine::numericValue(q_.c("Text2").text());
             for (int32_t i = mid; i <= mid + 100; ++i) {
                 if (i > q_.vocabulary().count()) continue;
-                const std::string e(q_.Vocaboli[i]);
+                const std::string e(q_.vocabulary()[i]);
                 ConfrA = q_.look.ParolaRic;
                 ConfrB = InStr(e, "=") > 0 ? Left(e, InStr(e, "=") - 1) : e;
                 if (InStr(ConfrB, "(") > 0) ConfrB = Left(ConfrB, InStr(ConfrB, "(") - 1);
@@ -186,7 +186,7 @@ void ReferenceLookup::RicercaVoc() {
 void ReferenceLookup::ScegliNotato() {
     for (int32_t i = q_.look.IndVoc - 10; i <= q_.look.IndVoc + 10; ++i) {
         if (i < 0 || i > q_.vocabulary().count()) continue;
-        std::string e(q_.Vocaboli[i]);
+        std::string e(q_.vocabulary()[i]);
         const size_t qq = InStr(e, "="), a = InStr(e, "("), b = InStr(e, ")");
         if (!(a > 0 && b > 0)) continue;
         std::string v = VocTrovato;
@@ -199,7 +199,7 @@ void ReferenceLookup::ScegliNotato() {
             v = Left(v, n);
         }
         if (e == v && e.size() == q_.look.ParolaRic.size()) {
-            VocTrovato = q_.Vocaboli[i];
+            VocTrovato = q_.vocabulary()[i];
             break;
         }
     }
@@ -295,8 +295,8 @@ void ReferenceLookup::RicerRandom() {
                        q_.line.fraseTrad) == shell::MsgAnswer::No)
                 break;
             q_.look.IndVoc = q_.look.IndVoc + 1;
-            std::string e(q_.look.IndVoc <= q_.vocabulary().count() ? q_.Vocaboli[q_.look.IndVoc]
-                                                                    : "");
+            std::string e(
+                q_.look.IndVoc <= q_.vocabulary().count() ? q_.vocabulary()[q_.look.IndVoc] : "");
             if (e.empty()) {
                 in.setText("");
                 out.setText("");

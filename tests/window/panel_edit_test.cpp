@@ -12,6 +12,7 @@
 #include "pronunciation/fragment_search.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 #include "vocab/sort_changes.h"
 #include "vocab/store.h"
@@ -139,7 +140,7 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     std::vector<std::string> start;
     for (int i = 0; i < n; ++i) start.push_back(randomEntry(rng));
     std::sort(start.begin(), start.end(), quenlor::text::entryLess);
-    q.Vocaboli.assign(start);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(start);
     for (const auto& e : start) ref.table.push_back(e);
     std::vector<std::string> lines;
     const int m = 1 + static_cast<int>(rng() % 12);
@@ -165,7 +166,7 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     else
         ref.remove(lines);
     std::vector<std::string> got;
-    for (int32_t i = 1; i <= q.vocabulary().count(); ++i) got.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 1; i <= q.vocabulary().count(); ++i) got.emplace_back(q.vocabulary()[i]);
     ASSERT_EQ(got, sortedSlots(ref.table)) << "seed " << seed << " " << mode << "\n" << text;
     ASSERT_EQ(platform.asked, ref.asked) << "seed " << seed << " " << mode << "\n" << text;
 }

@@ -5,6 +5,7 @@
 
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 using quenlor::script::HeadlessPlatform;
 using quenlor::shell::Quenlor;
@@ -12,7 +13,8 @@ using quenlor::shell::Quenlor;
 class PermutaEl : public ::testing::Test {
 protected:
     void fill(std::initializer_list<const char*> entries) {
-        q.Vocaboli.assign(std::vector<std::string>(entries.begin(), entries.end()));
+        quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(
+            std::vector<std::string>(entries.begin(), entries.end()));
     }
     void run(const std::string& text3, const std::string& key) {
         q.c("Text3").setText(text3);

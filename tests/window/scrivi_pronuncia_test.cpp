@@ -9,6 +9,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/encoding.h"
 
 using namespace quenlor;
@@ -24,7 +25,8 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     std::ostringstream out;
     script::HeadlessPlatform platform{out};
     shell::Quenlor q{platform};
-    q.Vocaboli.setFile(path("voc.voc"), {}, quenlor::text::Encoding::Cp1252);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).setFile(path("voc.voc"), {},
+                                                          quenlor::text::Encoding::Cp1252);
     put(path("voc.PRC"), "old\r\n");
     q.c("ListPron").setItems({"k=DE", "a=b", "", "b=e", "a=b", "senza"});
     ASSERT_TRUE(q.ScriviPronuncia()) << q.pronunciationError();
@@ -38,7 +40,8 @@ TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
     EXPECT_EQ(get(path("voc.PRA")), "x=y\r\n");
 
     // A failed write keeps the file and every item, and says why.
-    q.Vocaboli.setFile(path("missing/voc.voc"), {}, quenlor::text::Encoding::Cp1252);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).setFile(path("missing/voc.voc"), {},
+                                                          quenlor::text::Encoding::Cp1252);
     q.c("ListPron").setItems({"b=c", "", "a=b"});
     EXPECT_FALSE(q.ScriviPronuncia());
     EXPECT_EQ(q.pronunciationError(), "File non trovato");

@@ -267,7 +267,8 @@ TEST_F(SaveHardening, AReadOnlyFolderKeepsTheOldFileAndTheEdits) {
             platform.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.saveFailed() || q.vocabulary().count() != 3 || q.Vocaboli[3] != "c=3") return 3;
+            if (!q.saveFailed() || q.vocabulary().count() != 3 || q.vocabulary()[3] != "c=3")
+                return 3;
         }
         return 0;
     });
@@ -316,7 +317,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
     EXPECT_EQ(get(voc), "a=1\r\nb=2\r\nc=3\r\n");
     EXPECT_TRUE(b.saveFailed());
     EXPECT_EQ(b.modifiedMark(), 1);
-    EXPECT_EQ(b.Vocaboli[b.vocabulary().count()], "d=4");
+    EXPECT_EQ(b.vocabulary()[b.vocabulary().count()], "d=4");
     EXPECT_FALSE(b.c("riorVoc").checked());
     // A's save wrote the fragment file too: B asks about it as well.
     save(b, pb, {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
@@ -422,14 +423,14 @@ TEST(MemoryExhausted, TheCommandEndsWithAMessageAndTheProgramGoesOn) {
     std::ostringstream out;
     StarvedPlatform platform(out);
     Quenlor q(platform);
-    q.Vocaboli.assign(std::vector<std::string>{"casa=house"});
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::vector<std::string>{"casa=house"});
     EXPECT_TRUE(q.click("aprifile"));
     EXPECT_FALSE(q.ended());
     EXPECT_NE(out.str().find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! Memoria "
                              "esaurita - il comando è stato interrotto\""),
               std::string::npos)
         << out.str();
-    EXPECT_EQ(q.Vocaboli[1], "casa=house");
+    EXPECT_EQ(q.vocabulary()[1], "casa=house");
     EXPECT_TRUE(q.click("tradFil"));  // the window still takes commands
 }
 

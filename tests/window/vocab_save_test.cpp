@@ -180,15 +180,15 @@ TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     open("v.voc", "b=2\r\n A = 1\r\nsolo\r\nok=ok\r\n");
     q.appendEntry("c=3");
     quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
-    EXPECT_TRUE(q.Vocaboli.modified());
+    EXPECT_TRUE(q.vocabulary().modified());
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_EQ(get(path("v.voc")), "a=1\r\nb=2\r\nc=3\r\nsolo\r\n");
     EXPECT_EQ(q.vocabulary().count(), 4);
-    EXPECT_EQ(q.Vocaboli[1], "a=1");
-    EXPECT_EQ(q.Vocaboli[5], "");
+    EXPECT_EQ(q.vocabulary()[1], "a=1");
+    EXPECT_EQ(q.vocabulary()[5], "");
     EXPECT_EQ(q.modifiedMark(), 0);
-    EXPECT_FALSE(q.Vocaboli.modified());
+    EXPECT_FALSE(q.vocabulary().modified());
     EXPECT_FALSE(q.saveFailed());
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
@@ -206,8 +206,8 @@ TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte
     content += "bqq\xC3\xA0=y\r\ncitt\xC3\xA0=city\r\nzz=end\r\n";
     open("s.voc", content);
     ASSERT_EQ(q.vocabulary().count(), 87384);
-    EXPECT_EQ(q.Vocaboli[87382], "bqq\xE0=y");
-    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
+    EXPECT_EQ(q.vocabulary()[87382], "bqq\xE0=y");
+    EXPECT_EQ(q.vocabulary()[87383], "citt\xE0=city");
     // Saved as after an edit: cleaned (lower case) and sorted.
     quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     platform.queue(MsgAnswer::Yes);
@@ -215,7 +215,7 @@ TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte
     EXPECT_FALSE(q.saveFailed()) << out.str();
     const std::string saved = get(path("s.voc"));
     EXPECT_TRUE(saved == content) << "from byte 1048560: " << saved.substr(1048560);
-    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
+    EXPECT_EQ(q.vocabulary()[87383], "citt\xE0=city");
 }
 
 TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
@@ -233,7 +233,7 @@ TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
     EXPECT_TRUE(q.saveFailed());
     EXPECT_EQ(q.modifiedMark(), 1);
     EXPECT_TRUE(q.c("riorVoc").checked());
-    EXPECT_EQ(q.Vocaboli[1], "a=1");  // the sorted table
+    EXPECT_EQ(q.vocabulary()[1], "a=1");  // the sorted table
     EXPECT_EQ(q.vocabulary().count(), 2);
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
     EXPECT_TRUE(fs::is_empty(dir / "v.voc"));
@@ -244,7 +244,7 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     for (int i = 0; i < 500001; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("grande.voc", content);
     ASSERT_EQ(q.vocabulary().count(), 500000);
-    ASSERT_TRUE(q.Vocaboli.truncated());
+    ASSERT_TRUE(q.vocabulary().truncated());
     quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     q.riorVoc_Click();  // no question is asked: the save explains and stops
     EXPECT_NE(out.str().find("msgbox icon=exclamation buttons=ok"), std::string::npos);
@@ -268,7 +268,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     std::string content;
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
-    ASSERT_FALSE(q.Vocaboli.truncated());
+    ASSERT_FALSE(q.vocabulary().truncated());
     EXPECT_FALSE(q.appendEntry("zzz=ultima"));
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
     // The change dialog of the row past the last entry refuses it too.
@@ -282,7 +282,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     q.riorVoc_Click();
     EXPECT_EQ(get(path("pieno.voc")), content);
     EXPECT_EQ(q.vocabulary().count(), 500000);
-    EXPECT_FALSE(q.Vocaboli.truncated());
+    EXPECT_FALSE(q.vocabulary().truncated());
     EXPECT_FALSE(q.saveFailed());
 }
 

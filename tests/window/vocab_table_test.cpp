@@ -14,7 +14,7 @@ class Table : public quenlor_test::Window {
 protected:
     std::vector<std::string> slots() const {
         std::vector<std::string> v;
-        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) v.emplace_back(q.Vocaboli[i]);
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) v.emplace_back(q.vocabulary()[i]);
         return v;
     }
 };
@@ -30,9 +30,9 @@ TEST_F(Table, PagingTablesAtStartUp) {
     EXPECT_EQ(q.pageStarts()[0], 0);
     EXPECT_EQ(q.pageStarts()[501], 0);
     // Every slot a routine may name reads empty, and none takes memory.
-    EXPECT_EQ(q.Vocaboli[0], "");
-    EXPECT_EQ(q.Vocaboli[Quenlor::kLastSlot], "");
-    EXPECT_EQ(q.Vocaboli.arenaBytes(), 0u);
+    EXPECT_EQ(q.vocabulary()[0], "");
+    EXPECT_EQ(q.vocabulary()[Quenlor::kLastSlot], "");
+    EXPECT_EQ(q.vocabulary().arenaBytes(), 0u);
     EXPECT_EQ(q.vocabulary().count(), 0);
 }
 
@@ -60,12 +60,13 @@ TEST_F(Table, OrdinMemSortsUnlessBlockedAndAlwaysSortsWhenSwapping) {
 }
 
 TEST_F(Table, AppendingStopsAtTheEntryLimit) {
-    q.Vocaboli.set(Quenlor::kMaxEntries - 1, "penultimo=last but one");
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).set(Quenlor::kMaxEntries - 1,
+                                                      "penultimo=last but one");
     EXPECT_TRUE(q.appendEntry("ultimo=last"));
-    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries], "ultimo=last");
+    EXPECT_EQ(q.vocabulary()[Quenlor::kMaxEntries], "ultimo=last");
     EXPECT_FALSE(q.appendEntry("troppo=too many"));
     EXPECT_EQ(q.vocabulary().count(), Quenlor::kMaxEntries);
-    EXPECT_EQ(q.Vocaboli[Quenlor::kMaxEntries + 1], "");
+    EXPECT_EQ(q.vocabulary()[Quenlor::kMaxEntries + 1], "");
     EXPECT_NE(out.str().find("msgbox icon=exclamation"), std::string::npos);
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
 }
