@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Q = quenlor::shell::Quenlor;
     if (q.c("fileFor").checked()) line = q.throughFrase(&Q::FormattaTesto, line);
     if (q.c("FilTest").checked()) line = q.throughFrase(&Q::Filtro, line);
-    q.line.fraseTrad = q.throughFrase(&Q::FormString, line);
+    quenlor::shell::Quenlor::Testing::line(q).fraseTrad = q.throughFrase(&Q::FormString, line);
     q.RicerRandom();
     return 0;
 }

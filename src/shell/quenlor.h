@@ -88,6 +88,9 @@ public:
     const LineStrings& lineStrings() const { return line; }
     const engine::Random::LookupRecord& lookup() const { return look; }
     const engine::PermutationState& permutation() const { return perm; }
+    // The words of the last line (parole) and its runs of words (gruppi).
+    const std::vector<std::string>& words() const { return parole; }
+    const std::vector<std::string>& runs() const { return gruppi; }
     // The paging of the list: DimPagina entries a page, page p showing
     // slots InizioPag[p] .. FinePag[p] (pages 1..500).
     int pageSize() const { return DimPagina; }
@@ -109,17 +112,6 @@ public:
     // the private state a case sets up where no event reaches it.
     struct Testing;
     friend struct Testing;
-
-    // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
-    // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
-    // similarity match). The engine reads and writes it in place.
-    engine::Random::LookupRecord look;
-    // ---- Permutation state of permutaEl: the words of the last run
-    // permuted (parolePerm 1..10), its last find (permVoc, permTrad) and
-    // marcaPerm ("² " after a reordering).
-    engine::PermutationState perm;
-    // ---- Working strings of one line
-    LineStrings line;
 
     // ---- Vocabulary store routines
     void Form_Load();
@@ -263,10 +255,6 @@ public:
 
     // ---- Engine: look-up (the search and the edit distance live in the
     // module Random, src/engine/random.*)
-    // The words of the last line (slots 1..1000, each with its trailing
-    // blank) and its runs of words (1..10000).
-    std::vector<std::string> parole = std::vector<std::string>(1001);
-    std::vector<std::string> gruppi = std::vector<std::string>(10001);
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
@@ -347,6 +335,20 @@ private:
     // names every variable once.
     friend struct VariableTable;
 
+    // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
+    // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
+    // similarity match). The engine reads and writes it in place.
+    engine::Random::LookupRecord look;
+    // ---- Permutation state of permutaEl: the words of the last run
+    // permuted (parolePerm 1..10), its last find (permVoc, permTrad) and
+    // marcaPerm ("² " after a reordering).
+    engine::PermutationState perm;
+    // ---- Working strings of one line
+    LineStrings line;
+    // The words of the last line (slots 1..1000, each with its trailing
+    // blank) and its runs of words (1..10000).
+    std::vector<std::string> parole = std::vector<std::string>(1001);
+    std::vector<std::string> gruppi = std::vector<std::string>(10001);
     // ---- Vocabulary store: the entries, their count (TotVoc) and the file
     // they came from (FileVoc, with its stamp, encoding and whether the
     // load stopped at the limit). Every change goes through the store.

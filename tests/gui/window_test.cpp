@@ -354,7 +354,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QVERIFY(clickMenu(s, "indice", "esci"));
     QCOMPARE(msgButtons, QStringList({"Annulla", "No", QString::fromUtf8("Sì")}));
     QCOMPARE(msgIcon, QMessageBox::Warning);
-    QCOMPARE(msgTitle, qt::toQt(s.logic->look.TradCorr + "   Attenzione !!"));
+    QCOMPARE(msgTitle, qt::toQt(s.logic->lookup().TradCorr + "   Attenzione !!"));
     QVERIFY(s.logic->ended());
     QTRY_VERIFY(!s.window->isVisible());
 }

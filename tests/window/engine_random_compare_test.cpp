@@ -203,18 +203,18 @@ public:
         add("TestoIn", q.c("TestoIn").text());
         add("TestoOut", q.c("TestoOut").text());
         add("TestoPron", q.c("TestoPron").text());
-        for (size_t i = 1; i < q.perm.parolePerm.size(); ++i)
-            add("parolePerm", q.perm.parolePerm[i]);
+        for (size_t i = 1; i < q.permutation().parolePerm.size(); ++i)
+            add("parolePerm", q.permutation().parolePerm[i]);
         return s;
     }
     bool tablesEqual() const {
         // The lines here yield far fewer than 1000 runs; the slots past them stay empty.
         const bool runsEqual =
-            std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
-        return engine.parole == literal.parole && runsEqual &&
-               engine.perm.parolePerm == literal.perm.parolePerm &&
-               engine.perm.permVoc == literal.perm.permVoc &&
-               engine.perm.permTrad == literal.perm.permTrad;
+            std::equal(engine.runs().begin(), engine.runs().begin() + 1000, literal.runs().begin());
+        return engine.words() == literal.words() && runsEqual &&
+               engine.permutation().parolePerm == literal.permutation().parolePerm &&
+               engine.permutation().permVoc == literal.permutation().permVoc &&
+               engine.permutation().permTrad == literal.permutation().permTrad;
     }
 
     std::filesystem::path dir;
@@ -256,7 +256,8 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             q.c("Text2").setText(t2);
             q.c("Text3").setText(t3);
             q.c("Text5").setText(t5);
-            q.line.separatoreSez = q.c("SezTest").checked() ? "| " : "";
+            quenlor::shell::Quenlor::Testing::line(q).separatoreSez =
+                q.c("SezTest").checked() ? "| " : "";
         });
         const bool permuting = combo & 2;
         for (int l = 0; l < 4; ++l) {
@@ -275,9 +276,9 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
                                 : "tradImm")
                     .setChecked(mode != 9);
                 q.c("TestoIn").setText(mode == 0 || mode == 9 ? "" : line);
-                q.line.fraseTrad = line;
-                q.line.fraseOrig = line;
-                if (stale) q.look.NonTrovato = 1;
+                quenlor::shell::Quenlor::Testing::line(q).fraseTrad = line;
+                quenlor::shell::Quenlor::Testing::line(q).fraseOrig = line;
+                if (stale) quenlor::shell::Quenlor::Testing::look(q).NonTrovato = 1;
                 auto& p = &q == &pair.engine ? pair.p1 : pair.p2;
                 p.answers.assign(yes, shell::MsgAnswer::Yes);
             });
@@ -318,8 +319,8 @@ TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
             std::string key = gen.pick(3) == 0 ? gen.phrase(3) : text::toLower(gen.line(voc, 3));
             const bool permute = (combo & 8) && !(combo & 1);
             pair.both([&](Quenlor& q) {
-                q.look.ParolaRic = key;
-                q.look.MarcaSom.clear();
+                quenlor::shell::Quenlor::Testing::look(q).ParolaRic = key;
+                quenlor::shell::Quenlor::Testing::look(q).MarcaSom.clear();
             });
             if (permute) {
                 pair.engine.permutaEl();

@@ -7,6 +7,7 @@
 
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 using namespace quenlor;
 
@@ -31,34 +32,35 @@ TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
         else if (!menu.empty())
             q.c(menu).setChecked(true);
 
-        q.line.frase = "Fine. a*b";
+        quenlor::shell::Quenlor::Testing::line(q).frase = "Fine. a*b";
         q.Filtro();
-        EXPECT_EQ(q.line.frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
-        q.line.frase = "Casa ( SM ) rossa = House";
+        EXPECT_EQ(q.lineStrings().frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
+        quenlor::shell::Quenlor::Testing::line(q).frase = "Casa ( SM ) rossa = House";
         q.FormString();
-        EXPECT_EQ(q.line.fraseOrig, "Casa ( SM ) rossa = House");
-        EXPECT_EQ(q.line.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house")
+        EXPECT_EQ(q.lineStrings().fraseOrig, "Casa ( SM ) rossa = House");
+        EXPECT_EQ(q.lineStrings().frase,
+                  ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house")
             << menu;
     }
     // The notation is read against the direction of the moment.
     q.c("verstrad").setChecked(true);
-    q.line.frase = "house = Casa (SM) rossa";
+    quenlor::shell::Quenlor::Testing::line(q).frase = "house = Casa (SM) rossa";
     q.FormString();
-    EXPECT_EQ(q.line.frase, "house=casa(sm)rossa");
+    EXPECT_EQ(q.lineStrings().frase, "house=casa(sm)rossa");
 }
 
 TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
     std::ostringstream out;
     script::HeadlessPlatform platform{out};
     shell::Quenlor q{platform};
-    q.line.frase = std::string(2001, 'a') + "\r\nb";
+    quenlor::shell::Quenlor::Testing::line(q).frase = std::string(2001, 'a') + "\r\nb";
     q.FormattaTesto();
     EXPECT_EQ(out.str(),
               "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza "
               "punti: '.' \" -> ok\n");
-    EXPECT_EQ(q.line.frase, std::string(2001, 'a') + " b");
+    EXPECT_EQ(q.lineStrings().frase, std::string(2001, 'a') + " b");
     out.str("");
-    q.line.frase = std::string(2000, 'a');
+    quenlor::shell::Quenlor::Testing::line(q).frase = std::string(2000, 'a');
     q.FormattaTesto();
     EXPECT_EQ(out.str(), "");
 }

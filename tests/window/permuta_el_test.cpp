@@ -18,10 +18,10 @@ protected:
     }
     void run(const std::string& text3, const std::string& key) {
         q.c("Text3").setText(text3);
-        q.look.ParolaRic = key;
-        q.look.LemmaCorr.clear();
-        q.look.TradCorr.clear();
-        q.perm.marcaPerm.clear();
+        quenlor::shell::Quenlor::Testing::look(q).ParolaRic = key;
+        quenlor::shell::Quenlor::Testing::look(q).LemmaCorr.clear();
+        quenlor::shell::Quenlor::Testing::look(q).TradCorr.clear();
+        quenlor::shell::Quenlor::Testing::perm(q).marcaPerm.clear();
         q.permutaEl();
     }
     std::ostringstream out;
@@ -32,33 +32,33 @@ protected:
 TEST_F(PermutaEl, AReorderingThatIsAnEntryIsFoundAndMarked) {
     fill({"bianca=white", "casa bianca=white house", "casa=house"});
     run("2", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "casa bianca");
-    EXPECT_EQ(q.look.TradCorr, "white house");
-    EXPECT_EQ(q.perm.marcaPerm, "\xB2 ");
-    EXPECT_EQ(q.look.ParolaRic, "casa bianca");  // the last ordering tried
-    EXPECT_EQ(q.perm.parolePerm[1], "bianca ");
-    EXPECT_EQ(q.perm.permVoc, "");
+    EXPECT_EQ(q.lookup().LemmaCorr, "casa bianca");
+    EXPECT_EQ(q.lookup().TradCorr, "white house");
+    EXPECT_EQ(q.permutation().marcaPerm, "\xB2 ");
+    EXPECT_EQ(q.lookup().ParolaRic, "casa bianca");  // the last ordering tried
+    EXPECT_EQ(q.permutation().parolePerm[1], "bianca ");
+    EXPECT_EQ(q.permutation().permVoc, "");
 
     // The limit in Text3: a run longer than it, or no number, is not permuted.
     run("2", "bianca casa x");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.look.ParolaRic, "bianca casa x");
+    EXPECT_EQ(q.lookup().LemmaCorr, "");
+    EXPECT_EQ(q.lookup().ParolaRic, "bianca casa x");
     run("", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.perm.marcaPerm, "");
+    EXPECT_EQ(q.lookup().LemmaCorr, "");
+    EXPECT_EQ(q.permutation().marcaPerm, "");
     // One word is never a success, the run in its own order neither.
     run("5", "casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
+    EXPECT_EQ(q.lookup().LemmaCorr, "");
     run("5", "casa bianca");
-    EXPECT_EQ(q.look.LemmaCorr, "");
+    EXPECT_EQ(q.lookup().LemmaCorr, "");
 }
 
 TEST_F(PermutaEl, TheLastOrderingFoundWins) {
     fill({"b a c=first", "c a b=second", "x=y"});
     run("3", "a b c");
-    EXPECT_EQ(q.look.LemmaCorr, "c a b");  // index "312" comes after "213"
-    EXPECT_EQ(q.look.TradCorr, "second");
-    EXPECT_EQ(q.look.ParolaRic, "c b a");
+    EXPECT_EQ(q.lookup().LemmaCorr, "c a b");  // index "312" comes after "213"
+    EXPECT_EQ(q.lookup().TradCorr, "second");
+    EXPECT_EQ(q.lookup().ParolaRic, "c b a");
 }
 
 TEST_F(PermutaEl, ANotatedLemmaIsNotAnExactFind) {
@@ -66,6 +66,6 @@ TEST_F(PermutaEl, ANotatedLemmaIsNotAnExactFind) {
     // not the ordering itself, so it is no success.
     fill({"casa bianca(sf)=white house", "casa=house"});
     run("2", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.look.IndVoc, 1);  // the search itself did find it
+    EXPECT_EQ(q.lookup().LemmaCorr, "");
+    EXPECT_EQ(q.lookup().IndVoc, 1);  // the search itself did find it
 }

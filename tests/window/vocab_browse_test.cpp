@@ -101,10 +101,10 @@ TEST_F(Browse, TypeAheadPageStaysOnTheScrollBar) {
     } cases[] = {{0, 1},        {999, 1},      {1000, 2},    {1999, 2},
                  {499999, 500}, {500000, 500}, {999999, 500}};
     for (auto c : cases) {
-        q.look.IndVoc = c.indVoc;
+        quenlor::shell::Quenlor::Testing::look(q).IndVoc = c.indVoc;
         for (int key : {int('x'), 13}) q.keyEvent("ListaVocaboli", key);
         EXPECT_EQ(q.c("VScroll1").position(), c.position) << c.indVoc;
-        EXPECT_EQ(q.look.ParolaRic, "");
+        EXPECT_EQ(q.lookup().ParolaRic, "");
     }
 }
 
