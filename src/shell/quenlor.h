@@ -121,16 +121,8 @@ public:
     void emptyTable();
     // Appends at TotVoc + 1; refuses with a message past kMaxEntries.
     bool appendEntry(std::string entry);
-    // The message that refuses an addition past kMaxEntries.
-    void tableFull();
     // The message that refuses a change past the store's 4 GiB of entries.
     void storeFull();
-    // Every way into the table and the fragment list asks this first: true
-    // when `line` fits a line of its file in `encoding` (vocab::lineFits);
-    // otherwise a message names the limit and it is false. `what` is
-    // "vocabolo" or "frammento".
-    bool fitsLine(const std::string& line, text::Encoding encoding, const char* what);
-    std::string pronunciationPath(bool inverted) const;
 
     void aprifile_Click();
     void EsegOrd_Click();
@@ -232,13 +224,6 @@ public:
     void Timer1_Timer();
     // The close button: Cancel becomes 1 to keep the window open.
     void Form_QueryUnload(int& Cancel);
-    // What leaving and opening another vocabulary ask while changes are
-    // unsaved: save? Sì saves (and, when nothing was saved, asks
-    // `ifNotSaved`, Yes going on), No goes on without saving, Annulla stays.
-    // True when the caller may go on.
-    bool mayDropChanges(const std::string& ifNotSaved);
-    // mayDropChanges with the question of leaving.
-    bool mayLeave();
     void impoststamp_Click();
     void prefstamp_Click();
     void Stampa_Click();
@@ -258,10 +243,6 @@ public:
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
-    // The line commands tradImm, tradVoc and RicerPar: the mode command for
-    // the menu item `name`, then the translation line shown (with its
-    // caption) while the item is checked, hidden otherwise.
-    void lineModeCommand(const std::string& name);
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
@@ -277,6 +258,41 @@ public:
     // The same for `list`, the fragments of the direction `inverted`, which
     // it sorts and reloads in place.
     bool ScriviPronuncia(bool inverted, std::vector<std::string>& list);
+
+    // ---- Vocabulary store: saving, browsing, direction (src/vocab)
+    void OrdinamentoVocab();
+    void aggiuntaVoc();
+    void SelScrol();
+    void InvTrad();
+
+    // Shared helpers of the routines.
+    // A command edited entries or fragments: VocModificato = 1.
+    void markEdited() { VocModificato = 1; }
+    // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
+    std::string throughFrase(Routine pass, std::string text);
+    void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
+    void applyColumnLayout(bool expanded);
+    MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                  const std::string& title = {});
+    // The start of every mode command: its name into ComandoAttivo, Azzera
+    // (which leaves that item alone), then its check mark flipped; true when
+    // it is now checked.
+    bool modeCommand(const std::string& name);
+
+private:
+    // Helpers of the routines.
+    // The message that refuses an addition past kMaxEntries.
+    void tableFull();
+    // Every way into the table and the fragment list asks this first: true
+    // when `line` fits a line of its file in `encoding` (vocab::lineFits);
+    // otherwise a message names the limit and it is false. `what` is
+    // "vocabolo" or "frammento".
+    bool fitsLine(const std::string& line, text::Encoding encoding, const char* what);
+    std::string pronunciationPath(bool inverted) const;
+    void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5
+    void restoreGestText();
+    // Error-trap message: prefix + the system's description, stop icon, OK.
+    void errorBox(const std::string& prefix, const std::string& description);
     // ListPron takes the list of the direction `inverted`: its held edits, or
     // else `read` (its file's lines, with the file's stamp then). The list
     // shown so far is held for its direction when it has unsaved edits.
@@ -290,16 +306,6 @@ public:
     bool changesUnsaved();
     // The encoding the fragment file of the direction `inverted` is written in.
     text::Encoding fragmentEncoding(bool inverted);
-
-    // ---- Vocabulary store: saving, browsing, direction (src/vocab)
-    void OrdinamentoVocab();
-    void aggiuntaVoc();
-    void SelScrol();
-    void InvTrad();
-    // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
-    void returnToNormalDirection();
-    // The file title of FileVoc without its last four characters.
-    std::string vocabularyName() const;
     // The fragment block of the save, for the direction shown and, with
     // `bothDirections`, for the other one when it holds edits; reports its
     // own failure.
@@ -311,26 +317,21 @@ public:
     // agrees to write `contents` ("i vocaboli", "i frammenti") over it. On
     // No the save counts as failed.
     bool mayOverwrite(const std::string& path, const vocab::FileStamp& stamp, const char* contents);
-
-    // Shared helpers of the routines.
-    // A command edited entries or fragments: VocModificato = 1.
-    void markEdited() { VocModificato = 1; }
-    // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
-    std::string throughFrase(Routine pass, std::string text);
-    void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
-    void applyColumnLayout(bool expanded);
-    void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5
-    void restoreGestText();
-    MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                  const std::string& title = {});
-    // Error-trap message: prefix + the system's description, stop icon, OK.
-    void errorBox(const std::string& prefix, const std::string& description);
-    // The start of every mode command: its name into ComandoAttivo, Azzera
-    // (which leaves that item alone), then its check mark flipped; true when
-    // it is now checked.
-    bool modeCommand(const std::string& name);
-
-private:
+    // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
+    void returnToNormalDirection();
+    // The file title of FileVoc without its last four characters.
+    std::string vocabularyName() const;
+    // The line commands tradImm, tradVoc and RicerPar: the mode command for
+    // the menu item `name`, then the translation line shown (with its
+    // caption) while the item is checked, hidden otherwise.
+    void lineModeCommand(const std::string& name);
+    // What leaving and opening another vocabulary ask while changes are
+    // unsaved: save? Sì saves (and, when nothing was saved, asks
+    // `ifNotSaved`, Yes going on), No goes on without saving, Annulla stays.
+    // True when the caller may go on.
+    bool mayDropChanges(const std::string& ifNotSaved);
+    // mayDropChanges with the question of leaving.
+    bool mayLeave();
     // The variable table of the script's `var` (src/shell/variables.cpp)
     // names every variable once.
     friend struct VariableTable;
