@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 
 using namespace quenlor;
@@ -46,9 +47,9 @@ const std::vector<Line>& text() {
         auto& q = window();
         std::vector<Line> out;
         for (const auto& l : bench::generateText(vocabulary(), bench::sized(2000, 20))) {
-            q.line.frase = l;
+            quenlor::shell::Quenlor::Testing::line(q).frase = l;
             q.FormString();
-            out.push_back({l, q.line.frase});
+            out.push_back({l, q.lineStrings().frase});
         }
         return out;
     }();
@@ -60,7 +61,7 @@ void loadWindow() {
     if (done) return;
     auto& q = window();
     const auto& v = vocabulary();
-    q.Vocaboli.assign(v);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(v);
     done = true;
 }
 
@@ -109,10 +110,10 @@ void RicerRandom(benchmark::State& state) {
     for (auto _ : state) {
         translated = 0;
         for (const auto& l : lines) {
-            q.line.fraseOrig = l.original;
-            q.line.fraseTrad = l.canonical;
+            quenlor::shell::Quenlor::Testing::line(q).fraseOrig = l.original;
+            quenlor::shell::Quenlor::Testing::line(q).fraseTrad = l.canonical;
             q.RicerRandom();
-            translated += q.line.fraseTrad.size();
+            translated += q.lineStrings().fraseTrad.size();
         }
     }
     q.c("applSom").setChecked(false);

@@ -17,6 +17,7 @@
 #include "bench_data.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/lines.h"
 #include "vocab/entry.h"
 
@@ -48,7 +49,7 @@ struct Window {
     Quenlor q{platform};
     void load() {
         const auto& v = vocabulary();
-        q.Vocaboli.assign(std::span(v).first(size_t(kEntries)));
+        quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::span(v).first(size_t(kEntries)));
     }
 };
 
@@ -95,7 +96,7 @@ void runComGest(benchmark::State& state, const char* mode, const std::string& li
         w.q.c("TestoGest1").setText(lines);
         state.ResumeTiming();
         w.q.ComGest_Click();
-        benchmark::DoNotOptimize(w.q.TotVoc);
+        benchmark::DoNotOptimize(w.q.vocabulary().count());
     }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
@@ -113,9 +114,9 @@ void runMapBaseline(benchmark::State& state, const std::string& lines) {
     const auto panel = quenlor::text::splitLines(lines);
     for (auto _ : state) {
         std::unordered_map<std::string_view, int32_t> lemmas;
-        lemmas.reserve(static_cast<size_t>(w.q.TotVoc));
-        for (int32_t i = 1; i <= w.q.TotVoc; ++i)
-            lemmas.emplace(quenlor::vocab::splitEntry(w.q.Vocaboli[i]).lemma, i);
+        lemmas.reserve(static_cast<size_t>(w.q.vocabulary().count()));
+        for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
+            lemmas.emplace(quenlor::vocab::splitEntry(w.q.vocabulary()[i]).lemma, i);
         int32_t found = 0;
         for (const auto& l : panel) found += lemmas.count(quenlor::vocab::splitEntry(l).lemma);
         benchmark::DoNotOptimize(found);
@@ -165,9 +166,9 @@ void BM_BaselineFindInPlace(benchmark::State& state) {
     w.load();
     for (auto _ : state) {
         int32_t found = 0;
-        for (int32_t i = 1; i <= w.q.TotVoc; ++i)
-            found += std::string_view(w.q.Vocaboli[i])
-                         .substr(w.q.Vocaboli[i].find('=') + 1)
+        for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
+            found += std::string_view(w.q.vocabulary()[i])
+                         .substr(w.q.vocabulary()[i].find('=') + 1)
                          .find(kSearched) != std::string_view::npos;
         benchmark::DoNotOptimize(found);
     }
@@ -191,7 +192,7 @@ std::vector<std::string> textLines() {
 
 void BM_FormAnalisi(benchmark::State& state) {
     Window w;
-    w.q.PercorsoVoc = quenlor::bench::scratchFolder() + "/";
+    quenlor::shell::Quenlor::Testing::PercorsoVoc(w.q) = quenlor::bench::scratchFolder() + "/";
     quenlor::bench::writeScratchFile("ImpostaSost.txt", {"ca=ka", "gli=li", "chi=ki", "qua=kua"});
     w.q.c("elimPar").setChecked(true);
     std::string text;

@@ -12,6 +12,7 @@
 #include "ratio_report.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/lines.h"
 
 namespace {
@@ -35,13 +36,14 @@ void BM_RiorVoc(benchmark::State& state) {
     quenlor::shell::Quenlor q(platform);
     platform.queue(FileAnswer{path});
     q.aprifile_Click();
-    if (q.TotVoc != kEntries) state.SkipWithError("vocabulary not loaded");
+    if (q.vocabulary().count() != kEntries) state.SkipWithError("vocabulary not loaded");
     for (auto _ : state) {
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         platform.queue(MsgAnswer::Yes);
         q.riorVoc_Click();
         out.str("");
-        if (q.SalvataggioFallito || q.TotVoc != kEntries) state.SkipWithError("save failed");
+        if (q.saveFailed() || q.vocabulary().count() != kEntries)
+            state.SkipWithError("save failed");
     }
     state.SetItemsProcessed(state.iterations() * kEntries);
 }

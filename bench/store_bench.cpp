@@ -61,7 +61,7 @@ void RicGram(benchmark::State& state) {
     shell::Quenlor q(platform);
     load(q, platform, state.range(0));
     state.SetLabel(kShapes[state.range(0)]);
-    if (q.TotVoc != kEntries) state.SkipWithError("not opened");
+    if (q.vocabulary().count() != kEntries) state.SkipWithError("not opened");
     for (auto _ : state) {
         q.click("ricGram");
         state.PauseTiming();
@@ -79,7 +79,7 @@ void FormFrasi(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         load(q, platform, state.range(0));
-        if (q.TotVoc != kEntries) state.SkipWithError("not opened");
+        if (q.vocabulary().count() != kEntries) state.SkipWithError("not opened");
         state.ResumeTiming();
         q.click("formFrasi");
     }

@@ -16,6 +16,7 @@
 #include "creation/new_vocabulary.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
 #include "vocab/entry.h"
@@ -73,7 +74,8 @@ void TouchPass(benchmark::State& state) {
     auto& q = window().q;
     for (auto _ : state) {
         int32_t n = 0;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) n += q.Vocaboli[i].find('=') != std::string::npos;
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
+            n += q.vocabulary()[i].find('=') != std::string::npos;
         benchmark::DoNotOptimize(n);
     }
 }
@@ -84,8 +86,8 @@ void CompareTranslationsPass(benchmark::State& state) {
     const std::string fixed = "casa";
     for (auto _ : state) {
         int32_t n = 0;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
-            const std::string_view e = q.Vocaboli[i];
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
+            const std::string_view e = q.vocabulary()[i];
             size_t p = e.find('=');
             n += p != std::string::npos && e.compare(p + 1, std::string::npos, fixed) == 0;
         }
@@ -120,8 +122,8 @@ void AlikePlain(benchmark::State& state) {
     auto& q = window().q;
     for (auto _ : state) {
         std::string out;
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
-            const std::string_view e = q.Vocaboli[i];
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
+            const std::string_view e = q.vocabulary()[i];
             const size_t p = e.find('=');
             if (p == std::string_view::npos || p == 0) continue;
             const std::string_view lemma = e.substr(0, p), translation = e.substr(p + 1);
@@ -136,7 +138,8 @@ BENCHMARK(AlikePlain)->Unit(benchmark::kMillisecond);
 
 // The pages that hold the table, as the scroll bar steps through them.
 int tablePages(const shell::Quenlor& q) {
-    return std::min(shell::Quenlor::kScrollMax, (q.TotVoc + q.DimPagina - 1) / q.DimPagina);
+    return std::min(shell::Quenlor::kScrollMax,
+                    (q.vocabulary().count() + q.pageSize() - 1) / q.pageSize());
 }
 
 // The duplicate mode over the whole table: switched on, then every page
@@ -167,9 +170,10 @@ void DuplicatePagesPlain(benchmark::State& state) {
     for (auto _ : state) {
         size_t pairs = 0;
         for (int p = 1; p <= pages; ++p) {
-            const int32_t first = (p - 1) * q.DimPagina + 1;
+            const int32_t first = (p - 1) * q.pageSize() + 1;
             rows.clear();
-            for (int32_t i = first; i <= first + q.DimPagina; ++i) rows.emplace_back(q.Vocaboli[i]);
+            for (int32_t i = first; i <= first + q.pageSize(); ++i)
+                rows.emplace_back(q.vocabulary()[i]);
             marked.assign(rows.size(), 0);
             std::string_view prev;
             bool prevHas = false;
@@ -221,7 +225,7 @@ void WriteLinesBaseline(benchmark::State& state, const std::vector<std::string_v
 void WriteTableBaseline(benchmark::State& state) {
     auto& w = window();
     std::vector<std::string_view> lines;
-    for (int32_t i = 1; i <= w.q.TotVoc; ++i) lines.push_back(w.q.Vocaboli[i]);
+    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i) lines.push_back(w.q.vocabulary()[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteTableBaseline)->Unit(benchmark::kMillisecond);
@@ -244,9 +248,9 @@ void WriteExtractBaseline(benchmark::State& state) {
     for (bool& b : all.words) b = true;
     all.notations = all.dropRepeated = true;
     std::vector<std::string_view> lines;
-    for (int32_t i = 1; i <= w.q.TotVoc; ++i)
-        if (creation::selectEntry(w.q.Vocaboli[i], w.q.Vocaboli[i - 1], all))
-            lines.push_back(w.q.Vocaboli[i]);
+    for (int32_t i = 1; i <= w.q.vocabulary().count(); ++i)
+        if (creation::selectEntry(w.q.vocabulary()[i], w.q.vocabulary()[i - 1], all))
+            lines.push_back(w.q.vocabulary()[i]);
     WriteLinesBaseline(state, lines, w.folder + "baseline.txt");
 }
 BENCHMARK(WriteExtractBaseline)->Unit(benchmark::kMillisecond);
@@ -279,9 +283,9 @@ BENCHMARK(Command1)->Unit(benchmark::kMillisecond);
 std::vector<std::string> formTable(int shape) {
     const auto& q = window().q;
     std::vector<std::string> t;
-    for (int32_t i = 0; i <= q.TotVoc; ++i) t.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 0; i <= q.vocabulary().count(); ++i) t.emplace_back(q.vocabulary()[i]);
     if (shape == 1) {
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
             std::string& e = t[i];
             switch (i % 4) {
                 case 0:
@@ -315,14 +319,14 @@ const std::vector<std::string>& sortedTable() {
 }
 
 bool sameTable(const shell::Quenlor& q, const std::vector<std::string>& t) {
-    if (static_cast<size_t>(q.TotVoc) + 1 != t.size()) return false;
-    for (int32_t i = 1; i <= q.TotVoc; ++i)
-        if (q.Vocaboli[i] != t[i]) return false;
+    if (static_cast<size_t>(q.vocabulary().count()) + 1 != t.size()) return false;
+    for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
+        if (q.vocabulary()[i] != t[i]) return false;
     return true;
 }
 
 void putTable(shell::Quenlor& q, const std::vector<std::string>& t) {
-    q.Vocaboli.assign(std::span(t).subspan(1));
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::span(t).subspan(1));
 }
 
 void FormFrasi(benchmark::State& state) {
@@ -369,9 +373,10 @@ void FormRewritePlain(benchmark::State& state) {
         state.PauseTiming();
         putTable(q, input);
         state.ResumeTiming();
-        for (int32_t i = 1; i <= q.TotVoc; ++i) {
-            plainForm(q.Vocaboli[i], formed);
-            if (formed != q.Vocaboli[i]) q.Vocaboli.set(i, formed);
+        for (int32_t i = 1; i <= q.vocabulary().count(); ++i) {
+            plainForm(q.vocabulary()[i], formed);
+            if (formed != q.vocabulary()[i])
+                quenlor::shell::Quenlor::Testing::Vocaboli(q).set(i, formed);
         }
         state.PauseTiming();
         if (!sameTable(q, sorted)) state.SkipWithError("not the table in form");

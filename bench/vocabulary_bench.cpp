@@ -75,7 +75,7 @@ void OpenAprifile(benchmark::State& state) {
     shell::Quenlor q(platform);
     for (auto _ : state) {
         q.click("aprifile");
-        if (q.TotVoc != kEntries || q.c("ListPron").count() != 60)
+        if (q.vocabulary().count() != kEntries || q.c("ListPron").count() != 60)
             state.SkipWithError("open failed");
     }
 }
@@ -160,7 +160,7 @@ int openAndMeasure(const char* path) {
     if (std::strcmp(path, "-") != 0) {
         platform.nextFile = path;
         q.click("aprifile");
-        if (q.TotVoc != kEntries) return 1;
+        if (q.vocabulary().count() != kEntries) return 1;
     }
     std::printf("%ld\n", residentHighWater());
     return 0;

@@ -6,6 +6,7 @@
 
 #include "fuzz_support.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ quenlor::shell::Quenlor& window() {
     static quenlor_fuzz::QuietPlatform platform;
     static auto q = [] {
         auto w = std::make_unique<quenlor::shell::Quenlor>(platform);
-        for (const char* e : kEntries) w->Vocaboli.append(e);
+        for (const char* e : kEntries) quenlor::shell::Quenlor::Testing::Vocaboli(*w).append(e);
         return w;
     }();
     return *q;
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using Q = quenlor::shell::Quenlor;
     if (q.c("fileFor").checked()) line = q.throughFrase(&Q::FormattaTesto, line);
     if (q.c("FilTest").checked()) line = q.throughFrase(&Q::Filtro, line);
-    q.line.fraseTrad = q.throughFrase(&Q::FormString, line);
+    quenlor::shell::Quenlor::Testing::line(q).fraseTrad = q.throughFrase(&Q::FormString, line);
     q.RicerRandom();
     return 0;
 }

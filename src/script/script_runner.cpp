@@ -192,7 +192,7 @@ private:
             need(2, 3, "voc I [J]");
             int32_t i = slot(w(1)), j = words_.size() == 3 ? slot(w(2)) : i;
             for (int32_t k = i; k <= j; ++k)
-                out_ << "Vocaboli(" << k << ")=" << quote(std::string(q_.Vocaboli[k])) << '\n';
+                out_ << "Vocaboli(" << k << ")=" << quote(std::string(q_.vocabulary()[k])) << '\n';
         } else if (cmd == "file") {
             file();
         } else if (cmd == "expect") {
@@ -345,7 +345,7 @@ private:
             check("var " + w(2), w(3), variable(w(2)).second);
         } else if (what == "voc") {
             need(4, 4, "expect voc I VALUE");
-            check("voc " + w(2), w(3), text::toUtf8(q_.Vocaboli[slot(w(2))]));
+            check("voc " + w(2), w(3), text::toUtf8(q_.vocabulary()[slot(w(2))]));
         } else if (what == "file") {
             need(4, 5, "expect file PATH VALUE|missing [utf8]");
             auto content = fileContent(w(2));

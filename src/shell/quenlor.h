@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,58 +81,48 @@ public:
     using Routine = void (Quenlor::*)();
     Routine clickRoutine(const std::string& name) const;
 
-    // ---- Vocabulary store: the entries, their count (TotVoc) and the file
-    // they came from (FileVoc, with its stamp, encoding and whether the
-    // load stopped at the limit). Every change goes through the store.
-    vocab::Store Vocaboli;
-    const int32_t& TotVoc = Vocaboli.countVariable();
-    const std::string& FileVoc = Vocaboli.path();
-    int DimPagina = 1000;
-    int InizioPag[1001] = {};
-    int FinePag[1001] = {};
-    std::string PercorsoVoc;
-    // VocModificato is the window's mark of edits that a save writes:
-    // commands that edit entries or fragments set it, whether or not they
-    // changed one; the fragments-only save clears it. Vocaboli.modified()
-    // tells whether entries changed since they were read or written.
-    int VocModificato = 0, DaOrdinare = 0, InvertiVoc = 0;
-
-    // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
-    // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
-    // similarity match). The engine reads and writes it in place.
-    engine::Random::LookupRecord look;
-    // ---- Permutation state of permutaEl: the words of the last run
-    // permuted (parolePerm 1..10), its last find (permVoc, permTrad) and
-    // marcaPerm ("² " after a reordering).
-    engine::PermutationState perm;
-    // ---- Working strings of one line
-    LineStrings line;
-
-    // ---- Window state
-    std::string ComandoAttivo;
-    int VistaEspansa = 0;
+    // ---- What outside code reads of the window's state (the script's
+    // variables, the view, tests and benchmarks); changes go through the
+    // events and routines.
+    const vocab::Store& vocabulary() const { return Vocaboli; }
+    const LineStrings& lineStrings() const { return line; }
+    const engine::Random::LookupRecord& lookup() const { return look; }
+    const engine::PermutationState& permutation() const { return perm; }
+    // The words of the last line (parole) and its runs of words (gruppi).
+    const std::vector<std::string>& words() const { return parole; }
+    const std::vector<std::string>& runs() const { return gruppi; }
+    // The paging of the list: DimPagina entries a page, page p showing
+    // slots InizioPag[p] .. FinePag[p] (pages 1..500).
+    int pageSize() const { return DimPagina; }
+    std::span<const int> pageStarts() const { return InizioPag; }
+    std::span<const int> pageEnds() const { return FinePag; }
+    // VocModificato: the window's mark of edits that a save writes.
+    int modifiedMark() const { return VocModificato; }
+    // DaOrdinare: the table has been changed out of order since its last sort.
+    int toSort() const { return DaOrdinare; }
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched (ParolaLista).
+    const std::string& listTypeAhead() const { return ParolaLista; }
+    // Why the last ScriviPronuncia failed (ErrPronuncia).
+    const std::string& pronunciationError() const { return ErrPronuncia; }
+    // The last OrdinamentoVocab was asked to write the vocabulary and did
+    // not (SalvataggioFallito).
+    bool saveFailed() const { return SalvataggioFallito; }
+    // Test seam, for tests and benchmarks only (src/shell/quenlor_testing.h):
+    // the private state a case sets up where no event reaches it.
+    struct Testing;
+    friend struct Testing;
 
     // ---- Vocabulary store routines
     void Form_Load();
     void Quicksort(vocab::Store& list, int32_t min, int32_t max);
     void OrdinMem();
-    // Set by a routine that has just seen slots 1..TotVoc in order, right
-    // before it sorts them: that Quicksort then returns at once.
-    bool VocInOrdine = false;
     void refreshPage();  // the page of VScroll1 into ListaVocaboli
     void emptyTable();
     // Appends at TotVoc + 1; refuses with a message past kMaxEntries.
     bool appendEntry(std::string entry);
-    // The message that refuses an addition past kMaxEntries.
-    void tableFull();
     // The message that refuses a change past the store's 4 GiB of entries.
     void storeFull();
-    // Every way into the table and the fragment list asks this first: true
-    // when `line` fits a line of its file in `encoding` (vocab::lineFits);
-    // otherwise a message names the limit and it is false. `what` is
-    // "vocabolo" or "frammento".
-    bool fitsLine(const std::string& line, text::Encoding encoding, const char* what);
-    std::string pronunciationPath(bool inverted) const;
 
     void aprifile_Click();
     void EsegOrd_Click();
@@ -148,9 +139,6 @@ public:
     void ListaVocaboli_Click();
     void ListaVocaboli_MouseDown(int button, int shift, double x, double y);
     void ListaVocaboli_GotFocus();
-    // What the list's type-ahead has typed since it last gained the focus
-    // or last searched.
-    std::string ParolaLista;
     void VScroll1_Change();
     void VScroll1_Scroll();
 
@@ -236,13 +224,6 @@ public:
     void Timer1_Timer();
     // The close button: Cancel becomes 1 to keep the window open.
     void Form_QueryUnload(int& Cancel);
-    // What leaving and opening another vocabulary ask while changes are
-    // unsaved: save? Sì saves (and, when nothing was saved, asks
-    // `ifNotSaved`, Yes going on), No goes on without saving, Annulla stays.
-    // True when the caller may go on.
-    bool mayDropChanges(const std::string& ifNotSaved);
-    // mayDropChanges with the question of leaving.
-    bool mayLeave();
     void impoststamp_Click();
     void prefstamp_Click();
     void Stampa_Click();
@@ -259,32 +240,12 @@ public:
 
     // ---- Engine: look-up (the search and the edit distance live in the
     // module Random, src/engine/random.*)
-    // The words of the last line (slots 1..1000, each with its trailing
-    // blank) and its runs of words (1..10000).
-    std::vector<std::string> parole = std::vector<std::string>(1001);
-    std::vector<std::string> gruppi = std::vector<std::string>(10001);
-    // The engine of the line translation, with its working storage; bound to
-    // Vocaboli and the options anew for every line (what it learnt of the
-    // entries holds while they do not change).
-    engine::Translator translator;
-    // Set while a command translates line after line without changing the
-    // entries (file translation): the translator then keeps what it learnt
-    // of them from one line to the next instead of being handed the table
-    // anew for every line.
-    bool TabellaFerma = false;
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
-    // The line commands tradImm, tradVoc and RicerPar: the mode command for
-    // the menu item `name`, then the translation line shown (with its
-    // caption) while the item is checked, hidden otherwise.
-    void lineModeCommand(const std::string& name);
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
-    // The lines of the direction's fragment file while a command that
-    // transcribes line after line (file translation) holds them read.
-    std::optional<std::vector<std::string>> FrammentiLetti;
     void formFram();
     // Sorts ListPron, writes it to the fragment file of the direction and
     // reloads it (the fragment block of the save). On failure returns false
@@ -297,18 +258,41 @@ public:
     // The same for `list`, the fragments of the direction `inverted`, which
     // it sorts and reloads in place.
     bool ScriviPronuncia(bool inverted, std::vector<std::string>& list);
-    std::string ErrPronuncia;
-    // The fragment files of the two directions ([0] ".PRC", [1] ".PRA"): the
-    // lines as last read from or written to the file, and the file then (a
-    // save asks before writing over a file changed on disk since); while the
-    // other direction is shown, `held` keeps the direction's list when it has
-    // edits not yet written, so that a direction switch loses none.
-    struct FragmentFileState {
-        std::vector<std::string> lines;
-        vocab::FileStamp stamp;
-        std::optional<std::vector<std::string>> held;
-    };
-    FragmentFileState StatoFilePron[2];
+
+    // ---- Vocabulary store: saving, browsing, direction (src/vocab)
+    void OrdinamentoVocab();
+    void aggiuntaVoc();
+    void SelScrol();
+    void InvTrad();
+
+    // Shared helpers of the routines.
+    // A command edited entries or fragments: VocModificato = 1.
+    void markEdited() { VocModificato = 1; }
+    // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
+    std::string throughFrase(Routine pass, std::string text);
+    void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
+    void applyColumnLayout(bool expanded);
+    MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                  const std::string& title = {});
+    // The start of every mode command: its name into ComandoAttivo, Azzera
+    // (which leaves that item alone), then its check mark flipped; true when
+    // it is now checked.
+    bool modeCommand(const std::string& name);
+
+private:
+    // Helpers of the routines.
+    // The message that refuses an addition past kMaxEntries.
+    void tableFull();
+    // Every way into the table and the fragment list asks this first: true
+    // when `line` fits a line of its file in `encoding` (vocab::lineFits);
+    // otherwise a message names the limit and it is false. `what` is
+    // "vocabolo" or "frammento".
+    bool fitsLine(const std::string& line, text::Encoding encoding, const char* what);
+    std::string pronunciationPath(bool inverted) const;
+    void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5
+    void restoreGestText();
+    // Error-trap message: prefix + the system's description, stop icon, OK.
+    void errorBox(const std::string& prefix, const std::string& description);
     // ListPron takes the list of the direction `inverted`: its held edits, or
     // else `read` (its file's lines, with the file's stamp then). The list
     // shown so far is held for its direction when it has unsaved edits.
@@ -320,23 +304,8 @@ public:
     bool fragmentsUnsaved();
     // Entries or fragments changed and not yet written.
     bool changesUnsaved();
-    // Set by ScriviPronuncia once the new file has replaced the old one (a
-    // failure after that, in the reload, has changed the file).
-    bool PronunciaScritta = false;
     // The encoding the fragment file of the direction `inverted` is written in.
     text::Encoding fragmentEncoding(bool inverted);
-
-    // ---- Vocabulary store: saving, browsing, direction (src/vocab)
-    void OrdinamentoVocab();
-    void aggiuntaVoc();
-    void SelScrol();
-    void InvTrad();
-    // The last OrdinamentoVocab was asked to write the vocabulary and did not.
-    bool SalvataggioFallito = false;
-    // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
-    void returnToNormalDirection();
-    // The file title of FileVoc without its last four characters.
-    std::string vocabularyName() const;
     // The fragment block of the save, for the direction shown and, with
     // `bothDirections`, for the other one when it holds edits; reports its
     // own failure.
@@ -348,24 +317,95 @@ public:
     // agrees to write `contents` ("i vocaboli", "i frammenti") over it. On
     // No the save counts as failed.
     bool mayOverwrite(const std::string& path, const vocab::FileStamp& stamp, const char* contents);
+    // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
+    void returnToNormalDirection();
+    // The file title of FileVoc without its last four characters.
+    std::string vocabularyName() const;
+    // The line commands tradImm, tradVoc and RicerPar: the mode command for
+    // the menu item `name`, then the translation line shown (with its
+    // caption) while the item is checked, hidden otherwise.
+    void lineModeCommand(const std::string& name);
+    // What leaving and opening another vocabulary ask while changes are
+    // unsaved: save? Sì saves (and, when nothing was saved, asks
+    // `ifNotSaved`, Yes going on), No goes on without saving, Annulla stays.
+    // True when the caller may go on.
+    bool mayDropChanges(const std::string& ifNotSaved);
+    // mayDropChanges with the question of leaving.
+    bool mayLeave();
+    // The variable table of the script's `var` (src/shell/variables.cpp)
+    // names every variable once.
+    friend struct VariableTable;
 
-    // Shared helpers of the routines.
-    // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
-    std::string throughFrase(Routine pass, std::string text);
-    void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
-    void applyColumnLayout(bool expanded);
-    void putDefaultSettings(bool always);  // "2", "5", "1" into Text2, Text3, Text5
-    void restoreGestText();
-    MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                  const std::string& title = {});
-    // Error-trap message: prefix + the system's description, stop icon, OK.
-    void errorBox(const std::string& prefix, const std::string& description);
-    // The start of every mode command: its name into ComandoAttivo, Azzera
-    // (which leaves that item alone), then its check mark flipped; true when
-    // it is now checked.
-    bool modeCommand(const std::string& name);
+    // ---- Look-up record: ParolaRic (the key), LemmaCorr and TradCorr (the
+    // entry found, split), NonTrovato, IndVoc, and MarcaSom ("¹ " after a
+    // similarity match). The engine reads and writes it in place.
+    engine::Random::LookupRecord look;
+    // ---- Permutation state of permutaEl: the words of the last run
+    // permuted (parolePerm 1..10), its last find (permVoc, permTrad) and
+    // marcaPerm ("² " after a reordering).
+    engine::PermutationState perm;
+    // ---- Working strings of one line
+    LineStrings line;
+    // The words of the last line (slots 1..1000, each with its trailing
+    // blank) and its runs of words (1..10000).
+    std::vector<std::string> parole = std::vector<std::string>(1001);
+    std::vector<std::string> gruppi = std::vector<std::string>(10001);
+    // ---- Vocabulary store: the entries, their count (TotVoc) and the file
+    // they came from (FileVoc, with its stamp, encoding and whether the
+    // load stopped at the limit). Every change goes through the store.
+    vocab::Store Vocaboli;
+    const std::string& FileVoc = Vocaboli.path();
+    int DimPagina = 1000;
+    int InizioPag[1001] = {};
+    int FinePag[1001] = {};
+    std::string PercorsoVoc;
+    // TotVoc: the count of the entries, as the store keeps it.
+    const int32_t& TotVoc = Vocaboli.countVariable();
+    // VocModificato is the window's mark of edits that a save writes:
+    // commands that edit entries or fragments set it, whether or not they
+    // changed one; the fragments-only save clears it. Vocaboli.modified()
+    // tells whether entries changed since they were read or written.
+    int VocModificato = 0;
+    int DaOrdinare = 0, InvertiVoc = 0;
+    // What the list's type-ahead has typed since it last gained the focus
+    // or last searched.
+    std::string ParolaLista;
+    std::string ErrPronuncia;
+    // The last OrdinamentoVocab was asked to write the vocabulary and did not.
+    bool SalvataggioFallito = false;
+    // ---- Window state
+    std::string ComandoAttivo;
+    int VistaEspansa = 0;
+    // Set by a routine that has just seen slots 1..TotVoc in order, right
+    // before it sorts them: that Quicksort then returns at once.
+    bool VocInOrdine = false;
+    // The engine of the line translation, with its working storage; bound to
+    // Vocaboli and the options anew for every line (what it learnt of the
+    // entries holds while they do not change).
+    engine::Translator translator;
+    // Set while a command translates line after line without changing the
+    // entries (file translation): the translator then keeps what it learnt
+    // of them from one line to the next instead of being handed the table
+    // anew for every line.
+    bool TabellaFerma = false;
+    // The lines of the direction's fragment file while a command that
+    // transcribes line after line (file translation) holds them read.
+    std::optional<std::vector<std::string>> FrammentiLetti;
+    // The fragment files of the two directions ([0] ".PRC", [1] ".PRA"): the
+    // lines as last read from or written to the file, and the file then (a
+    // save asks before writing over a file changed on disk since); while the
+    // other direction is shown, `held` keeps the direction's list when it has
+    // edits not yet written, so that a direction switch loses none.
+    struct FragmentFileState {
+        std::vector<std::string> lines;
+        vocab::FileStamp stamp;
+        std::optional<std::vector<std::string>> held;
+    };
+    FragmentFileState StatoFilePron[2];
+    // Set by ScriviPronuncia once the new file has replaced the old one (a
+    // failure after that, in the reload, has changed the file).
+    bool PronunciaScritta = false;
 
-private:
     void buildControls();
 
     Platform& platform_;

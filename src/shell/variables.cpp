@@ -12,7 +12,14 @@ namespace {
         name, true, [](const Quenlor& q) { return std::to_string(expr); } \
     }
 
-const WindowVariable kVariables[] = {
+}  // namespace
+
+// A friend of the window: the table reads its private state.
+struct VariableTable {
+    static const WindowVariable kVariables[];
+};
+
+const WindowVariable VariableTable::kVariables[] = {
     NUMBER("TotVoc", q.TotVoc),
     TEXT("FileVoc", q.FileVoc),
     TEXT("PercorsoVoc", q.PercorsoVoc),
@@ -42,14 +49,12 @@ const WindowVariable kVariables[] = {
 #undef TEXT
 #undef NUMBER
 
-}  // namespace
-
 std::span<const WindowVariable> windowVariables() {
-    return kVariables;
+    return VariableTable::kVariables;
 }
 
 const WindowVariable* findVariable(std::string_view name) {
-    for (const auto& v : kVariables)
+    for (const auto& v : VariableTable::kVariables)
         if (name == v.name) return &v;
     return nullptr;
 }

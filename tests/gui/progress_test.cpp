@@ -41,7 +41,7 @@ void ProgressTest::cancellingAFileTranslation() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     platform.queueFileAnswer(qt::fromQt(dir.filePath(QStringLiteral("itaing.voc"))));
     logic.aprifile_Click();
-    QCOMPARE(logic.TotVoc > 0, true);
+    QCOMPARE(logic.vocabulary().count() > 0, true);
 
     // The progress shows at once here; once it has passed 30 % the user
     // presses its cancel button.

@@ -28,6 +28,7 @@
 #include "qt/qt_text.h"
 #include "shell/menu_table.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 
 using namespace quenlor;
@@ -200,11 +201,11 @@ void WindowTest::keysAndMouseReachTheRoutines() {
     list->setFocus();
     QTest::keyClicks(list, QStringLiteral("ca"));
     type(list, QString::fromUtf8("€Ж"));
-    QCOMPARE(s.logic->ParolaLista, std::string("ca\x80?"));
-    s.logic->ParolaLista.clear();
+    QCOMPARE(s.logic->listTypeAhead(), std::string("ca\x80?"));
+    quenlor::shell::Quenlor::Testing::ParolaLista(*s.logic).clear();
     QTest::keyClicks(list, QStringLiteral("cas"));
     QTest::keyClick(list, Qt::Key_Return);
-    QVERIFY(s.logic->ParolaLista.empty());
+    QVERIFY(s.logic->listTypeAhead().empty());
     QList<int> want, got;
     for (int row = 1; row < list->count(); ++row)
         if (list->item(row)->text().startsWith(QLatin1String("cas"))) want << row;
@@ -231,12 +232,12 @@ void WindowTest::keysAndMouseReachTheRoutines() {
 
     // In the duplicate mode any press deletes the row under the pointer.
     s.c("RicDopCom").setChecked(true);
-    QVERIFY(!s.logic->Vocaboli[6].empty());
+    QVERIFY(!s.logic->vocabulary()[6].empty());
     QTest::mouseClick(list->viewport(), Qt::RightButton, {},
                       list->visualItemRect(list->item(5)).center());
     QCOMPARE(list->item(5)->text(), QString());
-    QVERIFY(s.logic->Vocaboli[6].empty());  // row 5 of the first page
-    QCOMPARE(list->item(4)->text(), qt::toQt(std::string(s.logic->Vocaboli[5])));
+    QVERIFY(s.logic->vocabulary()[6].empty());  // row 5 of the first page
+    QCOMPARE(list->item(4)->text(), qt::toQt(std::string(s.logic->vocabulary()[5])));
     s.c("RicDopCom").setChecked(false);
 
     // The text box of "traduzione testo": typed text is stored in Windows-1252
@@ -319,7 +320,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QCOMPARE(msgIcon, QMessageBox::Critical);
     QCOMPARE(msgButtons, QStringList({"OK"}));
     QCOMPARE(list->item(1)->text(), QString::fromUtf8("città=city"));
-    QCOMPARE(s.logic->Vocaboli[2], std::string("citt\xE0=city"));
+    QCOMPARE(s.logic->vocabulary()[2], std::string("citt\xE0=city"));
 
     // Cancel (Annulla) keeps the entry; an empty answer with OK deletes it.
     for (bool cancel : {true, false}) {
@@ -335,7 +336,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
         QVERIFY(s.answers.empty());
-        QCOMPARE(s.logic->Vocaboli[2], cancel ? std::string("citt\xE0=city") : std::string());
+        QCOMPARE(s.logic->vocabulary()[2], cancel ? std::string("citt\xE0=city") : std::string());
         QCOMPARE(list->item(1)->text(), cancel ? QString::fromUtf8("città=city") : QString());
     }
 
@@ -353,7 +354,7 @@ void WindowTest::dialogsAnsweredInTheWindow() {
     QVERIFY(clickMenu(s, "indice", "esci"));
     QCOMPARE(msgButtons, QStringList({"Annulla", "No", QString::fromUtf8("Sì")}));
     QCOMPARE(msgIcon, QMessageBox::Warning);
-    QCOMPARE(msgTitle, qt::toQt(s.logic->look.TradCorr + "   Attenzione !!"));
+    QCOMPARE(msgTitle, qt::toQt(s.logic->lookup().TradCorr + "   Attenzione !!"));
     QVERIFY(s.logic->ended());
     QTRY_VERIFY(!s.window->isVisible());
 }
@@ -557,10 +558,10 @@ void WindowTest::advancedPanelLayouts() {
         for (QAbstractButton* b : box->buttons())
             if (b->text() == QString::fromUtf8("Sì")) b->click();
     });
-    const int32_t before = s.logic->TotVoc;
+    const int32_t before = s.logic->vocabulary().count();
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(s.answers.empty());
-    QCOMPARE(s.logic->TotVoc, before + 1);
+    QCOMPARE(s.logic->vocabulary().count(), before + 1);
     QVERIFY(left->toPlainText().isEmpty());
     QVERIFY(right->toPlainText().isEmpty());
 }

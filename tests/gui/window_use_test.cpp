@@ -278,7 +278,7 @@ void WindowUseTest::typeAheadStartsAfreshWithTheFocus() {
     QTRY_VERIFY(other->hasFocus());
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, QPoint(5, 5));
     QTRY_VERIFY(list->hasFocus());
-    QCOMPARE(s.logic->ParolaLista, std::string());
+    QCOMPARE(s.logic->listTypeAhead(), std::string());
     QTest::keyClicks(list, QStringLiteral("gatto"));
     QTest::keyClick(list, Qt::Key_Return);
     QStringList selected;
@@ -416,7 +416,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
         });
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
-        QCOMPARE(s.logic->VocModificato, 1);
+        QCOMPARE(s.logic->modifiedMark(), 1);
     };
     QString question;
     QStringList buttons;
@@ -451,7 +451,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
     s.answers.push_back(press(""));
     QVERIFY(!s.window->close());
     QVERIFY(s.window->isVisible());
-    QCOMPARE(s.logic->VocModificato, 1);
+    QCOMPARE(s.logic->modifiedMark(), 1);
 
     // Yes saves (after the save's own question) and closes.
     s.answers.push_back(press("Sì"));

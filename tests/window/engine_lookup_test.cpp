@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "shell/quenlor_testing.h"
 #include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
@@ -20,10 +21,10 @@ protected:
         return translate(line);
     }
     std::string translate(const std::string& line, const std::string& original = {}) {
-        q.line.fraseTrad = line;
-        q.line.fraseOrig = original.empty() ? line : original;
+        quenlor::shell::Quenlor::Testing::line(q).fraseTrad = line;
+        quenlor::shell::Quenlor::Testing::line(q).fraseOrig = original.empty() ? line : original;
         q.RicerRandom();
-        return q.line.fraseTrad;
+        return q.lineStrings().fraseTrad;
     }
 };
 
@@ -33,17 +34,17 @@ TEST_F(Lookup, LongestRunsFirstAndEveryOccurrence) {
     fill({"buon giorno=good morning", "buon=good", "casa=house", "giorno=day", "la=the"});
     EXPECT_EQ(working("buon giorno"), " GOOD MORNING ");
     // The longer run covered the line: the loop stopped there.
-    EXPECT_EQ(q.look.ParolaRic, "buon giorno");
-    EXPECT_EQ(q.look.LemmaCorr, " buon giorno ");
-    EXPECT_EQ(q.look.TradCorr, " GOOD MORNING ");
-    EXPECT_EQ(q.look.NonTrovato, 0);
+    EXPECT_EQ(q.lookup().ParolaRic, "buon giorno");
+    EXPECT_EQ(q.lookup().LemmaCorr, " buon giorno ");
+    EXPECT_EQ(q.lookup().TradCorr, " GOOD MORNING ");
+    EXPECT_EQ(q.lookup().NonTrovato, 0);
     EXPECT_EQ(working("la casa la casa"), " THE HOUSE THE HOUSE ");
     EXPECT_EQ(working("una casa rossa"), " una HOUSE rossa ");  // whole words only
     EXPECT_EQ(working("casale"), " casale ");
     EXPECT_EQ(working("Buon GIORNO"), " GOOD MORNING ");  // the line is lowered first
-    EXPECT_EQ(q.parole[1], " ");
-    EXPECT_EQ(q.parole[2], "buon ");
-    EXPECT_EQ(q.parole[4], "");
+    EXPECT_EQ(q.words()[1], " ");
+    EXPECT_EQ(q.words()[2], "buon ");
+    EXPECT_EQ(q.words()[4], "");
 
     q.c("EvidTest").setChecked(false);
     EXPECT_EQ(translate(""), "");
@@ -63,12 +64,12 @@ TEST_F(Lookup, NotationsProperNamesAndMarkers) {
     q.c("applSom").setChecked(true);
     q.c("Text2").setText("1");
     EXPECT_EQ(working("cassa"), " HOUSE \xB9 ");
-    EXPECT_EQ(q.look.MarcaSom, "");  // taken by the placement
+    EXPECT_EQ(q.lookup().MarcaSom, "");  // taken by the placement
     q.c("Text2").setText("");
     EXPECT_EQ(working("cassa"), " cassa ");
     q.c("applSom").setChecked(false);
 
-    q.line.separatoreSez = "| ";
+    quenlor::shell::Quenlor::Testing::line(q).separatoreSez = "| ";
     EXPECT_EQ(working("bello albero"), " NICE | TREE | ");
 }
 
@@ -98,7 +99,7 @@ TEST_F(Lookup, LiteralTranslationLimitsTheRuns) {
                                            {"21", " a b c d e"}}) {
         q.c("Text5").setText(c.text5);
         working("a b c d e");
-        EXPECT_EQ(q.gruppi[1], c.firstRun) << c.text5;
+        EXPECT_EQ(q.runs()[1], c.firstRun) << c.text5;
     }
     q.c("Text5").setText("1");
     EXPECT_EQ(working("a b"), " a b ");  // single words only
@@ -110,8 +111,8 @@ TEST_F(Lookup, WhatEarlierSearchesLeftDoesNotCount) {
     // first run found, nor does a similarity marker left behind appear.
     q.c("TradLett").setChecked(true);
     q.c("Text5").setText("1");
-    q.look.NonTrovato = 1;
-    q.look.MarcaSom = "\xB9 ";
+    quenlor::shell::Quenlor::Testing::look(q).NonTrovato = 1;
+    quenlor::shell::Quenlor::Testing::look(q).MarcaSom = "\xB9 ";
     EXPECT_EQ(working("casa"), " HOUSE ");
     // A translation that holds its own lemma (",") is placed once for each
     // occurrence; the words after it are still translated.
@@ -159,11 +160,11 @@ TEST_F(Lookup, AddingVocabularyAndBrowsingModes) {
     fill({"casa(sm)=house", "casale=farmhouse", "cosa=thing"});
     // Adding: does the entry exist?
     q.c("aggVoc").setChecked(true);
-    q.line.fraseTrad = "Casa";
-    q.look.NonTrovato = 1;
+    quenlor::shell::Quenlor::Testing::line(q).fraseTrad = "Casa";
+    quenlor::shell::Quenlor::Testing::look(q).NonTrovato = 1;
     q.RicerRandom();
-    EXPECT_EQ(q.look.NonTrovato, 0);
-    EXPECT_EQ(q.look.LemmaCorr, "casa(sm)");
+    EXPECT_EQ(q.lookup().NonTrovato, 0);
+    EXPECT_EQ(q.lookup().LemmaCorr, "casa(sm)");
     q.c("aggVoc").setChecked(false);
 
     // Vocabulary translation: the text of TestoIn as one entry.
@@ -187,26 +188,26 @@ TEST_F(Lookup, AddingVocabularyAndBrowsingModes) {
     q.RicerRandom();  // casale, then cosa, then the empty slot after the last entry
     EXPECT_EQ(q.c("TestoIn").text(), "");
     EXPECT_EQ(q.c("TestoOut").text(), "");
-    EXPECT_EQ(q.look.LemmaCorr, "cosa");
-    EXPECT_EQ(q.look.IndVoc, 4);
+    EXPECT_EQ(q.lookup().LemmaCorr, "cosa");
+    EXPECT_EQ(q.lookup().IndVoc, 4);
     EXPECT_NE(out.str().find("title=\"cas\" text=\"continuo?\""), std::string::npos);
 
     q.c("TestoIn").setText("cos");
     q.c("TestoPron").setText("x");
     platform.queue(MsgAnswer::No);
     q.RicerRandom();
-    EXPECT_EQ(q.look.LemmaCorr, "cosa");
+    EXPECT_EQ(q.lookup().LemmaCorr, "cosa");
     EXPECT_EQ(q.c("TestoIn").text(), "");
     EXPECT_EQ(q.c("TestoPron").text(), "");
 
     // Nothing found: Yes goes on from the entry of the earlier search.
     q.c("TestoIn").setText("zz");
-    q.look.IndVoc = 1;
+    quenlor::shell::Quenlor::Testing::look(q).IndVoc = 1;
     platform.queue(MsgAnswer::Yes);
     platform.queue(MsgAnswer::No);
     q.RicerRandom();
-    EXPECT_EQ(q.look.NonTrovato, 0);
-    EXPECT_EQ(q.look.LemmaCorr, "casale");
+    EXPECT_EQ(q.lookup().NonTrovato, 0);
+    EXPECT_EQ(q.lookup().LemmaCorr, "casale");
 }
 
 TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
@@ -215,7 +216,7 @@ TEST_F(Lookup, HugeWordsAndOddBytesAreHandled) {
     const std::string huge(200000, 'a');
     const std::vector<std::string> entries{
         "(((", ")(=y", "==", "a(=x", huge + "=long", huge + "b=longer", "z=z"};
-    q.Vocaboli.assign(entries);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(entries);
     q.c("applSom").setChecked(true);
     q.c("Text2").setText("4");
     q.c("ApplPerm").setChecked(true);

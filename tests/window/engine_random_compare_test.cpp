@@ -13,7 +13,9 @@
 
 #include "engine/random.h"
 #include "engine_reference.h"
+#include "null_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "shell/variables.h"
 #include "text/cp1252.h"
 
@@ -26,7 +28,7 @@ namespace {
 
 // Message boxes take queued answers (No when none is left); nothing else is
 // asked by the look-up.
-class AnswerPlatform : public shell::Platform {
+class AnswerPlatform : public quenlor_test::NullPlatform {
 public:
     std::deque<shell::MsgAnswer> answers;
     shell::MsgAnswer messageBox(const std::string&, shell::MsgButtons, shell::MsgIcon,
@@ -35,25 +37,6 @@ public:
         auto a = answers.front();
         answers.pop_front();
         return a;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&,
-                         std::optional<shell::ScreenPos>) override {
-        return {};
-    }
-    std::optional<std::string> fileDialog(shell::FileDialogKind, const std::string&,
-                                          const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<shell::PrinterSetup> printerDialog(const shell::PrinterSetup&) override {
-        return std::nullopt;
-    }
-    std::optional<shell::FontSpec> fontDialog(const shell::FontSpec&) override {
-        return std::nullopt;
-    }
-    void printJob(const shell::PrinterSetup&, const shell::FontSpec&,
-                  const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
-        return false;
     }
 };
 
@@ -194,12 +177,14 @@ public:
         write("t.PRC", "ai=a\r\nk=c\r\nx=ou\r\n\r\nz=(\r\n");
         write("t.PRA", "a=e\r\nsa=za\r\n");
         for (Quenlor* q : {&engine, &literal})
-            q->Vocaboli.setFile((dir / "t.voc").string(), {}, quenlor::text::Encoding::Cp1252);
+            quenlor::shell::Quenlor::Testing::Vocaboli(*q).setFile((dir / "t.voc").string(), {},
+                                                                   quenlor::text::Encoding::Cp1252);
     }
     ~Pair() { std::filesystem::remove_all(dir); }
 
     void setTable(const std::vector<std::string>& v) {
-        for (Quenlor* q : {&engine, &literal}) q->Vocaboli.assign(v);
+        for (Quenlor* q : {&engine, &literal})
+            quenlor::shell::Quenlor::Testing::Vocaboli(*q).assign(v);
     }
 
     template <class F>
@@ -218,18 +203,18 @@ public:
         add("TestoIn", q.c("TestoIn").text());
         add("TestoOut", q.c("TestoOut").text());
         add("TestoPron", q.c("TestoPron").text());
-        for (size_t i = 1; i < q.perm.parolePerm.size(); ++i)
-            add("parolePerm", q.perm.parolePerm[i]);
+        for (size_t i = 1; i < q.permutation().parolePerm.size(); ++i)
+            add("parolePerm", q.permutation().parolePerm[i]);
         return s;
     }
     bool tablesEqual() const {
         // The lines here yield far fewer than 1000 runs; the slots past them stay empty.
         const bool runsEqual =
-            std::equal(engine.gruppi.begin(), engine.gruppi.begin() + 1000, literal.gruppi.begin());
-        return engine.parole == literal.parole && runsEqual &&
-               engine.perm.parolePerm == literal.perm.parolePerm &&
-               engine.perm.permVoc == literal.perm.permVoc &&
-               engine.perm.permTrad == literal.perm.permTrad;
+            std::equal(engine.runs().begin(), engine.runs().begin() + 1000, literal.runs().begin());
+        return engine.words() == literal.words() && runsEqual &&
+               engine.permutation().parolePerm == literal.permutation().parolePerm &&
+               engine.permutation().permVoc == literal.permutation().permVoc &&
+               engine.permutation().permTrad == literal.permutation().permTrad;
     }
 
     std::filesystem::path dir;
@@ -271,7 +256,8 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             q.c("Text2").setText(t2);
             q.c("Text3").setText(t3);
             q.c("Text5").setText(t5);
-            q.line.separatoreSez = q.c("SezTest").checked() ? "| " : "";
+            quenlor::shell::Quenlor::Testing::line(q).separatoreSez =
+                q.c("SezTest").checked() ? "| " : "";
         });
         const bool permuting = combo & 2;
         for (int l = 0; l < 4; ++l) {
@@ -290,9 +276,9 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
                                 : "tradImm")
                     .setChecked(mode != 9);
                 q.c("TestoIn").setText(mode == 0 || mode == 9 ? "" : line);
-                q.line.fraseTrad = line;
-                q.line.fraseOrig = line;
-                if (stale) q.look.NonTrovato = 1;
+                quenlor::shell::Quenlor::Testing::line(q).fraseTrad = line;
+                quenlor::shell::Quenlor::Testing::line(q).fraseOrig = line;
+                if (stale) quenlor::shell::Quenlor::Testing::look(q).NonTrovato = 1;
                 auto& p = &q == &pair.engine ? pair.p1 : pair.p2;
                 p.answers.assign(yes, shell::MsgAnswer::Yes);
             });
@@ -333,8 +319,8 @@ TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
             std::string key = gen.pick(3) == 0 ? gen.phrase(3) : text::toLower(gen.line(voc, 3));
             const bool permute = (combo & 8) && !(combo & 1);
             pair.both([&](Quenlor& q) {
-                q.look.ParolaRic = key;
-                q.look.MarcaSom.clear();
+                quenlor::shell::Quenlor::Testing::look(q).ParolaRic = key;
+                quenlor::shell::Quenlor::Testing::look(q).MarcaSom.clear();
             });
             if (permute) {
                 pair.engine.permutaEl();

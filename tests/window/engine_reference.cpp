@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 
 namespace quenlor::reference {
@@ -104,20 +105,20 @@ std::string ReferenceLookup::comparable(std::string e) const {
 }
 
 std::string ReferenceLookup::compared(int32_t i, bool keyHasParenthesis) const {
-    const std::string e(q_.Vocaboli[i]);
+    const std::string e(q_.vocabulary()[i]);
     return keyHasParenthesis ? e : comparable(e);
 }
 
 void ReferenceLookup::RicercaVoc() {
-    const std::string key = q_.look.ParolaRic;
+    const std::string key = quenlor::shell::Quenlor::Testing::look(q_).ParolaRic;
     const bool paren = hasParen(key);
     std::string target = checked("RicerPar") ? key : key + "=";
     const size_t L = target.size();
     auto matches = [&](int32_t i) {
-        if (i < 1 || i > q_.TotVoc) return false;
+        if (i < 1 || i > q_.vocabulary().count()) return false;
         return Left(compared(i, paren), L) == target;
     };
-    int32_t low = 1, mid = 0, high = q_.TotVoc, found = 0;
+    int32_t low = 1, mid = 0, high = q_.vocabulary().count(), found = 0;
     for (;;) {
         if (high == mid || high == 0) break;
         if (high - low <= 1) {
@@ -141,52 +142,53 @@ void ReferenceLookup::RicercaVoc() {
             low = mid + 1;
     }
     if (found) {
-        q_.look.IndVoc = found;
-        VocTrovato = q_.Vocaboli[found];
+        quenlor::shell::Quenlor::Testing::look(q_).IndVoc = found;
+        VocTrovato = q_.vocabulary()[found];
     } else {
         bool accepted = false;
         if (checked("applSom") && mid > 1) {
             const double t = engine::numericValue(q_.c("Text2").text());
             for (int32_t i = mid; i <= mid + 100; ++i) {
-                if (i > q_.TotVoc) continue;
-                const std::string e(q_.Vocaboli[i]);
-                ConfrA = q_.look.ParolaRic;
+                if (i > q_.vocabulary().count()) continue;
+                const std::string e(q_.vocabulary()[i]);
+                ConfrA = quenlor::shell::Quenlor::Testing::look(q_).ParolaRic;
                 ConfrB = InStr(e, "=") > 0 ? Left(e, InStr(e, "=") - 1) : e;
                 if (InStr(ConfrB, "(") > 0) ConfrB = Left(ConfrB, InStr(ConfrB, "(") - 1);
                 int d = DistanzaEdit(ConfrA, ConfrB);
                 if (d >= 1 && d <= t) {
-                    q_.look.NonTrovato = 0;
-                    q_.look.IndVoc = i;
+                    quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
+                    quenlor::shell::Quenlor::Testing::look(q_).IndVoc = i;
                     VocTrovato = e;
-                    q_.look.MarcaSom = kMarcaSom;
+                    quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = kMarcaSom;
                     accepted = true;
                     break;
                 }
             }
         }
         if (!accepted) {
-            q_.look.NonTrovato = 1;
-            q_.look.LemmaCorr = "";
-            q_.look.TradCorr = "";
+            quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 1;
+            quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr = "";
+            quenlor::shell::Quenlor::Testing::look(q_).TradCorr = "";
             return;
         }
     }
     if (!paren) ScegliNotato();
     const size_t eq = InStr(VocTrovato, "=");
     if (eq > 0) {
-        q_.look.LemmaCorr = Left(VocTrovato, eq - 1);
-        q_.look.TradCorr = RTrim(Mid(VocTrovato, eq + 1));
+        quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr = Left(VocTrovato, eq - 1);
+        quenlor::shell::Quenlor::Testing::look(q_).TradCorr = RTrim(Mid(VocTrovato, eq + 1));
     } else {
-        q_.look.LemmaCorr = VocTrovato;
-        q_.look.TradCorr = "";
+        quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr = VocTrovato;
+        quenlor::shell::Quenlor::Testing::look(q_).TradCorr = "";
     }
     VocTrovato = "";
 }
 
 void ReferenceLookup::ScegliNotato() {
-    for (int32_t i = q_.look.IndVoc - 10; i <= q_.look.IndVoc + 10; ++i) {
-        if (i < 0 || i > q_.TotVoc) continue;
-        std::string e(q_.Vocaboli[i]);
+    for (int32_t i = quenlor::shell::Quenlor::Testing::look(q_).IndVoc - 10;
+         i <= quenlor::shell::Quenlor::Testing::look(q_).IndVoc + 10; ++i) {
+        if (i < 0 || i > q_.vocabulary().count()) continue;
+        std::string e(q_.vocabulary()[i]);
         const size_t qq = InStr(e, "="), a = InStr(e, "("), b = InStr(e, ")");
         if (!(a > 0 && b > 0)) continue;
         std::string v = VocTrovato;
@@ -198,48 +200,56 @@ void ReferenceLookup::ScegliNotato() {
             e = Left(e, n);
             v = Left(v, n);
         }
-        if (e == v && e.size() == q_.look.ParolaRic.size()) {
-            VocTrovato = q_.Vocaboli[i];
+        if (e == v && e.size() == quenlor::shell::Quenlor::Testing::look(q_).ParolaRic.size()) {
+            VocTrovato = q_.vocabulary()[i];
             break;
         }
     }
 }
 
 void ReferenceLookup::permutaEl() {
-    for (auto& w : q_.perm.parolePerm) w = "";
-    std::string rest = Trim(q_.look.ParolaRic) + " ";
-    origPerm = Trim(q_.look.ParolaRic);
+    for (auto& w : quenlor::shell::Quenlor::Testing::perm(q_).parolePerm) w = "";
+    std::string rest = Trim(quenlor::shell::Quenlor::Testing::look(q_).ParolaRic) + " ";
+    origPerm = Trim(quenlor::shell::Quenlor::Testing::look(q_).ParolaRic);
     std::string index;
     int words = 0;
     for (;;) {
         size_t p = InStr(rest, " ");
         if (p == 0) break;
         ++words;
-        if (words <= 10) q_.perm.parolePerm[words] = Left(rest, p);
+        if (words <= 10)
+            quenlor::shell::Quenlor::Testing::perm(q_).parolePerm[words] = Left(rest, p);
         index += std::to_string(words);
         rest = Mid(rest, p + 1);
     }
     if (words > 9) return;
     if (engine::numericValue(q_.c("Text3").text()) >= static_cast<double>(index.size())) {
         permuta("", index);
-        q_.look.LemmaCorr = q_.perm.permVoc;
-        q_.look.TradCorr = q_.perm.permTrad;
-        q_.perm.permVoc = "";
-        q_.perm.permTrad = "";
+        quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr =
+            quenlor::shell::Quenlor::Testing::perm(q_).permVoc;
+        quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+            quenlor::shell::Quenlor::Testing::perm(q_).permTrad;
+        quenlor::shell::Quenlor::Testing::perm(q_).permVoc = "";
+        quenlor::shell::Quenlor::Testing::perm(q_).permTrad = "";
     }
 }
 
 void ReferenceLookup::permuta(std::string prefisso, std::string resto) {
     if (resto.size() == 1) {
         std::string ordering = prefisso + resto, phrase;
-        for (char c : ordering) phrase += q_.perm.parolePerm[c - '0'];
-        q_.look.ParolaRic = Trim(phrase);
+        for (char c : ordering)
+            phrase += quenlor::shell::Quenlor::Testing::perm(q_).parolePerm[c - '0'];
+        quenlor::shell::Quenlor::Testing::look(q_).ParolaRic = Trim(phrase);
         RicercaVoc();
-        if (InStr(q_.look.ParolaRic, " ") > 0 && q_.look.LemmaCorr == q_.look.ParolaRic &&
-            q_.look.ParolaRic != origPerm) {
-            q_.perm.permVoc = q_.look.LemmaCorr;
-            q_.perm.permTrad = q_.look.TradCorr;
-            q_.perm.marcaPerm = kMarcaPerm;
+        if (InStr(quenlor::shell::Quenlor::Testing::look(q_).ParolaRic, " ") > 0 &&
+            quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr ==
+                quenlor::shell::Quenlor::Testing::look(q_).ParolaRic &&
+            quenlor::shell::Quenlor::Testing::look(q_).ParolaRic != origPerm) {
+            quenlor::shell::Quenlor::Testing::perm(q_).permVoc =
+                quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr;
+            quenlor::shell::Quenlor::Testing::perm(q_).permTrad =
+                quenlor::shell::Quenlor::Testing::look(q_).TradCorr;
+            quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm = kMarcaPerm;
         }
         return;
     }
@@ -258,83 +268,97 @@ void ReferenceLookup::RicerRandom() {
     auto& out = q_.c("TestoOut");
     auto& pron = q_.c("TestoPron");
     if (checked("aggVoc")) {
-        q_.look.ParolaRic = LCase(q_.line.fraseTrad);
-        q_.look.NonTrovato = 0;
+        quenlor::shell::Quenlor::Testing::look(q_).ParolaRic =
+            LCase(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad);
+        quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
         RicercaVoc();
         return;
     }
     if (checked("tradVoc")) {
-        q_.look.ParolaRic = in.text();
+        quenlor::shell::Quenlor::Testing::look(q_).ParolaRic = in.text();
         RicercaVoc();
-        out.setText(q_.look.TradCorr);
+        out.setText(quenlor::shell::Quenlor::Testing::look(q_).TradCorr);
         if (checked("NotGram")) {
-            in.setText(q_.look.LemmaCorr);
-            in.setSelection(0, static_cast<int>(q_.look.LemmaCorr.size()));
+            in.setText(quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr);
+            in.setSelection(
+                0, static_cast<int>(quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr.size()));
         }
         if (checked("inserPron")) {
-            q_.line.frasePron = q_.look.TradCorr;
+            quenlor::shell::Quenlor::Testing::line(q_).frasePron =
+                quenlor::shell::Quenlor::Testing::look(q_).TradCorr;
             q_.InserimentoPronuncia();
-            pron.setText(q_.line.frasePron);
+            pron.setText(quenlor::shell::Quenlor::Testing::line(q_).frasePron);
         }
         return;
     }
     if (checked("RicerPar")) {
-        q_.line.fraseTrad = LCase(in.text());
-        q_.look.ParolaRic = q_.line.fraseTrad;
+        quenlor::shell::Quenlor::Testing::line(q_).fraseTrad = LCase(in.text());
+        quenlor::shell::Quenlor::Testing::look(q_).ParolaRic =
+            quenlor::shell::Quenlor::Testing::line(q_).fraseTrad;
         RicercaVoc();
-        in.setText(q_.look.LemmaCorr);
-        out.setText(q_.look.TradCorr);
-        if (q_.look.NonTrovato == 1) q_.look.NonTrovato = 0;
+        in.setText(quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr);
+        out.setText(quenlor::shell::Quenlor::Testing::look(q_).TradCorr);
+        if (quenlor::shell::Quenlor::Testing::look(q_).NonTrovato == 1)
+            quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
         for (;;) {
             if (checked("inserPron")) {
-                q_.line.frasePron = q_.look.TradCorr;
+                quenlor::shell::Quenlor::Testing::line(q_).frasePron =
+                    quenlor::shell::Quenlor::Testing::look(q_).TradCorr;
                 q_.InserimentoPronuncia();
-                pron.setText(q_.line.frasePron);
+                pron.setText(quenlor::shell::Quenlor::Testing::line(q_).frasePron);
             }
             if (q_.msg("continuo?", shell::MsgButtons::YesNo, shell::MsgIcon::Question,
-                       q_.line.fraseTrad) == shell::MsgAnswer::No)
+                       quenlor::shell::Quenlor::Testing::line(q_).fraseTrad) ==
+                shell::MsgAnswer::No)
                 break;
-            q_.look.IndVoc = q_.look.IndVoc + 1;
-            std::string e(q_.look.IndVoc <= q_.TotVoc ? q_.Vocaboli[q_.look.IndVoc] : "");
+            quenlor::shell::Quenlor::Testing::look(q_).IndVoc =
+                quenlor::shell::Quenlor::Testing::look(q_).IndVoc + 1;
+            std::string e(quenlor::shell::Quenlor::Testing::look(q_).IndVoc <=
+                                  q_.vocabulary().count()
+                              ? q_.vocabulary()[quenlor::shell::Quenlor::Testing::look(q_).IndVoc]
+                              : "");
             if (e.empty()) {
                 in.setText("");
                 out.setText("");
                 return;
             }
             size_t eq = InStr(e, "=");
-            q_.look.LemmaCorr = eq > 0 ? Left(e, eq - 1) : e;
-            q_.look.TradCorr = eq > 0 ? RTrim(Mid(e, eq + 1)) : "";
-            in.setText(q_.look.LemmaCorr);
-            out.setText(q_.look.TradCorr);
+            quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr = eq > 0 ? Left(e, eq - 1) : e;
+            quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+                eq > 0 ? RTrim(Mid(e, eq + 1)) : "";
+            in.setText(quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr);
+            out.setText(quenlor::shell::Quenlor::Testing::look(q_).TradCorr);
         }
         in.setText("");
         out.setText("");
         pron.setText("");
         return;
     }
-    if (checked("tradImm")) q_.line.fraseTrad = in.text();
+    if (checked("tradImm")) quenlor::shell::Quenlor::Testing::line(q_).fraseTrad = in.text();
     translate();
     q_.ElabFinale();
-    out.setText(q_.line.fraseTrad);
+    out.setText(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad);
     if (checked("inserPron")) {
-        q_.line.frasePron = q_.line.fraseTrad;
+        quenlor::shell::Quenlor::Testing::line(q_).frasePron =
+            quenlor::shell::Quenlor::Testing::line(q_).fraseTrad;
         q_.InserimentoPronuncia();
-        pron.setText(q_.line.frasePron);
+        pron.setText(quenlor::shell::Quenlor::Testing::line(q_).frasePron);
     } else {
         pron.setText("");
     }
 }
 
 void ReferenceLookup::translate() {
-    auto& parole = q_.parole;
-    auto& gruppi = q_.gruppi;
-    q_.look.NonTrovato = 0;
-    q_.look.MarcaSom = "";
-    q_.perm.marcaPerm = "";
-    q_.line.fraseTrad = " " + LCase(q_.line.fraseTrad) + " ";
-    long residuo = static_cast<long>(q_.line.fraseTrad.size());
+    auto& parole = quenlor::shell::Quenlor::Testing::parole(q_);
+    auto& gruppi = quenlor::shell::Quenlor::Testing::gruppi(q_);
+    quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
+    quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
+    quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm = "";
+    quenlor::shell::Quenlor::Testing::line(q_).fraseTrad =
+        " " + LCase(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad) + " ";
+    long residuo = static_cast<long>(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad.size());
 
-    std::string rest = q_.line.fraseTrad;
+    std::string rest = quenlor::shell::Quenlor::Testing::line(q_).fraseTrad;
     int wc = 1001;
     for (int i = 1; i <= 1000; ++i) {
         size_t p = InStr(rest, " ");
@@ -370,52 +394,75 @@ void ReferenceLookup::translate() {
     const bool som = checked("applSom"), perm = checked("ApplPerm"), notGram = checked("NotGram");
     for (int c = 1; c <= runs; ++c) {
         if (gruppi[c].empty()) continue;
-        q_.look.ParolaRic = gruppi[c];
+        quenlor::shell::Quenlor::Testing::look(q_).ParolaRic = gruppi[c];
         RicercaVoc();
-        if (q_.look.NonTrovato == 0 && som) q_.look.LemmaCorr = q_.look.ParolaRic;
-        if (q_.look.NonTrovato == 1 && perm) {
+        if (quenlor::shell::Quenlor::Testing::look(q_).NonTrovato == 0 && som)
+            quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr =
+                quenlor::shell::Quenlor::Testing::look(q_).ParolaRic;
+        if (quenlor::shell::Quenlor::Testing::look(q_).NonTrovato == 1 && perm) {
             std::string orig = Trim(gruppi[c]);
             permutaEl();
-            if (!q_.look.LemmaCorr.empty()) {
-                q_.line.fraseTrad = ReplaceWords(q_.line.fraseTrad, orig, q_.look.LemmaCorr);
-                q_.look.NonTrovato = 0;
+            if (!quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr.empty()) {
+                quenlor::shell::Quenlor::Testing::line(q_).fraseTrad =
+                    ReplaceWords(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad, orig,
+                                 quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr);
+                quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
             } else {
-                q_.look.NonTrovato = 1;
+                quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 1;
             }
         }
-        q_.look.LemmaCorr = " " + q_.look.LemmaCorr + " ";
-        q_.look.TradCorr = " " + q_.look.TradCorr + " ";
-        if (q_.look.NonTrovato != 1) {
+        quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr =
+            " " + quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr + " ";
+        quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+            " " + quenlor::shell::Quenlor::Testing::look(q_).TradCorr + " ";
+        if (quenlor::shell::Quenlor::Testing::look(q_).NonTrovato != 1) {
             size_t start = 1;
             for (;;) {
-                q_.line.vocTesto = q_.look.LemmaCorr;
+                quenlor::shell::Quenlor::Testing::line(q_).vocTesto =
+                    quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr;
                 q_.FormOut();
-                if (q_.line.vocTesto.size() < 2) break;
-                size_t pos = InStr(start, q_.line.fraseTrad, q_.line.vocTesto);
+                if (quenlor::shell::Quenlor::Testing::line(q_).vocTesto.size() < 2) break;
+                size_t pos = InStr(start, quenlor::shell::Quenlor::Testing::line(q_).fraseTrad,
+                                   quenlor::shell::Quenlor::Testing::line(q_).vocTesto);
                 if (pos == 0) break;
-                q_.look.TradCorr = UCase(q_.look.TradCorr);
-                if (InStr(LCase(q_.look.LemmaCorr + q_.look.TradCorr), "(n)") > 0)
-                    q_.look.TradCorr = ProperCase(q_.look.TradCorr);
+                quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+                    UCase(quenlor::shell::Quenlor::Testing::look(q_).TradCorr);
+                if (InStr(LCase(quenlor::shell::Quenlor::Testing::look(q_).LemmaCorr +
+                                quenlor::shell::Quenlor::Testing::look(q_).TradCorr),
+                          "(n)") > 0)
+                    quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+                        ProperCase(quenlor::shell::Quenlor::Testing::look(q_).TradCorr);
                 if (!notGram) {
-                    q_.line.notaVoc = "";
-                    if (InStr(q_.look.TradCorr, "(") > 0)
-                        q_.look.TradCorr =
-                            Left(q_.look.TradCorr, InStr(q_.look.TradCorr, "(") - 1) + " ";
+                    quenlor::shell::Quenlor::Testing::line(q_).notaVoc = "";
+                    if (InStr(quenlor::shell::Quenlor::Testing::look(q_).TradCorr, "(") > 0)
+                        quenlor::shell::Quenlor::Testing::look(q_).TradCorr =
+                            Left(quenlor::shell::Quenlor::Testing::look(q_).TradCorr,
+                                 InStr(quenlor::shell::Quenlor::Testing::look(q_).TradCorr, "(") -
+                                     1) +
+                            " ";
                 }
-                std::string placed = q_.look.TradCorr + q_.line.notaVoc + q_.look.MarcaSom +
-                                     q_.perm.marcaPerm + q_.line.separatoreSez;
-                q_.line.fraseTrad = Left(q_.line.fraseTrad, pos - 1) + placed +
-                                    Mid(q_.line.fraseTrad, pos + q_.line.vocTesto.size());
+                std::string placed = quenlor::shell::Quenlor::Testing::look(q_).TradCorr +
+                                     quenlor::shell::Quenlor::Testing::line(q_).notaVoc +
+                                     quenlor::shell::Quenlor::Testing::look(q_).MarcaSom +
+                                     quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm +
+                                     quenlor::shell::Quenlor::Testing::line(q_).separatoreSez;
+                quenlor::shell::Quenlor::Testing::line(q_).fraseTrad =
+                    Left(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad, pos - 1) + placed +
+                    Mid(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad,
+                        pos + quenlor::shell::Quenlor::Testing::line(q_).vocTesto.size());
                 start = pos + placed.size() - 1;
-                residuo = residuo - static_cast<long>(q_.line.vocTesto.size()) + 1;
-                q_.look.MarcaSom = "";
-                q_.perm.marcaPerm = "";
+                residuo =
+                    residuo -
+                    static_cast<long>(quenlor::shell::Quenlor::Testing::line(q_).vocTesto.size()) +
+                    1;
+                quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
+                quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm = "";
                 if (residuo <= 1) return;
             }
         }
-        q_.look.NonTrovato = 0;
-        q_.look.MarcaSom = "";
-        q_.perm.marcaPerm = "";
+        quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;
+        quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
+        quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm = "";
     }
 }
 

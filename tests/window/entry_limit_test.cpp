@@ -12,6 +12,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "vocab/vocabulary_file.h"
 
 using quenlor::script::FileAnswer;
@@ -70,7 +71,7 @@ protected:
         put(path("v.PRC"), fragments);
         window->platform.queue(FileAnswer{path("v.voc")});
         click("aprifile");
-        ASSERT_EQ(q().Vocaboli.encoding(), quenlor::text::Encoding::Utf8);
+        ASSERT_EQ(q().vocabulary().encoding(), quenlor::text::Encoding::Utf8);
     }
     // What the window showed since the last call, one line a dialog.
     std::vector<std::string> shown() {
@@ -121,20 +122,20 @@ TEST_F(Doors, AdditionAndChangeThroughTheList) {
         EXPECT_NE(lines[i + 1].find("prompt=\"Vocabolo o Frase da inserire:\""), std::string::npos)
             << "a refusal starts the loop again";
     }
-    ASSERT_EQ(q().TotVoc, 2);
-    EXPECT_EQ(q().Vocaboli[1], "casa=" + times(32765, "\xE8"));
+    ASSERT_EQ(q().vocabulary().count(), 2);
+    EXPECT_EQ(q().vocabulary()[1], "casa=" + times(32765, "\xE8"));
 
     // A change through the list that would be too long leaves the entry.
     click("CanModVoc");
     answer("citt\xE0=" + kEuros);
     listClick("ListaVocaboli", 2);
     EXPECT_EQ(refusals(shown()), 1u);
-    EXPECT_EQ(q().Vocaboli[2], "citt\xE0=city");
+    EXPECT_EQ(q().vocabulary()[2], "citt\xE0=city");
 
     answer(MsgAnswer::Yes);
     click("riorVoc");
     EXPECT_EQ(reopen(path("v.voc")).status, vocab::LoadResult::Status::Ok);
-    EXPECT_EQ(q().TotVoc, 2);
+    EXPECT_EQ(q().vocabulary().count(), 2);
 }
 
 TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
@@ -149,7 +150,7 @@ TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
     shown();
     click("ComGest");
     EXPECT_EQ(refusals(shown()), 1u);
-    EXPECT_EQ(q().TotVoc, 3);
+    EXPECT_EQ(q().vocabulary().count(), 3);
     EXPECT_EQ(q().c("TestoGest1").text(), longLemma + "\r\n");
     EXPECT_EQ(q().c("TestoGest2").text(), "lungo\r\n");
 
@@ -164,7 +165,7 @@ TEST_F(Doors, PanelLeavesTooLongPairsInItsAreas) {
         EXPECT_EQ(refusals(shown()), 1u) << mode;
         EXPECT_EQ(q().c("TestoGest1").text(), record + "\r\n") << mode;
     }
-    EXPECT_EQ(q().TotVoc, 4);  // gamma=g once: the second time it exists already
+    EXPECT_EQ(q().vocabulary().count(), 4);  // gamma=g once: the second time it exists already
     answer(MsgAnswer::Yes);
     click("riorVoc");
     EXPECT_EQ(reopen(path("v.voc")).status, vocab::LoadResult::Status::Ok);
@@ -199,8 +200,8 @@ TEST_F(Doors, SavesNeverWriteALineOpeningRefuses) {
     openUtf8("a=b\r\n");
     // Lines that came in past every door (as an older version let them);
     // the entry is too long in any encoding, the copy's Windows-1252 too.
-    q().Vocaboli.append("zeta=" + times(70000, "z"));
-    q().VocModificato = 1;
+    quenlor::shell::Quenlor::Testing::Vocaboli(q()).append("zeta=" + times(70000, "z"));
+    quenlor::shell::Quenlor::Testing::VocModificato(q()) = 1;
     q().c("ListPron").addItem("x=" + times(25000, "\x80"));
     const std::string voc = get(path("v.voc")), prc = get(path("v.PRC"));
     shown();
@@ -235,7 +236,7 @@ TEST_F(Doors, CreationLeavesOutWhatCouldNotBeOpened) {
     openUtf8();
     // crea vocabolario: an entry too long for the new Windows-1252 file
     // (put in the table past the doors) is left out, and the user told.
-    q().Vocaboli.append("zeta=" + times(70000, "z"));
+    quenlor::shell::Quenlor::Testing::Vocaboli(q()).append("zeta=" + times(70000, "z"));
     click("NuovoVoc");
     q().c("Check0").setValue(1);
     q().c("Text1").setText("nuovo");
@@ -266,6 +267,6 @@ TEST_F(Doors, PhraseFormattingLeavesAnEntryThatWouldGrowPastTheLimit) {
     shown();
     click("formFrasi");
     EXPECT_EQ(refusals(shown()), 1u);
-    EXPECT_EQ(q().Vocaboli[2], entry);
-    EXPECT_EQ(q().Vocaboli[1], "ab=c , d");
+    EXPECT_EQ(q().vocabulary()[2], entry);
+    EXPECT_EQ(q().vocabulary()[1], "ab=c , d");
 }

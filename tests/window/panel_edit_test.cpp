@@ -8,9 +8,11 @@
 #include <random>
 #include <sstream>
 
+#include "null_platform.h"
 #include "pronunciation/fragment_search.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "text/cp1252.h"
 #include "vocab/sort_changes.h"
 #include "vocab/store.h"
@@ -23,7 +25,7 @@ using quenlor::shell::Quenlor;
 namespace {
 
 // Answers message boxes from a seeded generator and records their texts.
-class DicePlatform : public quenlor::shell::Platform {
+class DicePlatform : public quenlor_test::NullPlatform {
 public:
     explicit DicePlatform(uint32_t seed) : rng(seed) {}
     std::mt19937 rng;
@@ -37,26 +39,6 @@ public:
         if (b == MsgButtons::YesNo) return rng() % 2 ? MsgAnswer::Yes : MsgAnswer::No;
         const MsgAnswer three[] = {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel};
         return three[rng() % 3];
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&,
-                         std::optional<quenlor::shell::ScreenPos>) override {
-        return {};
-    }
-    std::optional<std::string> fileDialog(quenlor::shell::FileDialogKind, const std::string&,
-                                          const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<quenlor::shell::PrinterSetup> printerDialog(
-        const quenlor::shell::PrinterSetup& s) override {
-        return s;
-    }
-    std::optional<quenlor::shell::FontSpec> fontDialog(const quenlor::shell::FontSpec& f) override {
-        return f;
-    }
-    void printJob(const quenlor::shell::PrinterSetup&, const quenlor::shell::FontSpec&,
-                  const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
-        return true;
     }
 };
 
@@ -158,7 +140,7 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     std::vector<std::string> start;
     for (int i = 0; i < n; ++i) start.push_back(randomEntry(rng));
     std::sort(start.begin(), start.end(), quenlor::text::entryLess);
-    q.Vocaboli.assign(start);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(start);
     for (const auto& e : start) ref.table.push_back(e);
     std::vector<std::string> lines;
     const int m = 1 + static_cast<int>(rng() % 12);
@@ -184,7 +166,7 @@ void runCase(DicePlatform& platform, Quenlor& q, uint32_t seed, const char* mode
     else
         ref.remove(lines);
     std::vector<std::string> got;
-    for (int32_t i = 1; i <= q.TotVoc; ++i) got.emplace_back(q.Vocaboli[i]);
+    for (int32_t i = 1; i <= q.vocabulary().count(); ++i) got.emplace_back(q.vocabulary()[i]);
     ASSERT_EQ(got, sortedSlots(ref.table)) << "seed " << seed << " " << mode << "\n" << text;
     ASSERT_EQ(platform.asked, ref.asked) << "seed " << seed << " " << mode << "\n" << text;
 }
@@ -294,7 +276,7 @@ TEST(PanelEdit, MergeStopsAfterItsLimitOfPairs) {
     q.c("TestoGest2").setText(translations);
     platform.queue(MsgAnswer::Yes);
     q.ComGest_Click();
-    EXPECT_EQ(q.TotVoc, 100000);
+    EXPECT_EQ(q.vocabulary().count(), 100000);
     EXPECT_EQ(q.c("TestoGest1").text(), "l100000\r\nl100001\r\n");
     EXPECT_EQ(q.c("TestoGest2").text(), "t100000\r\nt100001\r\n");
     EXPECT_NE(out.str().find("le righe dopo la 100000 non sono state lette"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/quenlor_testing.h"
 #include "window_fixture.h"
 
 using quenlor::script::HeadlessPlatform;
@@ -70,23 +71,23 @@ TEST_F(Browse, ScrollingInDuplicateModeHighlightsAgain) {
 TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     page({"a=1", "b=2", "c=3"});
     q.mouseDown("ListaVocaboli", 1, 1);
-    EXPECT_EQ(q.Vocaboli[2], "b=2");
+    EXPECT_EQ(q.vocabulary()[2], "b=2");
 
     q.c("RicDopCom").setChecked(true);
     q.mouseDown("ListaVocaboli", 1, 2);
-    EXPECT_EQ(q.Vocaboli[3], "");
+    EXPECT_EQ(q.vocabulary()[3], "");
     EXPECT_EQ(q.c("ListaVocaboli").items()[2], "");
-    EXPECT_EQ(q.Vocaboli[2], "b=2");
-    EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_EQ(q.DaOrdinare, 0);
-    EXPECT_TRUE(q.Vocaboli.modified());
+    EXPECT_EQ(q.vocabulary()[2], "b=2");
+    EXPECT_EQ(q.modifiedMark(), 0);
+    EXPECT_EQ(q.toSort(), 0);
+    EXPECT_TRUE(q.vocabulary().modified());
 
     // Page 2: row k is slot 1001 + k.
-    q.Vocaboli.set(1004, "d=4");
-    ASSERT_EQ(q.TotVoc, 1004);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).set(1004, "d=4");
+    ASSERT_EQ(q.vocabulary().count(), 1004);
     q.scrollTo(2);
     q.mouseDown("ListaVocaboli", 2, 3);
-    EXPECT_EQ(q.Vocaboli[1004], "");
+    EXPECT_EQ(q.vocabulary()[1004], "");
 
     // Leaving after such deletions asks to save.
     expectExitAsksToSave();
@@ -100,10 +101,10 @@ TEST_F(Browse, TypeAheadPageStaysOnTheScrollBar) {
     } cases[] = {{0, 1},        {999, 1},      {1000, 2},    {1999, 2},
                  {499999, 500}, {500000, 500}, {999999, 500}};
     for (auto c : cases) {
-        q.look.IndVoc = c.indVoc;
+        quenlor::shell::Quenlor::Testing::look(q).IndVoc = c.indVoc;
         for (int key : {int('x'), 13}) q.keyEvent("ListaVocaboli", key);
         EXPECT_EQ(q.c("VScroll1").position(), c.position) << c.indVoc;
-        EXPECT_EQ(q.look.ParolaRic, "");
+        EXPECT_EQ(q.lookup().ParolaRic, "");
     }
 }
 
@@ -111,18 +112,19 @@ TEST_F(Browse, EntryChangesAreOfferedOnExitAfterTheFragmentsOnlySave) {
     auto dir =
         std::filesystem::temp_directory_path() / ("quenlor_browse_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    q.Vocaboli.setFile((dir / "b.voc").string(), {}, quenlor::text::Encoding::Cp1252);
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).setFile((dir / "b.voc").string(), {},
+                                                          quenlor::text::Encoding::Cp1252);
     page({"a=1", "b=2"});
     q.c("CanModVoc").setChecked(true);
     platform.queue(InputAnswer{"a=uno"});
     q.listClick("ListaVocaboli", 0);
-    ASSERT_EQ(q.VocModificato, 1);
+    ASSERT_EQ(q.modifiedMark(), 1);
 
     q.c("rioPron").setChecked(true);
     q.OrdinamentoVocab();  // fragments only
     q.c("rioPron").setChecked(false);
-    EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_TRUE(q.Vocaboli.modified());
+    EXPECT_EQ(q.modifiedMark(), 0);
+    EXPECT_TRUE(q.vocabulary().modified());
 
     expectExitAsksToSave();
     std::filesystem::remove_all(dir);

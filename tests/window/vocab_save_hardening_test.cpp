@@ -25,6 +25,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "vocab/save_file.h"
 #include "vocab/vocabulary_file.h"
 
@@ -91,11 +92,11 @@ protected:
         platform.queue(FileAnswer{voc});
         q.aprifile_Click();
         if (!entry.empty()) q.appendEntry(entry);
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         for (int i = 0; i < 3; ++i) platform.queue(MsgAnswer::Yes);
         beforeSave();
         q.riorVoc_Click();
-        return !q.SalvataggioFallito;
+        return !q.saveFailed();
     }
     void makeVocabulary(const std::string& content) {
         voc = path("v.voc");
@@ -224,11 +225,12 @@ TEST_F(SaveHardening, AFullDiskKeepsTheOldFileAndTheEdits) {
             quiet.queue(FileAnswer{voc});
             q.aprifile_Click();
             q.appendEntry("zzz=ultima");
-            q.VocModificato = 1;
+            quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
             quiet.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.SalvataggioFallito || q.TotVoc != 9001 || q.VocModificato != 1) return 3;
+            if (!q.saveFailed() || q.vocabulary().count() != 9001 || q.modifiedMark() != 1)
+                return 3;
             if (get(voc) != content) return 4;
             if (names() != Lines{"v.PRC", "v.voc"}) return 5;
         }
@@ -261,11 +263,12 @@ TEST_F(SaveHardening, AReadOnlyFolderKeepsTheOldFileAndTheEdits) {
             platform.queue(FileAnswer{voc});
             q.aprifile_Click();
             q.appendEntry("c=3");
-            q.VocModificato = 1;
+            quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
             platform.queue(MsgAnswer::Yes);
             q.riorVoc_Click();
             report += out.str();
-            if (!q.SalvataggioFallito || q.TotVoc != 3 || q.Vocaboli[3] != "c=3") return 3;
+            if (!q.saveFailed() || q.vocabulary().count() != 3 || q.vocabulary()[3] != "c=3")
+                return 3;
         }
         return 0;
     });
@@ -290,7 +293,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
     }
     auto save = [](Quenlor& q, HeadlessPlatform& p, std::initializer_list<MsgAnswer> answers) {
         for (MsgAnswer m : answers) p.queue(m);
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         q.riorVoc_Click();
     };
     const std::string question = "è stato cambiato su disco dopo l'apertura";
@@ -312,9 +315,9 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
         std::string::npos)
         << outB.str();
     EXPECT_EQ(get(voc), "a=1\r\nb=2\r\nc=3\r\n");
-    EXPECT_TRUE(b.SalvataggioFallito);
-    EXPECT_EQ(b.VocModificato, 1);
-    EXPECT_EQ(b.Vocaboli[b.TotVoc], "d=4");
+    EXPECT_TRUE(b.saveFailed());
+    EXPECT_EQ(b.modifiedMark(), 1);
+    EXPECT_EQ(b.vocabulary()[b.vocabulary().count()], "d=4");
     EXPECT_FALSE(b.c("riorVoc").checked());
     // A's save wrote the fragment file too: B asks about it as well.
     save(b, pb, {MsgAnswer::Yes, MsgAnswer::Yes, MsgAnswer::Yes});
@@ -324,7 +327,7 @@ TEST_F(SaveHardening, ASaveAsksBeforeWritingOverAFileChangedOnDisk) {
                               "in memoria?"),
               std::string::npos)
         << outB.str();
-    EXPECT_FALSE(b.SalvataggioFallito);
+    EXPECT_FALSE(b.saveFailed());
 
     // An editor writing the file in place counts as well.
     put(voc, "e=5\r\n");
@@ -420,14 +423,14 @@ TEST(MemoryExhausted, TheCommandEndsWithAMessageAndTheProgramGoesOn) {
     std::ostringstream out;
     StarvedPlatform platform(out);
     Quenlor q(platform);
-    q.Vocaboli.assign(std::vector<std::string>{"casa=house"});
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(std::vector<std::string>{"casa=house"});
     EXPECT_TRUE(q.click("aprifile"));
     EXPECT_FALSE(q.ended());
     EXPECT_NE(out.str().find("msgbox icon=critical buttons=ok title=\"\" text=\"Errore!! Memoria "
                              "esaurita - il comando è stato interrotto\""),
               std::string::npos)
         << out.str();
-    EXPECT_EQ(q.Vocaboli[1], "casa=house");
+    EXPECT_EQ(q.vocabulary()[1], "casa=house");
     EXPECT_TRUE(q.click("tradFil"));  // the window still takes commands
 }
 

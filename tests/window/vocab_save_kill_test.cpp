@@ -16,6 +16,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 using quenlor::script::FileAnswer;
 using quenlor::script::HeadlessPlatform;
@@ -53,11 +54,11 @@ protected:
         Quenlor q(platform);
         platform.queue(FileAnswer{voc});
         q.aprifile_Click();
-        q.VocModificato = 1;
+        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
         platform.queue(MsgAnswer::Yes);
         beforeSave();
         q.riorVoc_Click();
-        return !q.SalvataggioFallito;
+        return !q.saveFailed();
     }
     bool save(std::ostream& out) {
         return save(out, [] {});

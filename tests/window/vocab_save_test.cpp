@@ -13,6 +13,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 #include "vocab/save_clean.h"
 #include "vocab/save_file.h"
 
@@ -178,17 +179,17 @@ protected:
 TEST_F(SaveWindow, SaveWritesCleanedSortedFileAndReadsItBack) {
     open("v.voc", "b=2\r\n A = 1\r\nsolo\r\nok=ok\r\n");
     q.appendEntry("c=3");
-    q.VocModificato = 1;
-    EXPECT_TRUE(q.Vocaboli.modified());
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
+    EXPECT_TRUE(q.vocabulary().modified());
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_EQ(get(path("v.voc")), "a=1\r\nb=2\r\nc=3\r\nsolo\r\n");
-    EXPECT_EQ(q.TotVoc, 4);
-    EXPECT_EQ(q.Vocaboli[1], "a=1");
-    EXPECT_EQ(q.Vocaboli[5], "");
-    EXPECT_EQ(q.VocModificato, 0);
-    EXPECT_FALSE(q.Vocaboli.modified());
-    EXPECT_FALSE(q.SalvataggioFallito);
+    EXPECT_EQ(q.vocabulary().count(), 4);
+    EXPECT_EQ(q.vocabulary()[1], "a=1");
+    EXPECT_EQ(q.vocabulary()[5], "");
+    EXPECT_EQ(q.modifiedMark(), 0);
+    EXPECT_FALSE(q.vocabulary().modified());
+    EXPECT_FALSE(q.saveFailed());
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
 }
@@ -204,22 +205,22 @@ TEST_F(SaveWindow, AUtf8FileWithACharacterAcrossTheFirstMegabyteSavesByteForByte
     }
     content += "bqq\xC3\xA0=y\r\ncitt\xC3\xA0=city\r\nzz=end\r\n";
     open("s.voc", content);
-    ASSERT_EQ(q.TotVoc, 87384);
-    EXPECT_EQ(q.Vocaboli[87382], "bqq\xE0=y");
-    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
+    ASSERT_EQ(q.vocabulary().count(), 87384);
+    EXPECT_EQ(q.vocabulary()[87382], "bqq\xE0=y");
+    EXPECT_EQ(q.vocabulary()[87383], "citt\xE0=city");
     // Saved as after an edit: cleaned (lower case) and sorted.
-    q.VocModificato = 1;
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
-    EXPECT_FALSE(q.SalvataggioFallito) << out.str();
+    EXPECT_FALSE(q.saveFailed()) << out.str();
     const std::string saved = get(path("s.voc"));
     EXPECT_TRUE(saved == content) << "from byte 1048560: " << saved.substr(1048560);
-    EXPECT_EQ(q.Vocaboli[87383], "citt\xE0=city");
+    EXPECT_EQ(q.vocabulary()[87383], "citt\xE0=city");
 }
 
 TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
     open("v.voc", "b=2\r\na=1\r\n");
-    q.VocModificato = 1;
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     fs::remove(dir / "v.voc");
     fs::create_directory(dir / "v.voc");  // the rename over it must fail
     platform.queue(MsgAnswer::Yes);
@@ -229,11 +230,11 @@ TEST_F(SaveWindow, FailedRenameLeavesTableFlagsAndNoScratchFile) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("il vocabolario non è stato salvato"), std::string::npos);
-    EXPECT_TRUE(q.SalvataggioFallito);
-    EXPECT_EQ(q.VocModificato, 1);
+    EXPECT_TRUE(q.saveFailed());
+    EXPECT_EQ(q.modifiedMark(), 1);
     EXPECT_TRUE(q.c("riorVoc").checked());
-    EXPECT_EQ(q.Vocaboli[1], "a=1");  // the sorted table
-    EXPECT_EQ(q.TotVoc, 2);
+    EXPECT_EQ(q.vocabulary()[1], "a=1");  // the sorted table
+    EXPECT_EQ(q.vocabulary().count(), 2);
     EXPECT_EQ(names(), (Lines{"v.PRC", "v.voc"}));
     EXPECT_TRUE(fs::is_empty(dir / "v.voc"));
 }
@@ -242,15 +243,15 @@ TEST_F(SaveWindow, TruncatedVocabularyIsNeverWrittenOverItsFile) {
     std::string content;
     for (int i = 0; i < 500001; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("grande.voc", content);
-    ASSERT_EQ(q.TotVoc, 500000);
-    ASSERT_TRUE(q.Vocaboli.truncated());
-    q.VocModificato = 1;
+    ASSERT_EQ(q.vocabulary().count(), 500000);
+    ASSERT_TRUE(q.vocabulary().truncated());
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     q.riorVoc_Click();  // no question is asked: the save explains and stops
     EXPECT_NE(out.str().find("msgbox icon=exclamation buttons=ok"), std::string::npos);
     EXPECT_NE(out.str().find("non viene salvato"), std::string::npos) << out.str();
     EXPECT_EQ(get(path("grande.voc")), content);
-    EXPECT_TRUE(q.SalvataggioFallito);
-    EXPECT_EQ(q.VocModificato, 1);
+    EXPECT_TRUE(q.saveFailed());
+    EXPECT_EQ(q.modifiedMark(), 1);
     EXPECT_FALSE(q.c("riorVoc").checked());
     EXPECT_EQ(q.c("Selezion").caption(), "Selezione");
 
@@ -267,7 +268,7 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     std::string content;
     for (int i = 0; i < 500000; ++i) content += "voce" + std::to_string(1000000 + i) + "=x\r\n";
     open("pieno.voc", content);
-    ASSERT_FALSE(q.Vocaboli.truncated());
+    ASSERT_FALSE(q.vocabulary().truncated());
     EXPECT_FALSE(q.appendEntry("zzz=ultima"));
     EXPECT_NE(out.str().find("oltre il numero 500000"), std::string::npos);
     // The change dialog of the row past the last entry refuses it too.
@@ -276,13 +277,13 @@ TEST_F(SaveWindow, AFullVocabularyRefusesAdditionsAndStillOpensWhole) {
     q.c("ListaVocaboli").setListIndex(1000);
     platform.queue(quenlor::script::InputAnswer{"zzz=ultima"});
     q.ListaVocaboli_Click();
-    EXPECT_EQ(q.TotVoc, 500000);
+    EXPECT_EQ(q.vocabulary().count(), 500000);
     platform.queue(MsgAnswer::Yes);
     q.riorVoc_Click();
     EXPECT_EQ(get(path("pieno.voc")), content);
-    EXPECT_EQ(q.TotVoc, 500000);
-    EXPECT_FALSE(q.Vocaboli.truncated());
-    EXPECT_FALSE(q.SalvataggioFallito);
+    EXPECT_EQ(q.vocabulary().count(), 500000);
+    EXPECT_FALSE(q.vocabulary().truncated());
+    EXPECT_FALSE(q.saveFailed());
 }
 
 namespace {
@@ -308,10 +309,10 @@ TEST_F(SaveFile, TheCloseButtonKeepsTheWindowWhenTheSaveRunsOutOfMemory) {
     Quenlor q{platform};
     platform.queue(FileAnswer{path("v.voc")});
     q.aprifile_Click();
-    q.VocModificato = 1;
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
     platform.queue(MsgAnswer::Yes);
     EXPECT_FALSE(q.closeButton());
     EXPECT_FALSE(q.ended());
     EXPECT_NE(out.str().find("il comando è stato interrotto"), std::string::npos) << out.str();
-    EXPECT_EQ(q.VocModificato, 1);
+    EXPECT_EQ(q.modifiedMark(), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "shell/quenlor_testing.h"
 
 namespace quenlor_test {
 
@@ -17,7 +18,8 @@ class Window : public ::testing::Test {
 protected:
     // The entries into slots 1, 2, ...; TotVoc is their count.
     void fill(std::initializer_list<const char*> entries) {
-        q.Vocaboli.assign(std::vector<std::string>(entries.begin(), entries.end()));
+        quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(
+            std::vector<std::string>(entries.begin(), entries.end()));
     }
     std::ostringstream out;
     quenlor::script::HeadlessPlatform platform{out};

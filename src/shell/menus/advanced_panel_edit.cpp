@@ -69,14 +69,14 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
             continue;
         }
         std::string entry = normalised(q, pairOf(a, trimBlanks(translations[k])));
-        if (!vocab::lineFits(entry, q.Vocaboli.encoding())) {
+        if (!vocab::lineFits(entry, q.vocabulary().encoding())) {
             appendLine(leftLemmas, lemmas[k]);
             appendLine(leftTranslations, translations[k]);
             ++tooLong;
             continue;
         }
         if (!q.appendEntry(std::move(entry))) break;
-        changed.push_back(q.TotVoc);
+        changed.push_back(q.vocabulary().count());
     }
     const bool refused = k < limit;
     const bool capped = !refused && k < lemmas.size();
@@ -93,7 +93,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     const size_t noLemmaFrom = stopped ? std::max(k, pairedEnd) : pairedEnd;
     for (size_t j = noLemmaFrom; j < translations.size(); ++j)
         if (!trimBlanks(translations[j]).empty()) ++withoutLemma;
-    q.VocModificato = 1;
+    q.markEdited();
     lemmaArea.setText(std::move(leftLemmas));
     translationArea.setText(std::move(leftTranslations));
 
@@ -105,7 +105,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
         tell("righe tradotte senza riga della lingua madre: " + std::to_string(withoutLemma));
     if (tooLong > 0)
         tell("coppie che darebbero un vocabolo di oltre " +
-             vocab::lineLimit(q.Vocaboli.encoding()) + ": " + std::to_string(tooLong));
+             vocab::lineLimit(q.vocabulary().encoding()) + ": " + std::to_string(tooLong));
     if (capped)
         tell("le righe dopo la " + std::to_string(kMergeMaxPairs) + " non sono state lette");
     if (!told.empty())
@@ -116,7 +116,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
 
 // Substitution and addition from TestoGest1, one entry a line or a lemma line
 // and its translation line.
-void substitute(Quenlor& q, std::vector<int32_t>& changed) {
+void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
     q.showNotice("Attenzione sost/agg frammenti in corso!", 3000);
     auto& area = q.c("TestoGest1");
     const bool stacked = q.c("CorSov").checked();
@@ -158,16 +158,16 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
                       MsgButtons::Ok, MsgIcon::Information);
             continue;
         }
-        if (!vocab::lineFits(entry, q.Vocaboli.encoding())) {
+        if (!vocab::lineFits(entry, voc.encoding())) {
             for (size_t j = record; j < k; ++j) appendLine(left, lines[j]);  // it stays
             ++tooLong;
             continue;
         }
-        if (!index.built()) index.build(q.Vocaboli);
+        if (!index.built()) index.build(voc);
         const std::string_view lemma(entry.data(), p);
         bool found = false, exists = false, full = false;
         index.forEachCandidate(lemma, [&](int32_t i) {
-            const std::string_view v = q.Vocaboli[i];
+            const std::string_view v = voc[i];
             const size_t eq = v.find('=');
             if (v.empty() || eq == std::string_view::npos) return true;
             if (v == entry) {
@@ -182,7 +182,7 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
                                                  MsgButtons::YesNoCancel, MsgIcon::Information)
                                          : MsgAnswer::Cancel;
             if (answer == MsgAnswer::Yes) {
-                if (!q.Vocaboli.set(i, entry)) {
+                if (!voc.set(i, entry)) {
                     full = true;  // the store is full: the rest stays
                     return false;
                 }
@@ -203,15 +203,15 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
             keepLines(lines, record, left);  // the table is full: the rest stays
             break;
         }
-        index.add(q.TotVoc, lemma);
-        changed.push_back(q.TotVoc);
+        index.add(q.vocabulary().count(), lemma);
+        changed.push_back(q.vocabulary().count());
     }
-    q.VocModificato = 1;
+    q.markEdited();
     area.setText(std::move(left));
     if (tooLong > 0)
         q.msg(text::fromUtf8("Attenzione!!... righe non aggiunte, rimaste nel riquadro: "
                              "vocaboli di oltre ") +
-                  vocab::lineLimit(q.Vocaboli.encoding()) + ": " + std::to_string(tooLong),
+                  vocab::lineLimit(voc.encoding()) + ": " + std::to_string(tooLong),
               MsgButtons::Ok, MsgIcon::Exclamation);
     if (!unpaired.empty())
         q.msg(text::fromUtf8("Attenzione!!... l'ultima riga >") + text::excerpt(unpaired) +
@@ -222,7 +222,7 @@ void substitute(Quenlor& q, std::vector<int32_t>& changed) {
 
 // Deletion: an entry deletes the first equal one, a lemma offers each of its
 // entries in turn.
-void remove(Quenlor& q, std::vector<int32_t>& changed) {
+void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
     q.showNotice("Attenzione cancellazione frammenti in corso!", 3000);
     auto& area = q.c("TestoGest1");
     pronunciation::LemmaIndex index;
@@ -234,27 +234,27 @@ void remove(Quenlor& q, std::vector<int32_t>& changed) {
         const pronunciation::Lemma lemma = pronunciation::lemmaOf(target);
         const std::string_view key = lemma.text;
         const bool whole = lemma.hasEquals;
-        if (!index.built()) index.build(q.Vocaboli);
+        if (!index.built()) index.build(voc);
         index.forEachCandidate(key, [&](int32_t i) {
-            const std::string_view v = q.Vocaboli[i];
+            const std::string_view v = voc[i];
             const size_t eq = v.find('=');
             if (v.empty() || eq == std::string_view::npos) return true;
             if (whole) {
                 if (v != target) return true;
-                q.Vocaboli.erase(i);
+                voc.erase(i);
                 changed.push_back(i);
                 return false;
             }
             if (eq == target.size() && v.compare(0, eq, target) == 0 &&
                 q.msg("Attenzione! '" + text::excerpt(v) + "' elimino?", MsgButtons::YesNo,
                       MsgIcon::Information) == MsgAnswer::Yes) {
-                q.Vocaboli.erase(i);
+                voc.erase(i);
                 changed.push_back(i);
             }
             return true;
         });
     }
-    q.VocModificato = 1;
+    q.markEdited();
     area.setText("");
 }
 
@@ -271,8 +271,8 @@ void Quenlor::ComGest_Click() {
     }
     std::vector<int32_t> changed;
     if (c("unFram").checked() && !merge(*this, changed)) return;
-    if (c("CorLin").checked() || c("CorSov").checked()) substitute(*this, changed);
-    if (c("canFram").checked()) remove(*this, changed);
+    if (c("CorLin").checked() || c("CorSov").checked()) substitute(*this, Vocaboli, changed);
+    if (c("canFram").checked()) remove(*this, Vocaboli, changed);
 
     // OrdinMem, with only the changed slots sorted into the others.
     if (InvertiVoc == 1) {

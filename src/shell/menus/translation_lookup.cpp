@@ -37,7 +37,7 @@ engine::TranslationOptions translationOptions(const Quenlor& q) {
     o.literal = ui["TradLett"].checked();
     o.literalLimit = engine::numericValue(ui["Text5"].text());
     o.notations = ui["NotGram"].checked();
-    o.sections = !q.line.separatoreSez.empty();  // "| " while SezTest is checked
+    o.sections = !q.lineStrings().separatoreSez.empty();  // "| " while SezTest is checked
     o.highlight = ui["EvidTest"].checked();
     o.inverted = ui["verstrad"].checked();
     o.pronunciation = ui["inserPron"].checked();
@@ -45,12 +45,12 @@ engine::TranslationOptions translationOptions(const Quenlor& q) {
 }
 
 // The entry as the browsing of "ricerca parole" shows it.
-void showEntry(Quenlor& q, std::string_view entry) {
+void showEntry(Quenlor& q, engine::Random::LookupRecord& look, std::string_view entry) {
     auto sides = vocab::splitEntry(entry);
-    q.look.LemmaCorr.assign(sides.lemma);
-    q.look.TradCorr.assign(text::trimRightBlanks(sides.translation));
-    q.c("TestoIn").setText(q.look.LemmaCorr);
-    q.c("TestoOut").setText(q.look.TradCorr);
+    look.LemmaCorr.assign(sides.lemma);
+    look.TradCorr.assign(text::trimRightBlanks(sides.translation));
+    q.c("TestoIn").setText(look.LemmaCorr);
+    q.c("TestoOut").setText(look.TradCorr);
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void Quenlor::RicerRandom() {
                 c("TestoOut").setText("");
                 return;
             }
-            showEntry(*this, entry);
+            showEntry(*this, look, entry);
         }
         c("TestoIn").setText("");
         c("TestoOut").setText("");

@@ -22,13 +22,13 @@ inline void translateIntoRows(shell::Quenlor& q, std::string& tot) {
     const bool pron = q.c("inserPron").checked();
     if (q.c("ConTest").checked()) {
         if (!pron) tot.append(kSourceRule).append("\r\n");
-        tot.append(q.line.fraseTrad).append("\r\n");
+        tot.append(q.lineStrings().fraseTrad).append("\r\n");
     }
     q.RicerRandom();
-    tot.append(q.line.fraseTrad).append("\r\n");
+    tot.append(q.lineStrings().fraseTrad).append("\r\n");
     if (pron) {
         q.InserimentoPronuncia();
-        tot.append(q.line.frasePron)
+        tot.append(q.lineStrings().frasePron)
             .append("\r\n")
             .append(engine::kPronunciationRule)
             .append("\r\n");

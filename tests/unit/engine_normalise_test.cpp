@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/normalise.h"
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 
 using namespace quenlor;
@@ -133,57 +131,4 @@ TEST(Normalise, AnyBytesAnyLength) {
     EXPECT_FALSE(engine::formatText(huge).empty());
     EXPECT_FALSE(engine::filterText(huge, false).empty());
     EXPECT_EQ(engine::formString(std::string(100000, ' '), FormContext{}), "");
-}
-
-TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
-    std::ostringstream out;
-    script::HeadlessPlatform platform{out};
-    shell::Quenlor q{platform};
-    struct Context {
-        const char* menu;  // checked menu, or a shown frame
-        bool filterEditing, formEditing;
-    };
-    const Context contexts[] = {
-        {"", false, false},         {"aggVoc", true, true},    {"CanModVoc", true, true},
-        {"formFrasi", false, true}, {"GestCont", false, true},
-    };
-    for (const auto& ctx : contexts) {
-        q.c("GestCont").hide();
-        for (const char* m : {"aggVoc", "CanModVoc", "formFrasi"}) q.c(m).setChecked(false);
-        std::string menu = ctx.menu;
-        if (menu == "GestCont")
-            q.c(menu).show();
-        else if (!menu.empty())
-            q.c(menu).setChecked(true);
-
-        q.line.frase = "Fine. a*b";
-        q.Filtro();
-        EXPECT_EQ(q.line.frase, ctx.filterEditing ? "Fine  a*b" : "Fine. a b") << menu;
-        q.line.frase = "Casa ( SM ) rossa = House";
-        q.FormString();
-        EXPECT_EQ(q.line.fraseOrig, "Casa ( SM ) rossa = House");
-        EXPECT_EQ(q.line.frase, ctx.formEditing ? "casa(sm)=house" : "casa ( sm ) rossa=house")
-            << menu;
-    }
-    // The notation is read against the direction of the moment.
-    q.c("verstrad").setChecked(true);
-    q.line.frase = "house = Casa (SM) rossa";
-    q.FormString();
-    EXPECT_EQ(q.line.frase, "house=casa(sm)rossa");
-}
-
-TEST(NormaliseRoutines, LongTextWarningDoesNotStopTheFormatting) {
-    std::ostringstream out;
-    script::HeadlessPlatform platform{out};
-    shell::Quenlor q{platform};
-    q.line.frase = std::string(2001, 'a') + "\r\nb";
-    q.FormattaTesto();
-    EXPECT_EQ(out.str(),
-              "msgbox icon=exclamation buttons=ok title=\"\" text=\"Attenzione! Testo lungo! senza "
-              "punti: '.' \" -> ok\n");
-    EXPECT_EQ(q.line.frase, std::string(2001, 'a') + " b");
-    out.str("");
-    q.line.frase = std::string(2000, 'a');
-    q.FormattaTesto();
-    EXPECT_EQ(out.str(), "");
 }

@@ -13,8 +13,6 @@
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "scratch_folder.h"
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/vocabulary_file.h"
 
@@ -278,30 +276,4 @@ TEST_F(FragmentFile, FailureLeavesTheOldFile) {
     ::chmod(dir.c_str(), 0755);
     EXPECT_EQ(get(path("ro.PRC")), "old\r\n");
     EXPECT_EQ(entries(), 2u);
-}
-
-TEST_F(FragmentFile, ScriviPronunciaSortsWritesAndReloads) {
-    std::ostringstream out;
-    script::HeadlessPlatform platform{out};
-    shell::Quenlor q{platform};
-    q.Vocaboli.setFile(path("voc.voc"), {}, quenlor::text::Encoding::Cp1252);
-    put(path("voc.PRC"), "old\r\n");
-    q.c("ListPron").setItems({"k=DE", "a=b", "", "b=e", "a=b", "senza"});
-    ASSERT_TRUE(q.ScriviPronuncia()) << q.ErrPronuncia;
-    EXPECT_EQ(get(path("voc.PRC")), "senza\r\nk=de\r\nb=e\r\na=b\r\n");
-    EXPECT_EQ(q.c("ListPron").items(), (Lines{"senza", "k=de", "b=e", "a=b"}));
-    EXPECT_EQ(q.c("ListPron2").items(), (Lines{"", "a=b", "a=b", "b=e", "k=DE", "senza"}));
-
-    q.c("verstrad").setChecked(true);
-    q.c("ListPron").setItems({"x=y"});
-    ASSERT_TRUE(q.ScriviPronuncia());
-    EXPECT_EQ(get(path("voc.PRA")), "x=y\r\n");
-
-    // A failed write keeps the file and every item, and says why.
-    q.Vocaboli.setFile(path("missing/voc.voc"), {}, quenlor::text::Encoding::Cp1252);
-    q.c("ListPron").setItems({"b=c", "", "a=b"});
-    EXPECT_FALSE(q.ScriviPronuncia());
-    EXPECT_EQ(q.ErrPronuncia, "File non trovato");
-    EXPECT_EQ(q.c("ListPron").items(), (Lines{"a=b", "b=c", ""}));
-    EXPECT_EQ(get(path("voc.PRC")), "senza\r\nk=de\r\nb=e\r\na=b\r\n");
 }

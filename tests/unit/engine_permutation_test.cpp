@@ -1,16 +1,11 @@
-// Orderings of a run's words: the generator permuta and permutaEl on the window.
+// Orderings of a run's words: the generator permuta and the limit on permuting.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/permutation.h"
-#include "script/headless_platform.h"
-#include "shell/quenlor.h"
 
 namespace E = quenlor::engine;
-using quenlor::script::HeadlessPlatform;
-using quenlor::shell::Quenlor;
 
 namespace {
 
@@ -72,63 +67,4 @@ TEST(EnginePermutation, WordsAreCutAfterEachBlank) {
                                            {9, 9, true},
                                            {10, 12, false}})
         EXPECT_EQ(E::permutable(c.words, c.limit), c.permuted) << c.words << " " << c.limit;
-}
-
-class PermutaEl : public ::testing::Test {
-protected:
-    void fill(std::initializer_list<const char*> entries) {
-        q.Vocaboli.assign(std::vector<std::string>(entries.begin(), entries.end()));
-    }
-    void run(const std::string& text3, const std::string& key) {
-        q.c("Text3").setText(text3);
-        q.look.ParolaRic = key;
-        q.look.LemmaCorr.clear();
-        q.look.TradCorr.clear();
-        q.perm.marcaPerm.clear();
-        q.permutaEl();
-    }
-    std::ostringstream out;
-    HeadlessPlatform platform{out};
-    Quenlor q{platform};
-};
-
-TEST_F(PermutaEl, AReorderingThatIsAnEntryIsFoundAndMarked) {
-    fill({"bianca=white", "casa bianca=white house", "casa=house"});
-    run("2", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "casa bianca");
-    EXPECT_EQ(q.look.TradCorr, "white house");
-    EXPECT_EQ(q.perm.marcaPerm, "\xB2 ");
-    EXPECT_EQ(q.look.ParolaRic, "casa bianca");  // the last ordering tried
-    EXPECT_EQ(q.perm.parolePerm[1], "bianca ");
-    EXPECT_EQ(q.perm.permVoc, "");
-
-    // The limit in Text3: a run longer than it, or no number, is not permuted.
-    run("2", "bianca casa x");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.look.ParolaRic, "bianca casa x");
-    run("", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.perm.marcaPerm, "");
-    // One word is never a success, the run in its own order neither.
-    run("5", "casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    run("5", "casa bianca");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-}
-
-TEST_F(PermutaEl, TheLastOrderingFoundWins) {
-    fill({"b a c=first", "c a b=second", "x=y"});
-    run("3", "a b c");
-    EXPECT_EQ(q.look.LemmaCorr, "c a b");  // index "312" comes after "213"
-    EXPECT_EQ(q.look.TradCorr, "second");
-    EXPECT_EQ(q.look.ParolaRic, "c b a");
-}
-
-TEST_F(PermutaEl, ANotatedLemmaIsNotAnExactFind) {
-    // ‘casa bianca’ finds ‘casa bianca(sf)’ through ScegliNotato; its lemma is
-    // not the ordering itself, so it is no success.
-    fill({"casa bianca(sf)=white house", "casa=house"});
-    run("2", "bianca casa");
-    EXPECT_EQ(q.look.LemmaCorr, "");
-    EXPECT_EQ(q.look.IndVoc, 1);  // the search itself did find it
 }
