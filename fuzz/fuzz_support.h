@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/platform.h"
+#include "null_platform.h"
 
 namespace quenlor_fuzz {
 
@@ -31,35 +31,8 @@ inline void writeFile(const std::string& path, const uint8_t* data, size_t size)
     std::fclose(f);
 }
 
-// OK for message boxes (No where there is a choice), empty or cancelled
-// input boxes, cancelled dialogs; launching and printing do nothing.
-class QuietPlatform : public quenlor::shell::Platform {
-public:
-    using MsgAnswer = quenlor::shell::MsgAnswer;
-    MsgAnswer messageBox(const std::string&, quenlor::shell::MsgButtons buttons,
-                         quenlor::shell::MsgIcon, const std::string&) override {
-        return buttons == quenlor::shell::MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
-    }
-    std::string inputBox(const std::string&, const std::string&, const std::string&,
-                         std::optional<quenlor::shell::ScreenPos>) override {
-        return {};
-    }
-    std::optional<std::string> fileDialog(quenlor::shell::FileDialogKind, const std::string&,
-                                          const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<quenlor::shell::PrinterSetup> printerDialog(
-        const quenlor::shell::PrinterSetup&) override {
-        return std::nullopt;
-    }
-    std::optional<quenlor::shell::FontSpec> fontDialog(const quenlor::shell::FontSpec&) override {
-        return std::nullopt;
-    }
-    void printJob(const quenlor::shell::PrinterSetup&, const quenlor::shell::FontSpec&,
-                  const std::vector<std::string>&) override {}
-    bool launch(const std::string&, const std::vector<std::string>&, std::string&) override {
-        return true;
-    }
-};
+// The tests' platform: OK for message boxes (No where there is a choice),
+// empty or cancelled input boxes and dialogs; nothing printed or started.
+using QuietPlatform = quenlor_test::NullPlatform;
 
 }  // namespace quenlor_fuzz
