@@ -58,20 +58,79 @@ private:
     std::vector<Bisection>& out_;
 };
 
+// The keys of slot j (up to the `deepest` words) that the index answers,
+// their marks in `todo` cleared; true when some are left. Those it allows are bisected once for the
+// table, those it does not fail (and, when the last probe is not asked for, so do all the longer
+// keys of the slot, which begin with them). With the last probe asked for,
+// the one-word keys are bisected once too (a text repeats its unknown
+// words); the longer ones are left to the chain.
+bool answerFromIndex(const Line& line, int j, int deepest, Random::Table table, int32_t count,
+                     const Random::SearchOptions& options, KeyIndex& index, LineKeys& keys) {
+    const size_t base = static_cast<size_t>(j) * (line.maxRun() + 1);
+    std::vector<char>& todo = keys.todo;
+    for (int d = 1; d <= deepest; ++d) {
+        const std::string_view key = line.key(j, d);
+        const uint64_t h = keyHash(key);
+        // The words recur, and their memos hold their flags; most longer
+        // keys never recur, and need the flags alone.
+        KeyIndex::Memo* memo = d == 1 ? &index.memo(key, h) : nullptr;
+        const uint8_t flags = memo ? memo->flags : index.flags(h);
+        if (todo[base + d] && ((flags & KeyIndex::kKey) || (options.similarity && d == 1))) {
+            todo[base + d] = 0;
+            KeyIndex::Memo& m = memo ? *memo : index.memo(key, h);
+            if (!m.bisected) {
+                const Bisection b = Random::bisect(table, count, key, false);
+                m.found = b.found;
+                m.lastMid = b.lastMid;
+                m.bisected = true;
+            }
+            if (m.found && (!m.result.kept || m.resultInverted != options.inverted)) {
+                Random::SearchResult r;
+                Random::finishSearch(table, count, key, Bisection{m.found, m.lastMid}, options,
+                                     nullptr, r);
+                index.keep(m, r, options.inverted);
+            }
+            keys.where[base + d] = Bisection{m.found, m.lastMid};
+            if (m.found) keys.kept[base + d] = m.result;
+        } else if (!options.similarity) {
+            todo[base + d] = 0;
+        }
+        if (!(flags & KeyIndex::kPrefix)) {
+            if (options.similarity) return true;
+            for (int e = d + 1; e <= deepest; ++e) todo[base + e] = 0;
+            return false;
+        }
+    }
+    return options.similarity;
+}
+
 }  // namespace
 
-void bisectKeys(const Line& line, Random::Table table, int32_t count, std::vector<char>& needed,
-                std::vector<Bisection>& where) {
+void bisectKeys(const Line& line, Random::Table table, int32_t count,
+                const Random::SearchOptions& options, KeyIndex* index, LineKeys& keys) {
     const int wc = line.wordCount();
     const int stride = line.maxRun() + 1;
+    std::vector<char>& needed = keys.needed;
     needed.assign(static_cast<size_t>(wc + 1) * stride, 0);
-    for (const Run& r : line.runs())
-        if (r.d > 0) needed[r.j * stride + r.d] = 1;
-    where.assign(needed.size(), Bisection{});
+    keys.where.assign(needed.size(), Bisection{});
+    // Read for the keys found only.
+    if (index) keys.kept.resize(needed.size());
+    // The longest key of each slot.
+    std::vector<int>& deepest = keys.deepest;
+    deepest.assign(static_cast<size_t>(wc + 1), 0);
+    for (const Run& r : line.runs()) {
+        if (r.d == 0) continue;
+        needed[static_cast<size_t>(r.j) * stride + r.d] = 1;
+        deepest[r.j] = std::max<int>(deepest[r.j], r.d);
+    }
+    keys.todo = needed;
     Random::EntryComparer stripped(table, count, true), raw(table, count, false);
     for (int j = 1; j < wc; ++j) {
+        if (deepest[j] == 0) continue;
+        if (index && !answerFromIndex(line, j, deepest[j], table, count, options, *index, keys))
+            continue;
         for (bool rawKeys : {false, true}) {
-            ChainTree tree(line, j, needed, rawKeys, where);
+            ChainTree tree(line, j, keys.todo, rawKeys, keys.where);
             if (tree.empty()) continue;
             Random::SharedBisection<ChainTree> search(tree, rawKeys ? raw : stripped, count);
             search.run(1);

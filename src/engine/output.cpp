@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/byte_search.h"
 #include "engine/line_pieces.h"
 #include "engine/search.h"
 #include "text/cp1252.h"
@@ -34,37 +35,99 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
     }
 }
 
+bool hasProperNoun(std::string_view a, std::string_view b) {
+    // Only "N" lowers to "n", and nothing else to "(" or ")".
+    auto markAt = [](std::string_view s, size_t i) {
+        return s[i + 1] == ')' && (s[i] == 'n' || s[i] == 'N');
+    };
+    for (std::string_view s : {a, b})
+        for (size_t i = s.find('('); i != std::string_view::npos; i = s.find('(', i + 1))
+            if (i + 2 < s.size() && markAt(s, i + 1)) return true;
+    // A mark across the join: the last two bytes of `a` and the first two of b.
+    char seam[4] = {};
+    size_t n = 0;
+    for (size_t i = a.size() >= 2 ? a.size() - 2 : 0; i < a.size(); ++i) seam[n++] = a[i];
+    const size_t inA = n;
+    for (size_t i = 0; i < b.size() && i < 2; ++i) seam[n++] = b[i];
+    for (size_t i = 0; i + 2 < n; ++i)
+        if (i < inA && seam[i] == '(' && (seam[i + 1] == 'n' || seam[i + 1] == 'N') &&
+            seam[i + 2] == ')' && i + 2 >= inA)
+            return true;
+    return false;
+}
+
+namespace {
+
+// The letter case of single bytes, as tables.
+struct CaseTables {
+    char lower[256], upper[256];
+    CaseTables() {
+        for (int c = 0; c < 256; ++c) {
+            lower[c] = text::lowerChar(static_cast<char>(c));
+            upper[c] = text::upperChar(static_cast<char>(c));
+        }
+    }
+};
+const CaseTables kCase;
+
+char lowered(char c) {
+    return kCase.lower[static_cast<unsigned char>(c)];
+}
+
+bool isLowered(std::string_view w) {
+    for (char c : w)
+        if (lowered(c) != c) return false;
+    return true;
+}
+
+bool endsSentenceWord(std::string_view w) {
+    return w == "." || w == "!" || w == "?";
+}
+
+}  // namespace
+
 std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool sentenceStart) {
-    const std::string lowerOrig = text::toLower(fraseOrig);
+    // Working storage kept from line to line.
+    thread_local std::string lowerOrig, out;
+    lowerOrig.assign(fraseOrig);
+    for (char& c : lowerOrig) c = lowered(c);
+    out.clear();
     // Words without their spaces; the line begins with a space, so the first
     // slot is empty and the first word is the second. What follows the last
-    // space (normally nothing) is the last word.
-    std::vector<std::string> words;
-    size_t pos = 0;
-    for (size_t sp; (sp = line.find(' ', pos)) != std::string_view::npos; pos = sp + 1)
-        words.emplace_back(line.substr(pos, sp - pos));
-    words.emplace_back(line.substr(pos));
-    for (auto& w : words) {
-        // An untranslated word gets back the letter case it had in the input.
-        if (w.empty()) continue;
-        size_t at = lowerOrig.find(w);
-        if (at != std::string::npos) w.assign(fraseOrig, at, w.size());
-    }
-
-    std::string out;
-    for (size_t i = 0; i < words.size(); ++i) {
-        std::string& w = words[i];
+    // space (normally nothing) is the last word. Each word is shaped as it
+    // comes: whether it ends a sentence decides the case of the next.
+    bool lastEnds = false;
+    size_t i = 0, pos = 0;
+    for (bool more = true; more; ++i) {
+        size_t sp = line.find(' ', pos);
+        more = sp != std::string_view::npos;
+        if (!more) sp = line.size();
+        std::string_view w = line.substr(pos, sp - pos);
+        pos = sp + 1;
+        // An untranslated word gets back the letter case it had in the input
+        // (a word that lowering changes is not in the lowered input).
+        if (!w.empty() && isLowered(w)) {
+            const size_t at = findBytes(lowerOrig, w);
+            if (at != std::string::npos) w = fraseOrig.substr(at, w.size());
+        }
         if (w.empty() || isPunctuationWord(w)) {
             out += w;
+            lastEnds = endsSentenceWord(w);
             continue;
         }
-        if ((i == 1 && sentenceStart) || text::toLower(w).find("(n)") != std::string::npos ||
-            (i > 0 && endsSentence(words[i - 1])))
-            w = text::properCase(w, false);
-        else if (lowersAtEnd(static_cast<unsigned char>(w.back())))
-            text::lowerInPlace(w);
+        const bool proper = (i == 1 && sentenceStart) || hasProperNoun(w) || (i > 0 && lastEnds);
+        const bool lower = !proper && lowersAtEnd(static_cast<unsigned char>(w.back()));
         if (!out.empty()) out += ' ';
+        const size_t start = out.size();
         out += w;
+        if (proper) {
+            // As text::properCase(w, false): the first letter raised, the rest lowered.
+            out[start] = kCase.upper[static_cast<unsigned char>(out[start])];
+            for (size_t k = start + 1; k < out.size(); ++k) out[k] = lowered(out[k]);
+        } else if (lower) {
+            for (size_t k = start; k < out.size(); ++k) out[k] = lowered(out[k]);
+        }
+        lastEnds = endsSentenceWord(std::string_view(out).substr(start));
     }
     return std::string(text::trimBlanks(out));
 }

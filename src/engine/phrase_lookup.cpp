@@ -35,8 +35,8 @@ void PhraseLookup::translateLine(Random::Table table, int32_t count, std::string
 
     // The phases: cut the line, bisect every key, one similarity sweep for
     // the keys that failed, place the runs longest first.
-    std::string padded;
-    padded.reserve(fraseTrad.size() + 2);
+    std::string& padded = padded_;
+    padded.clear();
     padded += ' ';
     padded += fraseTrad;
     padded += ' ';
@@ -44,7 +44,8 @@ void PhraseLookup::translateLine(Random::Table table, int32_t count, std::string
     fraseTrad = padded;
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
-    bisectKeys(line, table_, count_, needed_, where_);
+    indexed_ = index_.prepare(table_, count_);
+    bisectKeys(line, table_, count_, options.search, indexed_ ? &index_ : nullptr, keys_);
     scan_.reset(table_, count_, options.search.similarityLimit);
     permuter_.startLine();
     if (options.search.similarity) sweepSimilar(line);
@@ -71,24 +72,30 @@ void PhraseLookup::copyTables(const Line& line, LineTables tables) const {
 void PhraseLookup::sweepSimilar(const Line& line) {
     queries_.clear();
     queried_.clear();
-    for (size_t k = 0; k < needed_.size(); ++k)
-        if (needed_[k] && where_[k].found == 0 && where_[k].lastMid > 1) {
+    std::vector<Random::Bisection>& where = keys_.where;
+    for (size_t k = 0; k < keys_.needed.size(); ++k)
+        if (keys_.needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
             queries_.push_back(
                 {line.key(static_cast<int>(k / stride_), static_cast<int>(k % stride_)),
-                 where_[k].lastMid});
+                 where[k].lastMid});
             queried_.push_back(k);
         }
     accepted_.resize(queries_.size());
     scan_.findAll(queries_, accepted_);
-    for (size_t q = 0; q < queried_.size(); ++q) where_[queried_[q]].similar = accepted_[q];
+    for (size_t q = 0; q < queried_.size(); ++q) where[queried_[q]].similar = accepted_[q];
 }
 
 PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view key,
                                                  std::string& fraseTrad, const LineState& state) {
     Random::LookupRecord& rec = state.look;
     const PhraseOptions& options = *options_;
-    const Random::SearchResult found = Random::finishSearch(
-        table_, count_, key, where_[r.j * stride_ + r.d], options.search, &scan_);
+    const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
+    const Random::Bisection& where = keys_.where[k];
+    Random::SearchResult& found = found_;
+    if (where.found && indexed_ && keys_.kept[k].kept)
+        index_.resultOf(keys_.kept[k], where.found, found);
+    else
+        Random::finishSearch(table_, count_, key, where, options.search, &scan_, found);
     if (!found.found && !options.permutations) return RunOutcome::Missing;
     rec.ParolaRic.assign(key);
     Random::applyResult(rec, found);
@@ -111,24 +118,35 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     Random::LookupRecord& rec = state.look;
     PermutationState& perm = state.perm;
     const PlacementContext ctx{state.vocTesto, state.notaVoc, options_->notations,
-                               options_->separator};
+                               options_->separator, built_};
     // A run that is missing (and not to be permuted) changes nothing but the
     // look-up record, which the next run processed overwrites: it is written
     // for the last such run only.
-    std::string_view missing;
+    const Run* missing = nullptr;
     bool lastMissing = false;
     lastPermuted_.reset();
+    // Without similarity and permutations a key the bisection did not find
+    // is missing, told from its record alone.
+    const bool plain = !options_->search.similarity && !options_->permutations;
+    const Random::Bisection* where = keys_.where.data();
     for (const Run& r : line.runs()) {
+        if (r.d == 0) continue;  // no key
+        if (plain && where[static_cast<size_t>(r.j) * stride_ + r.d].found == 0) {
+            lastMissing = true;
+            missing = &r;
+            continue;
+        }
         const std::string_view key = line.runText(r);
-        if (key.empty()) continue;
         const RunOutcome outcome = lookUpRun(r, key, fraseTrad, state);
         lastMissing = outcome == RunOutcome::Missing;
         if (lastMissing) {
-            missing = key;
+            missing = &r;
             continue;
         }
-        rec.LemmaCorr = " " + rec.LemmaCorr + " ";
-        rec.TradCorr = " " + rec.TradCorr + " ";
+        for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
+            s->insert(s->begin(), ' ');
+            *s += ' ';
+        }
         if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, perm, ctx, residuo))
             break;
         rec.NonTrovato = 0;
@@ -138,7 +156,7 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     // The words of the last run handed to permutaEl stay in parolePerm.
     if (lastPermuted_) cutRunWords(*lastPermuted_, perm.parolePerm);
     if (lastMissing) {
-        rec.ParolaRic.assign(missing);
+        rec.ParolaRic.assign(line.runText(*missing));
         rec.LemmaCorr = "  ";
         rec.TradCorr = "  ";
         rec.NonTrovato = 0;

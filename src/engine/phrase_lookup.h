@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_bisection.h"
+#include "engine/key_index.h"
 #include "engine/line_cut.h"
 #include "engine/permutation.h"
 #include "engine/run_permutation.h"
@@ -56,7 +58,10 @@ public:
     // words) and the run table (10000 runs) nothing more is looked up; the
     // rest of the line stays in it as it was.
     // The entries of the table may have changed since the last line.
-    void tableChanged() { scan_.invalidate(); }
+    void tableChanged() {
+        scan_.invalidate();
+        index_.invalidate();
+    }
 
     void translateLine(Random::Table table, int32_t count, std::string& fraseTrad,
                        const LineState& state, const PhraseOptions& options,
@@ -78,16 +83,20 @@ private:
     int32_t count_ = 0;
     const PhraseOptions* options_ = nullptr;
     int stride_ = 0;
+    bool indexed_ = false;  // the index answers the keys of the line
 
+    std::string padded_;  // the line looked up, lower case between blanks
     std::vector<Slot> slots_;
     std::vector<Run> runs_;
-    std::vector<char> needed_;
-    std::vector<Random::Bisection> where_;
+    LineKeys keys_;
     std::vector<Random::SimilarityScan::Query> queries_;
     std::vector<size_t> queried_;
     std::vector<int32_t> accepted_;
     std::optional<std::string_view> lastPermuted_;  // a run of the padded line
+    Random::SearchResult found_;                    // the last search's, kept for its storage
+    std::string built_;                             // a placement's working storage
     Random::SimilarityScan scan_;
+    KeyIndex index_;
     RunPermuter permuter_;
 };
 

@@ -2,30 +2,14 @@
 
 #include <cstring>
 
+#include "engine/byte_search.h"
 #include "engine/output.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
 
-// The first occurrence of `what` in `in` from `from`. The lemmas searched
-// begin with a blank, which a line has everywhere: the candidates are found
-// by their first other character instead.
 size_t findText(const std::string& in, std::string_view what, size_t from) {
-    if (from > in.size()) return std::string::npos;
-    const size_t k = what.find_first_not_of(' ');
-    if (k == std::string_view::npos) return in.find(what, from);
-    const char* base = in.data();
-    for (size_t pos = from + k; pos < in.size();) {
-        const void* hit = std::memchr(base + pos, what[k], in.size() - pos);
-        if (!hit) break;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
-        const size_t start = at - k;
-        if (start + what.size() <= in.size() &&
-            std::memcmp(base + start, what.data(), what.size()) == 0)
-            return start;
-        pos = at + 1;
-    }
-    return std::string::npos;
+    return findBytes(in, what, from);
 }
 
 // Replaces every whole-word occurrence of `from` (blanks or the line's ends
@@ -51,12 +35,14 @@ namespace {
 // case for a proper noun, the notations cut unless they are shown.
 void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
     text::upperInPlace(rec.TradCorr);
-    if (text::toLower(rec.LemmaCorr + rec.TradCorr).find("(n)") != std::string::npos)
-        rec.TradCorr = text::properCase(rec.TradCorr);
+    if (hasProperNoun(rec.LemmaCorr, rec.TradCorr)) rec.TradCorr = text::properCase(rec.TradCorr);
     if (!ctx.notations) {
         ctx.notaVoc.clear();
         const size_t open = rec.TradCorr.find('(');
-        if (open != std::string::npos) rec.TradCorr = rec.TradCorr.substr(0, open) + " ";
+        if (open != std::string::npos) {
+            rec.TradCorr.resize(open);
+            rec.TradCorr += ' ';
+        }
     }
 }
 
@@ -68,12 +54,21 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
     // blank), so a translation that holds its own lemma is not matched
     // again. The new line is built in one pass: `built` holds it up to the
     // last placement, fraseTrad[src..] the rest.
-    std::string built;
+    std::string& built = ctx.built;
+    built.clear();
     size_t src = 0;
     bool placedAny = false, shareLast = false, covered = false;
-    for (;;) {
-        ctx.vocTesto = rec.LemmaCorr;
-        formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    // The lemma and its notation as searched come from the record alone,
+    // the same for every occurrence; only the notation is cut from notaVoc
+    // once placed (shapeTranslation) and must come back for the next one.
+    ctx.vocTesto = rec.LemmaCorr;
+    formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    const bool noted = !ctx.notaVoc.empty();
+    for (bool first = true;; first = false) {
+        if (!first && noted && ctx.notaVoc.empty()) {
+            ctx.vocTesto = rec.LemmaCorr;
+            formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+        }
         const std::string& v = ctx.vocTesto;
         if (v.size() < 2) break;
         // The next occurrence: first where it would begin on the last

@@ -13,6 +13,12 @@ namespace quenlor::engine::Random {
 
 std::string comparableForm(std::string_view entry) {
     std::string out;
+    comparableForm(entry, out);
+    return out;
+}
+
+void comparableForm(std::string_view entry, std::string& out) {
+    out.clear();
     out.reserve(entry.size());
     size_t pos = 0;
     for (;;) {
@@ -20,7 +26,7 @@ std::string comparableForm(std::string_view entry) {
         size_t close = open == std::string_view::npos ? open : entry.find(')', open + 1);
         if (close == std::string_view::npos) {
             out.append(entry.substr(pos));
-            return out;
+            return;
         }
         out.append(entry.substr(pos, open - pos));
         pos = close + 1;
@@ -174,6 +180,16 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
 SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan) {
     SearchResult r;
+    finishSearch(table, count, key, where, options, scan, r);
+    return r;
+}
+
+void finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
+                  const SearchOptions& options, SimilarityScan* scan, SearchResult& r) {
+    r.found = r.similar = false;
+    r.index = 0;
+    r.lemma.clear();
+    r.translation.clear();
     int32_t index = where.found;
     if (index == 0) {
         if (options.similarity && where.lastMid > 1)
@@ -181,7 +197,7 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
                     : scan
                         ? scan->find(key, where.lastMid)
                         : similarEntry(table, count, key, where.lastMid, options.similarityLimit);
-        if (index == 0) return r;
+        if (index == 0) return;
         r.similar = true;
     }
     r.found = true;
@@ -192,7 +208,6 @@ SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bise
     auto sides = vocab::splitEntry(table[chosen]);
     r.lemma.assign(sides.lemma);
     r.translation.assign(text::trimRightBlanks(sides.translation));
-    return r;
 }
 
 SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,

@@ -66,6 +66,9 @@ Bisection bisect(Table table, int32_t count, std::string_view key, bool prefix);
 // is reused across the searches of one line.
 SearchResult finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan = nullptr);
+// The same into `out`, whose strings keep their storage from search to search.
+void finishSearch(Table table, int32_t count, std::string_view key, Bisection where,
+                  const SearchOptions& options, SimilarityScan* scan, SearchResult& out);
 
 // Among the ten entries either side of `index`, the first whose lemma equals
 // that of entry `index` and carries a notation; `index` itself when none.
@@ -75,6 +78,8 @@ int32_t ScegliNotato(Table table, int32_t count, std::string_view key, int32_t i
 // Entry as the search compares it when the key holds no parenthesis: every
 // "(" up to the next ")" removed. A ")" with no "(" before it is kept.
 std::string comparableForm(std::string_view entry);
+// The same into `out`, which keeps its storage.
+void comparableForm(std::string_view entry, std::string& out);
 
 // True when `s` holds a "(" or a ")": such a key compares entries as
 // stored, notations included.

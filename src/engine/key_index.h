@@ -1,0 +1,115 @@
+#pragma once
+// What the entries of one table let the key of a run come to, learnt once
+// for the table and kept from line to line. Almost no run of several words
+// begins any entry, and the bisection of such a run can only fail: the index
+// tells them from the first words on, so that their bisections are skipped.
+// The searches that are run are remembered, since a text repeats its words.
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/search.h"
+
+namespace quenlor::engine {
+
+// The hash of a text for the index: eight bytes at a time, well spread
+// over all 64 bits, never 0.
+inline uint64_t keyHash(std::string_view text) {
+    constexpr uint64_t kMul = 0x9e3779b97f4a7c15ULL;
+    uint64_t h = 0x243f6a8885a308d3ULL ^ (text.size() * kMul);
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        h = std::rotl((h ^ w) * kMul, 29);
+    }
+    if (i < text.size()) {
+        uint64_t w = 0;
+        std::memcpy(&w, text.data() + i, text.size() - i);
+        h = std::rotl((h ^ w) * kMul, 29);
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h | 1;
+}
+
+// The lemma and translation of a found key's search, as the index keeps
+// them (next to the key's bytes, so that reading a key brings them along).
+struct KeptResult {
+    uint32_t at = 0, lemma = 0, translation = 0;
+    bool kept = false;
+};
+
+class KeyIndex {
+public:
+    // What some entry allows a text: to be a key it may match (the entry's
+    // form, notations removed or as stored, begins with the text and "="),
+    // and to begin such a key (the form begins with the text and " ").
+    // A text with neither can match no entry, and nor can any longer key
+    // that begins with it and a blank.
+    static constexpr uint8_t kKey = 1, kPrefix = 2;
+
+    // What is remembered of a key: its flags; once its bisection has been
+    // run, the entry found and the last probe; for an entry found, the
+    // search's result in the direction `resultInverted`.
+    struct Memo {
+        uint8_t flags = 0;
+        bool bisected = false;
+        bool resultInverted = false;
+        int32_t found = 0, lastMid = 0;
+        KeptResult result;
+    };
+
+    // The entries may have changed: what was learnt goes.
+    void invalidate();
+    // Called before each line: true when the index is there for `table`.
+    // It is built for a table that comes for a second line unchanged (a
+    // program that sets its table for every line pays nothing). What is
+    // kept (KeptResult) holds until the next call.
+    bool prepare(Random::Table table, int32_t count);
+
+    // The flags of the text whose keyHash is `hash`.
+    uint8_t flags(uint64_t hash) const;
+    // The memo of `key` (whose keyHash is `hash`), made when new. Valid until
+    // the next call.
+    Memo& memo(std::string_view key, uint64_t hash);
+    // Keeps `r` (a search's lemma and translation) as the memo's result.
+    void keep(Memo& m, const Random::SearchResult& r, bool inverted);
+    // A found key's search result from what was kept: the entry `index`
+    // found by the bisection, its lemma and translation.
+    void resultOf(const KeptResult& kept, int32_t index, Random::SearchResult& out) const;
+
+private:
+    void build();
+    void addForm(std::string_view form);
+    void addText(uint64_t hash, uint8_t flags);
+
+    Random::Table table_;
+    int32_t count_ = -1;
+    bool changed_ = true;  // since the last prepare
+    bool built_ = false;
+    // The texts some entry allows, as their hashes with the flags in the
+    // two low bits (two texts of one hash share their flags: at worst a key
+    // is bisected that need not be). Open addressing, 0 empty.
+    std::vector<uint64_t> texts_;
+    size_t textCount_ = 0;
+    // The keys met in the lines, with their bytes and kept results in
+    // `bytes_`.
+    struct Slot {
+        uint64_t hash = 0;  // 0: empty
+        uint32_t at = 0, size = 0;
+        Memo memo;
+    };
+    std::vector<Slot> memos_;
+    size_t memoCount_ = 0;
+    std::string bytes_;
+    std::string stripped_;  // working storage of the build
+};
+
+}  // namespace quenlor::engine
