@@ -117,7 +117,7 @@ public:
             } else {
                 w = word();
             }
-            if (w.empty()) w = "a";
+            if (w.empty()) w.assign(1, 'a');  // (not = "a": a false -Wrestrict of GCC 12)
             const int inW = 1 + static_cast<int>(std::count(w.begin(), w.end(), ' '));
             if (words + inW > n) w = word();
             words += words + inW > n ? 1 : inW;
