@@ -98,7 +98,9 @@ TEST(KeyIndex, LookUpEqualsTheLookUpWithoutIt) {
             std::string line = gen.line(lemmas, o.permutations ? 5 : 12);
             if (gen.chance(20) && count() > 0) {
                 const std::string& e = table[1 + gen.pick(count())];
-                line += " " + e.substr(0, e.rfind('=') == std::string::npos ? 0 : e.rfind('='));
+                const size_t eq = e.rfind('=');
+                line += ' ';
+                line.append(e, 0, eq == std::string::npos ? 0 : eq);
             }
             const std::string a = indexed.translate(line), b = plain.translate(line);
             ASSERT_EQ(a, b) << "round " << round << " line " << l << " [" << line << "]";
