@@ -64,13 +64,14 @@ private:
 // keys of the slot, which begin with them). With the last probe asked for,
 // the one-word keys are bisected once too (a text repeats its unknown
 // words); the longer ones are left to the chain.
-bool answerFromIndex(const Line& line, int j, int deepest, Random::Table table, int32_t count,
-                     const Random::SearchOptions& options, KeyIndex& index, LineKeys& keys) {
+bool answerFromIndex(const Line& line, int j, int deepest, uint64_t wordHash, Random::Table table,
+                     int32_t count, const Random::SearchOptions& options, KeyIndex& index,
+                     LineKeys& keys) {
     const size_t base = static_cast<size_t>(j) * (line.maxRun() + 1);
     std::vector<char>& todo = keys.todo;
     for (int d = 1; d <= deepest; ++d) {
         const std::string_view key = line.key(j, d);
-        const uint64_t h = keyHash(key);
+        const uint64_t h = d == 1 ? wordHash : keyHash(key);
         // The words recur, and their memos hold their flags; most longer
         // keys never recur, and need the flags alone.
         KeyIndex::Memo* memo = d == 1 ? &index.memo(key, h) : nullptr;
@@ -84,14 +85,17 @@ bool answerFromIndex(const Line& line, int j, int deepest, Random::Table table, 
                 m.lastMid = b.lastMid;
                 m.bisected = true;
             }
-            if (m.found && (!m.result.kept || m.resultInverted != options.inverted)) {
+            if (m.found && (!m.result.kept() || m.resultInverted != options.inverted)) {
                 Random::SearchResult r;
                 Random::finishSearch(table, count, key, Bisection{m.found, m.lastMid}, options,
                                      nullptr, r);
                 index.keep(m, r, options.inverted);
             }
             keys.where[base + d] = Bisection{m.found, m.lastMid};
-            if (m.found) keys.kept[base + d] = m.result;
+            if (m.found) {
+                keys.kept[base + d] = m.result;
+                index.prefetch(m.result);
+            }
         } else if (!options.similarity) {
             todo[base + d] = 0;
         }
@@ -113,8 +117,7 @@ void bisectKeys(const Line& line, Random::Table table, int32_t count,
     std::vector<char>& needed = keys.needed;
     needed.assign(static_cast<size_t>(wc + 1) * stride, 0);
     keys.where.assign(needed.size(), Bisection{});
-    // Read for the keys found only.
-    if (index) keys.kept.resize(needed.size());
+    if (index) keys.kept.assign(needed.size(), KeptResult{});
     // The longest key of each slot.
     std::vector<int>& deepest = keys.deepest;
     deepest.assign(static_cast<size_t>(wc + 1), 0);
@@ -124,10 +127,18 @@ void bisectKeys(const Line& line, Random::Table table, int32_t count,
         deepest[r.j] = std::max<int>(deepest[r.j], r.d);
     }
     keys.todo = needed;
+    if (index) {
+        // The words' memos are asked of the memory all at once, ahead of
+        // their look-ups: most of a text's words are rare, and far apart.
+        keys.wordHash.resize(static_cast<size_t>(wc + 1));
+        for (int j = 1; j < wc; ++j)
+            if (deepest[j]) index->prefetch(keys.wordHash[j] = keyHash(line.key(j, 1)));
+    }
     Random::EntryComparer stripped(table, count, true), raw(table, count, false);
     for (int j = 1; j < wc; ++j) {
         if (deepest[j] == 0) continue;
-        if (index && !answerFromIndex(line, j, deepest[j], table, count, options, *index, keys))
+        if (index && !answerFromIndex(line, j, deepest[j], keys.wordHash[j], table, count, options,
+                                      *index, keys))
             continue;
         for (bool rawKeys : {false, true}) {
             ChainTree tree(line, j, keys.todo, rawKeys, keys.where);

@@ -14,9 +14,10 @@ namespace quenlor::engine {
 struct LineKeys {
     std::vector<char> needed;  // the keys of the runs
     std::vector<Random::Bisection> where;
-    std::vector<KeptResult> kept;  // for the keys found, their search's result when kept
-    std::vector<char> todo;        // the keys still to bisect
-    std::vector<int> deepest;      // by slot, the words of its longest key
+    std::vector<KeptResult> kept;    // for the keys found, their search's result when kept
+    std::vector<char> todo;          // the keys still to bisect
+    std::vector<int> deepest;        // by slot, the words of its longest key
+    std::vector<uint64_t> wordHash;  // by slot, the keyHash of its word
 };
 
 // The bisections of every run key of the line, into keys.where.

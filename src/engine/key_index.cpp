@@ -21,6 +21,7 @@ void KeyIndex::invalidate() {
     if (!built_) return;
     built_ = false;
     std::vector<uint64_t>().swap(texts_);
+    std::vector<uint64_t>().swap(seen_);
     std::vector<Slot>().swap(memos_);
     std::string().swap(bytes_);
     textCount_ = memoCount_ = 0;
@@ -59,6 +60,10 @@ void KeyIndex::build() {
             if (stripped_.size() != e.size()) addForm(stripped_);
         }
     }
+    seen_.assign(texts_.size() / 8, 0);
+    const size_t bits = seen_.size() * 64 - 1;
+    for (uint64_t t : texts_)
+        if (t) seen_[((t >> 2) & bits) / 64] |= uint64_t(1) << ((t >> 2) % 64);
     memos_.assign(kFirstMemos, Slot{});
     memoCount_ = 0;
     bytes_.clear();
@@ -112,6 +117,8 @@ void KeyIndex::addText(uint64_t hash, uint8_t flags) {
 }
 
 uint8_t KeyIndex::flags(uint64_t hash) const {
+    const size_t bit = (hash >> 2) & (seen_.size() * 64 - 1);
+    if (!(seen_[bit / 64] >> (bit % 64) & 1)) return 0;
     const size_t mask = texts_.size() - 1;
     const int shift = 64 - std::countr_zero(texts_.size());
     const uint64_t tag = hash & ~uint64_t(3);
@@ -122,29 +129,32 @@ uint8_t KeyIndex::flags(uint64_t hash) const {
     }
 }
 
-KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
-    if ((memoCount_ + 1) * 2 > memos_.size()) {
-        // Twice the room.
-        std::vector<Slot> old(memos_.size() * 2);
-        old.swap(memos_);
-        const size_t mask = memos_.size() - 1;
-        const int shift = 64 - std::countr_zero(memos_.size());
-        for (const Slot& s : old) {
-            if (s.hash == 0) continue;
-            size_t j = static_cast<size_t>(s.hash >> shift);
-            while (memos_[j].hash) j = (j + 1) & mask;
-            memos_[j] = s;
-        }
-    }
+void KeyIndex::growMemos() {
+    std::vector<Slot> old(memos_.size() * 2);
+    old.swap(memos_);
     const size_t mask = memos_.size() - 1;
     const int shift = 64 - std::countr_zero(memos_.size());
+    for (const Slot& s : old) {
+        if (s.tag == 0) continue;
+        const uint64_t hash = keyHash(std::string_view(bytes_).substr(s.at, s.size));
+        size_t j = static_cast<size_t>(hash >> shift);
+        while (memos_[j].tag) j = (j + 1) & mask;
+        memos_[j] = s;
+    }
+}
+
+KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
+    if ((memoCount_ + 1) * 4 > memos_.size() * 3) growMemos();
+    const size_t mask = memos_.size() - 1;
+    const int shift = 64 - std::countr_zero(memos_.size());
+    const auto tag = static_cast<uint32_t>(hash);  // odd: never 0
     for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
         Slot& s = memos_[i];
-        if (s.hash == hash && s.size == key.size() &&
+        if (s.tag == tag && s.size == key.size() &&
             std::memcmp(bytes_.data() + s.at, key.data(), key.size()) == 0)
             return s.memo;
-        if (s.hash == 0) {
-            s.hash = hash;
+        if (s.tag == 0) {
+            s.tag = tag;
             s.at = static_cast<uint32_t>(bytes_.size());
             s.size = static_cast<uint32_t>(key.size());
             s.memo = Memo{};
@@ -159,17 +169,9 @@ KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
 void KeyIndex::keep(Memo& m, const Random::SearchResult& r, bool inverted) {
     m.resultInverted = inverted;
     m.result = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(r.lemma.size()),
-                static_cast<uint32_t>(r.translation.size()), true};
+                static_cast<uint32_t>(r.translation.size())};
     bytes_ += r.lemma;
     bytes_ += r.translation;
-}
-
-void KeyIndex::resultOf(const KeptResult& kept, int32_t index, Random::SearchResult& out) const {
-    out.found = true;
-    out.similar = false;
-    out.index = index;
-    out.lemma.assign(bytes_, kept.at, kept.lemma);
-    out.translation.assign(bytes_, kept.at + kept.lemma, kept.translation);
 }
 
 }  // namespace quenlor::engine

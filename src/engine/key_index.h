@@ -43,7 +43,8 @@ inline uint64_t keyHash(std::string_view text) {
 // them (next to the key's bytes, so that reading a key brings them along).
 struct KeptResult {
     uint32_t at = 0, lemma = 0, translation = 0;
-    bool kept = false;
+    // The bytes of the keys come first: a result is never at 0.
+    bool kept() const { return at != 0; }
 };
 
 class KeyIndex {
@@ -79,11 +80,22 @@ public:
     // The memo of `key` (whose keyHash is `hash`), made when new. Valid until
     // the next call.
     Memo& memo(std::string_view key, uint64_t hash);
+    // Asks the memory for the memo of the key of `hash`, or for a kept
+    // result, ahead of their use.
+    void prefetch(uint64_t hash) const {
+        __builtin_prefetch(
+            &memos_[static_cast<size_t>(hash >> (64 - std::countr_zero(memos_.size())))]);
+    }
+    void prefetch(const KeptResult& kept) const { __builtin_prefetch(bytes_.data() + kept.at); }
     // Keeps `r` (a search's lemma and translation) as the memo's result.
     void keep(Memo& m, const Random::SearchResult& r, bool inverted);
-    // A found key's search result from what was kept: the entry `index`
-    // found by the bisection, its lemma and translation.
-    void resultOf(const KeptResult& kept, int32_t index, Random::SearchResult& out) const;
+    // The lemma and the translation of a kept result.
+    std::string_view lemmaOf(const KeptResult& kept) const {
+        return std::string_view(bytes_).substr(kept.at, kept.lemma);
+    }
+    std::string_view translationOf(const KeptResult& kept) const {
+        return std::string_view(bytes_).substr(kept.at + kept.lemma, kept.translation);
+    }
 
 private:
     void build();
@@ -99,13 +111,18 @@ private:
     // is bisected that need not be). Open addressing, 0 empty.
     std::vector<uint64_t> texts_;
     size_t textCount_ = 0;
+    // One bit for each text, by its hash: most longer keys are told to be
+    // none from this small table, which stays in the cache.
+    std::vector<uint64_t> seen_;
     // The keys met in the lines, with their bytes and kept results in
-    // `bytes_`.
+    // `bytes_`. Small slots, many to a cache line: a text's rarer words come
+    // back after many lines.
     struct Slot {
-        uint64_t hash = 0;  // 0: empty
+        uint32_t tag = 0;  // the low half of the key's hash; 0: empty
         uint32_t at = 0, size = 0;
         Memo memo;
     };
+    void growMemos();
     std::vector<Slot> memos_;
     size_t memoCount_ = 0;
     std::string bytes_;

@@ -1,6 +1,7 @@
 #pragma once
 // The first phase of a line's look-up: the padded line cut into word slots
 // (parole) and the runs of words to look up (gruppi), longest first.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -86,11 +87,14 @@ private:
 
     // All runs of n slots left to right, from maxRun slots down to one.
     void buildRuns() {
-        runs_.clear();
-        for (int n = maxRun_; n >= 1 && int(runs_.size()) < kRunSlots; --n) {
+        size_t total = 0;
+        for (int n = maxRun_; n >= 1; --n) total += std::max(0, n == 1 ? wc_ : wc_ - n);
+        runs_.resize(std::min<size_t>(total, kRunSlots));
+        size_t c = 0;
+        for (int n = maxRun_; n >= 1 && c < runs_.size(); --n) {
             const int lastJ = n == 1 ? wc_ : wc_ - n;
-            for (int j = 1; j <= lastJ && int(runs_.size()) < kRunSlots; ++j)
-                runs_.push_back({j, static_cast<int16_t>(n), static_cast<int16_t>(keyWords(j, n))});
+            for (int j = 1; j <= lastJ && c < runs_.size(); ++j)
+                runs_[c++] = {j, static_cast<int16_t>(n), static_cast<int16_t>(keyWords(j, n))};
         }
     }
     // The slots of the run without its trailing empty ones; 0 past the line.

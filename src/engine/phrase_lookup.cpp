@@ -91,14 +91,19 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
     const Random::Bisection& where = keys_.where[k];
-    Random::SearchResult& found = found_;
-    if (where.found && indexed_ && keys_.kept[k].kept)
-        index_.resultOf(keys_.kept[k], where.found, found);
-    else
+    if (where.found && indexed_ && keys_.kept[k].kept()) {
+        // The search's result was kept with the key.
+        const KeptResult& kept = keys_.kept[k];
+        rec.ParolaRic.assign(key);
+        Random::applyFound(rec, where.found, false, index_.lemmaOf(kept),
+                           index_.translationOf(kept));
+    } else {
+        Random::SearchResult& found = found_;
         Random::finishSearch(table_, count_, key, where, options.search, &scan_, found);
-    if (!found.found && !options.permutations) return RunOutcome::Missing;
-    rec.ParolaRic.assign(key);
-    Random::applyResult(rec, found);
+        if (!found.found && !options.permutations) return RunOutcome::Missing;
+        rec.ParolaRic.assign(key);
+        Random::applyResult(rec, found);
+    }
     if (rec.NonTrovato == 0 && options.search.similarity) rec.LemmaCorr = rec.ParolaRic;
     if (rec.NonTrovato == 1 && options.permutations) {
         const std::string_view original = text::trimBlanks(key);

@@ -223,13 +223,18 @@ void applyResult(LookupRecord& record, const SearchResult& result) {
         record.TradCorr.clear();
         return;
     }
-    record.IndVoc = result.index;
-    if (result.similar) {
+    applyFound(record, result.index, result.similar, result.lemma, result.translation);
+}
+
+void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
+                std::string_view translation) {
+    record.IndVoc = index;
+    if (similar) {
         record.NonTrovato = 0;
         record.MarcaSom = kMarcaSom;
     }
-    record.LemmaCorr = result.lemma;
-    record.TradCorr = result.translation;
+    record.LemmaCorr = lemma;
+    record.TradCorr = translation;
 }
 
 }  // namespace quenlor::engine::Random

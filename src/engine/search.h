@@ -56,6 +56,9 @@ SearchResult RicercaVoc(Table table, int32_t count, std::string_view key,
 // What a search leaves in the look-up globals: a success does not touch
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
 void applyResult(LookupRecord& record, const SearchResult& result);
+// The same for a result found, given by its parts.
+void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
+                std::string_view translation);
 
 // The bisection alone: the binary search for the key, notations ignored,
 // without the similarity scan, the choice of a notated neighbour or the split.
@@ -84,7 +87,10 @@ void comparableForm(std::string_view entry, std::string& out);
 // True when `s` holds a "(" or a ")": such a key compares entries as
 // stored, notations included.
 inline bool hasParenthesis(std::string_view s) {
-    return s.find_first_of("()") != std::string_view::npos;
+    // A plain loop: find_first_of searches the set once for every byte.
+    for (char c : s)
+        if (c == '(' || c == ')') return true;
+    return false;
 }
 
 // ---- Comparing entries with search targets
