@@ -58,54 +58,65 @@ private:
     std::vector<Bisection>& out_;
 };
 
-// The keys of slot j (up to the `deepest` words) that the index answers,
-// their marks in `todo` cleared; true when some are left. Those it allows are bisected once for the
-// table, those it does not fail (and, when the last probe is not asked for, so do all the longer
-// keys of the slot, which begin with them). With the last probe asked for,
-// the one-word keys are bisected once too (a text repeats its unknown
-// words); the longer ones are left to the chain.
-bool answerFromIndex(const Line& line, int j, int deepest, uint64_t wordHash, Random::Table table,
-                     int32_t count, const Random::SearchOptions& options, KeyIndex& index,
-                     LineKeys& keys) {
-    const size_t base = static_cast<size_t>(j) * (line.maxRun() + 1);
-    std::vector<char>& todo = keys.todo;
-    for (int d = 1; d <= deepest; ++d) {
-        const std::string_view key = line.key(j, d);
-        const uint64_t h = d == 1 ? wordHash : keyHash(key);
-        // The words recur, and their memos hold their flags; most longer
-        // keys never recur, and need the flags alone.
-        KeyIndex::Memo* memo = d == 1 ? &index.memo(key, h) : nullptr;
-        const uint8_t flags = memo ? memo->flags : index.flags(h);
-        if (todo[base + d] && ((flags & KeyIndex::kKey) || (options.similarity && d == 1))) {
-            todo[base + d] = 0;
-            KeyIndex::Memo& m = memo ? *memo : index.memo(key, h);
-            if (!m.bisected) {
-                const Bisection b = Random::bisect(table, count, key, false);
-                m.found = b.found;
-                m.lastMid = b.lastMid;
-                m.bisected = true;
-            }
-            if (m.found && (!m.result.kept() || m.resultInverted != options.inverted)) {
-                Random::SearchResult r;
-                Random::finishSearch(table, count, key, Bisection{m.found, m.lastMid}, options,
-                                     nullptr, r);
-                index.keep(m, r, options.inverted);
-            }
-            keys.where[base + d] = Bisection{m.found, m.lastMid};
-            if (m.found) {
-                keys.kept[base + d] = m.result;
-                index.prefetch(m.result);
-            }
-        } else if (!options.similarity) {
-            todo[base + d] = 0;
-        }
-        if (!(flags & KeyIndex::kPrefix)) {
-            if (options.similarity) return true;
-            for (int e = d + 1; e <= deepest; ++e) todo[base + e] = 0;
-            return false;
-        }
+// The key of words j .. j+d-1 (`hash` its keyHash) as the index answers
+// it, its mark in `todo` cleared; returns its flags. A key the index allows
+// is bisected once for the table; one it does not fails. With the last
+// probe asked for, the one-word keys are bisected once too (a text repeats
+// its unknown words); the longer ones are left to the chain.
+uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table table, int32_t count,
+                  const Random::SearchOptions& options, KeyIndex& index, LineKeys& keys) {
+    const size_t k = static_cast<size_t>(j) * (line.maxRun() + 1) + d;
+    const std::string_view key = line.key(j, d);
+    // The words recur, and their memos hold their flags; most longer keys
+    // never recur, and need the flags alone.
+    KeyIndex::Memo* memo = d == 1 ? &index.memo(key, hash) : nullptr;
+    const uint8_t flags = memo ? memo->flags : index.flags(hash);
+    if (!keys.todo[k]) return flags;
+    if (!(flags & KeyIndex::kKey) && !(options.similarity && d == 1)) {
+        if (!options.similarity) keys.todo[k] = 0;
+        return flags;
     }
-    return options.similarity;
+    keys.todo[k] = 0;
+    KeyIndex::Memo& m = memo ? *memo : index.memo(key, hash);
+    if (!m.bisected) {
+        const Bisection b = Random::bisect(table, count, key, false);
+        m.found = b.found;
+        m.lastMid = b.lastMid;
+        m.bisected = true;
+    }
+    if (m.found && (!m.result.kept() || m.resultInverted != options.inverted)) {
+        Random::SearchResult r;
+        Random::finishSearch(table, count, key, Bisection{m.found, m.lastMid}, options, nullptr, r);
+        index.keep(m, r, options.inverted);
+    }
+    keys.where[k] = Bisection{m.found, m.lastMid};
+    if (m.found) {
+        keys.kept[k] = m.result;
+        keys.found.push_back({j, d});
+        index.prefetch(m.result);
+    }
+    return flags;
+}
+
+// The keys of slot j that the index answers, from `d` words on (`hash` the
+// keyHash of the first). When a key begins no entry's key, no longer key of
+// the slot can match: their bisections fail, and unless their last probes
+// are asked for they are not run. Returns the depth to go on from (0: none).
+int answerFrom(const Line& line, int j, int d, int deepest, uint64_t hash, Random::Table table,
+               int32_t count, const Random::SearchOptions& options, KeyIndex& index,
+               LineKeys& keys) {
+    for (;; hash = keyHash(line.key(j, d))) {
+        const uint8_t flags = answerKey(line, j, d, hash, table, count, options, index, keys);
+        if (!(flags & KeyIndex::kPrefix)) {
+            if (!options.similarity) {
+                const size_t base = static_cast<size_t>(j) * (line.maxRun() + 1);
+                for (int e = d + 1; e <= deepest; ++e) keys.todo[base + e] = 0;
+            }
+            return 0;
+        }
+        if (++d > deepest) return 0;
+        if (d == 2) return d;  // the first word is known: the rest after all words
+    }
 }
 
 }  // namespace
@@ -118,28 +129,50 @@ void bisectKeys(const Line& line, Random::Table table, int32_t count,
     needed.assign(static_cast<size_t>(wc + 1) * stride, 0);
     keys.where.assign(needed.size(), Bisection{});
     if (index) keys.kept.assign(needed.size(), KeptResult{});
+    keys.found.clear();
     // The longest key of each slot.
     std::vector<int>& deepest = keys.deepest;
     deepest.assign(static_cast<size_t>(wc + 1), 0);
-    for (const Run& r : line.runs()) {
-        if (r.d == 0) continue;
-        needed[static_cast<size_t>(r.j) * stride + r.d] = 1;
-        deepest[r.j] = std::max<int>(deepest[r.j], r.d);
+    if (index && line.regular()) {
+        for (int j = 1; j < wc; ++j) {
+            const Line::KeyRange r = line.keyRange(j);
+            for (int d = r.first; d <= r.last; ++d) needed[static_cast<size_t>(j) * stride + d] = 1;
+            deepest[j] = std::max(0, r.last);
+        }
+    } else {
+        for (const Run& r : line.runs()) {
+            if (r.d == 0) continue;
+            needed[static_cast<size_t>(r.j) * stride + r.d] = 1;
+            deepest[r.j] = std::max<int>(deepest[r.j], r.d);
+        }
     }
     keys.todo = needed;
     if (index) {
         // The words' memos are asked of the memory all at once, ahead of
-        // their look-ups: most of a text's words are rare, and far apart.
-        keys.wordHash.resize(static_cast<size_t>(wc + 1));
+        // their look-ups (most of a text's words are rare, and far apart),
+        // then the keys of two words of the slots that go on, and so on.
+        std::vector<uint64_t>& hash = keys.hash;
+        std::vector<int>& next = keys.next;
+        hash.resize(static_cast<size_t>(wc + 1));
+        next.assign(static_cast<size_t>(wc + 1), 0);
         for (int j = 1; j < wc; ++j)
-            if (deepest[j]) index->prefetch(keys.wordHash[j] = keyHash(line.key(j, 1)));
+            if (deepest[j]) index->prefetch(hash[j] = keyHash(line.key(j, 1)));
+        for (int j = 1; j < wc; ++j) {
+            if (!deepest[j]) continue;
+            next[j] =
+                answerFrom(line, j, 1, deepest[j], hash[j], table, count, options, *index, keys);
+            if (next[j]) index->prefetchFlags(hash[j] = keyHash(line.key(j, next[j])));
+        }
+        for (int j = 1; j < wc; ++j)
+            if (next[j])
+                answerFrom(line, j, next[j], deepest[j], hash[j], table, count, options, *index,
+                           keys);
+        // What is left (the last probes asked for) goes to the chains.
+        if (!options.similarity) return;
     }
     Random::EntryComparer stripped(table, count, true), raw(table, count, false);
     for (int j = 1; j < wc; ++j) {
         if (deepest[j] == 0) continue;
-        if (index && !answerFromIndex(line, j, deepest[j], keys.wordHash[j], table, count, options,
-                                      *index, keys))
-            continue;
         for (bool rawKeys : {false, true}) {
             ChainTree tree(line, j, keys.todo, rawKeys, keys.where);
             if (tree.empty()) continue;

@@ -14,10 +14,16 @@ namespace quenlor::engine {
 struct LineKeys {
     std::vector<char> needed;  // the keys of the runs
     std::vector<Random::Bisection> where;
-    std::vector<KeptResult> kept;    // for the keys found, their search's result when kept
-    std::vector<char> todo;          // the keys still to bisect
-    std::vector<int> deepest;        // by slot, the words of its longest key
-    std::vector<uint64_t> wordHash;  // by slot, the keyHash of its word
+    std::vector<KeptResult> kept;  // for the keys found, their search's result when kept
+    // With an index, the keys found (slot and words), as the index found them.
+    struct Found {
+        int j, d;
+    };
+    std::vector<Found> found;
+    std::vector<char> todo;      // the keys still to bisect
+    std::vector<int> deepest;    // by slot, the words of its longest key
+    std::vector<uint64_t> hash;  // by slot, the keyHash of its next key
+    std::vector<int> next;       // by slot, the words of its next key (0: none)
 };
 
 // The bisections of every run key of the line, into keys.where.

@@ -87,6 +87,12 @@ public:
             &memos_[static_cast<size_t>(hash >> (64 - std::countr_zero(memos_.size())))]);
     }
     void prefetch(const KeptResult& kept) const { __builtin_prefetch(bytes_.data() + kept.at); }
+    // The same for the flags of the text of `hash`.
+    void prefetchFlags(uint64_t hash) const {
+        __builtin_prefetch(&seen_[((hash >> 2) & (seen_.size() * 64 - 1)) / 64]);
+        __builtin_prefetch(
+            &texts_[static_cast<size_t>(hash >> (64 - std::countr_zero(texts_.size())))]);
+    }
     // Keeps `r` (a search's lemma and translation) as the memo's result.
     void keep(Memo& m, const Random::SearchResult& r, bool inverted);
     // The lemma and the translation of a kept result.

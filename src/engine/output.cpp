@@ -1,5 +1,6 @@
 #include "engine/output.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/byte_search.h"
@@ -21,6 +22,8 @@ bool lowersAtEnd(unsigned char last) {
 
 void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parolaRic) {
     notaVoc.clear();
+    // Most lemmas hold no notation.
+    if (std::find(vocTesto.begin(), vocTesto.end(), '(') == vocTesto.end()) return;
     const bool keyHasNotation = Random::hasParenthesis(parolaRic);
     const size_t rounds = vocTesto.size();
     for (size_t r = 0; r < rounds; ++r) {
@@ -36,22 +39,19 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
 }
 
 bool hasProperNoun(std::string_view a, std::string_view b) {
-    // Only "N" lowers to "n", and nothing else to "(" or ")".
-    auto markAt = [](std::string_view s, size_t i) {
-        return s[i + 1] == ')' && (s[i] == 'n' || s[i] == 'N');
+    // Only "N" lowers to "n" ((c | 0x20) == 'n' holds for those two alone),
+    // and nothing else to "(" or ")". The texts are short: plain loops.
+    auto within = [](std::string_view s) {
+        for (size_t i = 0; i + 2 < s.size(); ++i)
+            if (s[i] == '(' && (s[i + 1] | 0x20) == 'n' && s[i + 2] == ')') return true;
+        return false;
     };
-    for (std::string_view s : {a, b})
-        for (size_t i = s.find('('); i != std::string_view::npos; i = s.find('(', i + 1))
-            if (i + 2 < s.size() && markAt(s, i + 1)) return true;
-    // A mark across the join: the last two bytes of `a` and the first two of b.
-    char seam[4] = {};
-    size_t n = 0;
-    for (size_t i = a.size() >= 2 ? a.size() - 2 : 0; i < a.size(); ++i) seam[n++] = a[i];
-    const size_t inA = n;
-    for (size_t i = 0; i < b.size() && i < 2; ++i) seam[n++] = b[i];
-    for (size_t i = 0; i + 2 < n; ++i)
-        if (i < inA && seam[i] == '(' && (seam[i + 1] == 'n' || seam[i + 1] == 'N') &&
-            seam[i + 2] == ')' && i + 2 >= inA)
+    if (within(a) || within(b)) return true;
+    // A mark across the join.
+    auto at = [&](size_t i) { return i < a.size() ? a[i] : b[i - a.size()]; };
+    for (size_t i = a.size() >= 2 ? a.size() - 2 : 0; i < a.size(); ++i)
+        if (i + 2 < a.size() + b.size() && at(i) == '(' && (at(i + 1) | 0x20) == 'n' &&
+            at(i + 2) == ')')
             return true;
     return false;
 }
@@ -99,9 +99,9 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool s
     bool lastEnds = false;
     size_t i = 0, pos = 0;
     for (bool more = true; more; ++i) {
-        size_t sp = line.find(' ', pos);
-        more = sp != std::string_view::npos;
-        if (!more) sp = line.size();
+        size_t sp = pos;
+        while (sp < line.size() && line[sp] != ' ') ++sp;  // words are short
+        more = sp < line.size();
         std::string_view w = line.substr(pos, sp - pos);
         pos = sp + 1;
         // An untranslated word gets back the letter case it had in the input

@@ -118,6 +118,24 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     return rec.NonTrovato != 1 ? RunOutcome::Found : RunOutcome::Untranslated;
 }
 
+PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
+                                                std::string& fraseTrad, const LineState& state,
+                                                const PlacementContext& ctx, int64_t& residuo) {
+    Random::LookupRecord& rec = state.look;
+    const RunOutcome outcome = lookUpRun(r, line.runText(r), fraseTrad, state);
+    if (outcome == RunOutcome::Missing) return outcome;
+    for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
+        s->insert(s->begin(), ' ');
+        *s += ' ';
+    }
+    if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, state.perm, ctx, residuo))
+        return RunOutcome::Covered;
+    rec.NonTrovato = 0;
+    rec.MarcaSom.clear();
+    state.perm.marcaPerm.clear();
+    return outcome;
+}
+
 void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                              int64_t residuo) {
     Random::LookupRecord& rec = state.look;
@@ -127,40 +145,49 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     // A run that is missing (and not to be permuted) changes nothing but the
     // look-up record, which the next run processed overwrites: it is written
     // for the last such run only.
-    const Run* missing = nullptr;
-    bool lastMissing = false;
+    std::optional<Run> missing;
     lastPermuted_.reset();
     // Without similarity and permutations a key the bisection did not find
     // is missing, told from its record alone.
     const bool plain = !options_->search.similarity && !options_->permutations;
-    const Random::Bisection* where = keys_.where.data();
-    for (const Run& r : line.runs()) {
-        if (r.d == 0) continue;  // no key
-        if (plain && where[static_cast<size_t>(r.j) * stride_ + r.d].found == 0) {
-            lastMissing = true;
-            missing = &r;
-            continue;
+    auto found = [&](const Run& r) {
+        return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
+    };
+    if (plain && indexed_ && line.regular()) {
+        // Only the runs of the keys found do anything: they are taken in the
+        // order of the runs (longest first, then from the left). The last
+        // run is the last word's.
+        std::vector<LineKeys::Found>& order = keys_.found;
+        std::sort(order.begin(), order.end(),
+                  [](auto a, auto b) { return a.d != b.d ? a.d > b.d : a.j < b.j; });
+        bool covered = false;
+        for (const auto& f : order) {
+            const Run r{f.j, static_cast<int16_t>(f.d), static_cast<int16_t>(f.d)};
+            if ((covered =
+                     placeRun(r, line, fraseTrad, state, ctx, residuo) == RunOutcome::Covered))
+                break;
         }
-        const std::string_view key = line.runText(r);
-        const RunOutcome outcome = lookUpRun(r, key, fraseTrad, state);
-        lastMissing = outcome == RunOutcome::Missing;
-        if (lastMissing) {
-            missing = &r;
-            continue;
+        const Run last{line.wordCount() - 1, 1, 1};
+        if (!covered && !found(last)) missing = last;
+    } else {
+        for (const Run& r : line.runs()) {
+            if (r.d == 0) continue;  // no key
+            if (plain && !found(r)) {
+                missing = r;
+                continue;
+            }
+            const RunOutcome outcome = placeRun(r, line, fraseTrad, state, ctx, residuo);
+            if (outcome == RunOutcome::Missing) {
+                missing = r;
+                continue;
+            }
+            missing.reset();
+            if (outcome == RunOutcome::Covered) break;
         }
-        for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
-            s->insert(s->begin(), ' ');
-            *s += ' ';
-        }
-        if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, perm, ctx, residuo))
-            break;
-        rec.NonTrovato = 0;
-        rec.MarcaSom.clear();
-        perm.marcaPerm.clear();
     }
     // The words of the last run handed to permutaEl stay in parolePerm.
     if (lastPermuted_) cutRunWords(*lastPermuted_, perm.parolePerm);
-    if (lastMissing) {
+    if (missing) {
         rec.ParolaRic.assign(line.runText(*missing));
         rec.LemmaCorr = "  ";
         rec.TradCorr = "  ";

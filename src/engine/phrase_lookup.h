@@ -11,6 +11,7 @@
 #include "engine/key_index.h"
 #include "engine/line_cut.h"
 #include "engine/permutation.h"
+#include "engine/placement.h"
 #include "engine/run_permutation.h"
 #include "engine/search.h"
 #include "engine/similarity_scan.h"
@@ -74,9 +75,13 @@ private:
                    int64_t residuo);
     // The search of one run's key, with the reordering of a missing run.
     // Missing: not found and not to be permuted (the record is untouched).
-    enum class RunOutcome { Missing, Untranslated, Found };
+    enum class RunOutcome { Missing, Untranslated, Found, Covered };
     RunOutcome lookUpRun(const Run& r, std::string_view key, std::string& fraseTrad,
                          const LineState& state);
+    // A run looked up and its translation placed; Covered when the line is
+    // all translated, and no later run is to be looked up.
+    RunOutcome placeRun(const Run& r, const Line& line, std::string& fraseTrad,
+                        const LineState& state, const PlacementContext& ctx, int64_t& residuo);
 
     // The line being translated.
     Random::Table table_;
