@@ -100,20 +100,16 @@ uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table t
 
 // The keys of slot j that the index answers, from `d` words on (`hash` the
 // keyHash of the first). When a key begins no entry's key, no longer key of
-// the slot can match: their bisections fail, and unless their last probes
-// are asked for they are not run. Returns the depth to go on from (0: none).
+// the slot can match: their bisections fail. Returns the depth to go on
+// from (0: none).
 int answerFrom(const Line& line, int j, int d, int deepest, uint64_t hash, Random::Table table,
                int32_t count, const Random::SearchOptions& options, KeyIndex& index,
                LineKeys& keys) {
     for (;; hash = keyHash(line.key(j, d))) {
         const uint8_t flags = answerKey(line, j, d, hash, table, count, options, index, keys);
-        if (!(flags & KeyIndex::kPrefix)) {
-            if (!options.similarity) {
-                const size_t base = static_cast<size_t>(j) * (line.maxRun() + 1);
-                for (int e = d + 1; e <= deepest; ++e) keys.todo[base + e] = 0;
-            }
-            return 0;
-        }
+        // Without the last probes asked for, the keys left are never
+        // bisected (see bisectKeys); with them, the chains take them.
+        if (!(flags & KeyIndex::kPrefix)) return 0;
         if (++d > deepest) return 0;
         if (d == 2) return d;  // the first word is known: the rest after all words
     }
@@ -122,31 +118,44 @@ int answerFrom(const Line& line, int j, int d, int deepest, uint64_t hash, Rando
 }  // namespace
 
 void bisectKeys(const Line& line, Random::Table table, int32_t count,
-                const Random::SearchOptions& options, KeyIndex* index, LineKeys& keys) {
+                const Random::SearchOptions& options, KeyIndex* index, LineKeys& keys,
+                bool foundOnly) {
     const int wc = line.wordCount();
     const int stride = line.maxRun() + 1;
-    std::vector<char>& needed = keys.needed;
-    needed.assign(static_cast<size_t>(wc + 1) * stride, 0);
-    keys.where.assign(needed.size(), Bisection{});
-    if (index) keys.kept.assign(needed.size(), KeptResult{});
+    const size_t size = static_cast<size_t>(wc + 1) * stride;
     keys.found.clear();
     // The longest key of each slot.
     std::vector<int>& deepest = keys.deepest;
     deepest.assign(static_cast<size_t>(wc + 1), 0);
-    if (index && line.regular()) {
+    std::vector<char>& todo = keys.todo;
+    todo.assign(size, 0);
+    const bool regular = index && line.regular();
+    foundOnly = foundOnly && regular && !options.similarity;
+    if (foundOnly) {
+        // Only the records of the keys found are read: only theirs are set.
+        keys.needed.clear();
+        keys.where.resize(size);
+        keys.kept.resize(size);
+    } else {
+        keys.where.assign(size, Bisection{});
+        if (index) keys.kept.assign(size, KeptResult{});
+    }
+    if (regular) {
         for (int j = 1; j < wc; ++j) {
             const Line::KeyRange r = line.keyRange(j);
-            for (int d = r.first; d <= r.last; ++d) needed[static_cast<size_t>(j) * stride + d] = 1;
+            if (r.first <= r.last)
+                std::fill_n(todo.begin() + static_cast<ptrdiff_t>(j) * stride + r.first,
+                            r.last - r.first + 1, char(1));
             deepest[j] = std::max(0, r.last);
         }
     } else {
         for (const Run& r : line.runs()) {
             if (r.d == 0) continue;
-            needed[static_cast<size_t>(r.j) * stride + r.d] = 1;
+            todo[static_cast<size_t>(r.j) * stride + r.d] = 1;
             deepest[r.j] = std::max<int>(deepest[r.j], r.d);
         }
     }
-    keys.todo = needed;
+    if (!foundOnly) keys.needed = todo;
     if (index) {
         // The words' memos are asked of the memory all at once, ahead of
         // their look-ups (most of a text's words are rare, and far apart),

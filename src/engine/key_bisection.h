@@ -34,7 +34,11 @@ struct LineKeys {
 // scan starts. The bisections run are taken from and left in the index,
 // with the search's result (ScegliNotato's choice split) for the entries
 // found.
+// With `foundOnly` (the caller reads the records of the keys found alone,
+// in keys.found) an index answers a regular line without setting the other
+// keys' records, nor `needed`.
 void bisectKeys(const Line& line, Random::Table table, int32_t count,
-                const Random::SearchOptions& options, KeyIndex* index, LineKeys& keys);
+                const Random::SearchOptions& options, KeyIndex* index, LineKeys& keys,
+                bool foundOnly = false);
 
 }  // namespace quenlor::engine

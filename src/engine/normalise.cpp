@@ -33,33 +33,40 @@ std::string formatText(std::string_view text) {
     // The passes in one: CR LF becomes a space, "." a CR LF, and a vowel
     // with an apostrophe its accented letter. None of them makes or breaks
     // what another looks for, so one pass left to right gives what the
-    // three passes one after the other give. An English text keeps its
-    // apostrophes.
+    // passes one after the other give. An English text keeps its
+    // apostrophes. Between the bytes that matter the text is copied whole.
     const bool english =
         text.find("'s") != std::string_view::npos || text.find("'ll") != std::string_view::npos;
-    std::string out;
-    out.resize(text.size() * 2);
+    static const auto kMatters = [] {
+        std::array<bool, 256> t{};
+        t['\r'] = t['.'] = t['\''] = true;
+        return t;
+    }();
+    std::string out(text.size() * 2, '\0');
     char* o = out.data();
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
+        size_t j = i;
+        while (j < n && !kMatters[static_cast<unsigned char>(text[j])]) ++j;
+        std::memcpy(o, text.data() + i, j - i);
+        o += j - i;
+        if ((i = j) == n) break;
         const char c = text[i];
-        const char next = i + 1 < n ? text[i + 1] : '\0';
-        if (c == '\r' && next == '\n') {
-            *o++ = ' ';
-            ++i;
+        if (c == '\r') {
+            const bool pair = i + 1 < n && text[i + 1] == '\n';
+            *o++ = pair ? ' ' : '\r';
+            i += pair;
         } else if (c == '.') {
             *o++ = '\r';
             *o++ = '\n';
-        } else if (next == '\'' && !english &&
-                   (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u')) {
-            *o++ = c == 'a'   ? '\xE0'
-                   : c == 'e' ? '\xE8'
-                   : c == 'i' ? '\xEC'
-                   : c == 'o' ? '\xF2'
-                              : '\xF9';
-            ++i;
         } else {
-            *o++ = c;
+            // An apostrophe: the vowel before it (copied as it was) takes its accent.
+            constexpr std::string_view kVowels = "aeiou", kAccented = "\xE0\xE8\xEC\xF2\xF9";
+            const size_t v = i > 0 && !english ? kVowels.find(text[i - 1]) : std::string_view::npos;
+            if (v != std::string_view::npos)
+                o[-1] = kAccented[v];
+            else
+                *o++ = '\'';
         }
     }
     out.resize(static_cast<size_t>(o - out.data()));
@@ -128,30 +135,32 @@ const std::array<Spacing, 256> kSpacing = [] {
     return t;
 }();
 
-// Appends bytes to a text with the space rule of collapseSpaces: a run of
-// spaces becomes one space, or none next to "(" (before it) or ")" (after
-// it) when `editing`. Only spaces are ever dropped, so the bytes around a
-// run decide alone what is left of it.
+// Writes bytes with the space rule of collapseSpaces: a run of spaces
+// becomes one space, or none next to "(" (before it) or ")" (after it) when
+// `editing`. Only spaces are ever dropped, so the bytes around a run decide
+// alone what is left of it. The room written to is the caller's.
 class SpaceCollapser {
 public:
-    SpaceCollapser(std::string& out, bool editing) : out_(out), editing_(editing) {}
+    SpaceCollapser(char* out, bool editing) : out_(out), editing_(editing) {}
     void put(char c) {
         if (c == ' ') {
             pending_ = true;
             return;
         }
-        if (pending_ && !(editing_ && (last_ == ')' || c == '('))) out_ += ' ';
+        if (pending_ && !(editing_ && (last_ == ')' || c == '('))) *out_++ = ' ';
         pending_ = false;
-        out_ += c;
+        *out_++ = c;
         last_ = c;
     }
-    void finish() {
-        if (pending_ && !(editing_ && last_ == ')')) out_ += ' ';
+    // The end of what was written.
+    char* finish() {
+        if (pending_ && !(editing_ && last_ == ')')) *out_++ = ' ';
         pending_ = false;
+        return out_;
     }
 
 private:
-    std::string& out_;
+    char* out_;
     bool editing_;
     bool pending_ = false;
     char last_ = '\0';  // the last byte put that is not a space
@@ -189,21 +198,20 @@ std::string spacePunctuation(std::string_view text) {
 }
 
 std::string collapseSpaces(std::string_view text, bool editing) {
-    std::string out;
-    out.reserve(text.size());
-    SpaceCollapser collapse(out, editing);
+    std::string out(text.size() + 1, '\0');
+    SpaceCollapser collapse(out.data(), editing);
     for (char c : text) collapse.put(c);
-    collapse.finish();
+    out.resize(static_cast<size_t>(collapse.finish() - out.data()));
     return out;
 }
 
 std::string formString(std::string_view text, FormContext ctx) {
-    // The spacing and the space passes at once.
-    std::string s;
-    s.reserve(text.size() + text.size() / 2 + 8);
-    SpaceCollapser collapse(s, ctx.editing);
+    // The spacing and the space passes at once (a byte spaced off takes
+    // three places at most).
+    std::string s(text.size() * 3 + 1, '\0');
+    SpaceCollapser collapse(s.data(), ctx.editing);
     for (char ch : text) spaced(ch, [&](char c) { collapse.put(c); });
-    collapse.finish();
+    s.resize(static_cast<size_t>(collapse.finish() - s.data()));
     // No blanks at the ends, nor around the first "=": spaces come single
     // here, so there is at most one in each place.
     const size_t eq = s.find('=');

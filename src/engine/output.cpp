@@ -1,6 +1,7 @@
 #include "engine/output.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/byte_search.h"
@@ -88,10 +89,13 @@ bool endsSentenceWord(std::string_view w) {
 
 std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool sentenceStart) {
     // Working storage kept from line to line.
-    thread_local std::string lowerOrig, out;
+    thread_local std::string lowerOrig, shaped;
     lowerOrig.assign(fraseOrig);
     for (char& c : lowerOrig) c = lowered(c);
-    out.clear();
+    // The words with single blanks between them are no longer than the line.
+    shaped.resize(line.size());
+    char* const begin = shaped.data();
+    char* out = begin;
     // Words without their spaces; the line begins with a space, so the first
     // slot is empty and the first word is the second. What follows the last
     // space (normally nothing) is the last word. Each word is shaped as it
@@ -110,26 +114,32 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool s
             const size_t at = findBytes(lowerOrig, w);
             if (at != std::string::npos) w = fraseOrig.substr(at, w.size());
         }
-        if (w.empty() || isPunctuationWord(w)) {
-            out += w;
+        if (w.empty()) {
+            lastEnds = false;
+            continue;
+        }
+        if (isPunctuationWord(w)) {
+            *out++ = w[0];
             lastEnds = endsSentenceWord(w);
             continue;
         }
         const bool proper = (i == 1 && sentenceStart) || hasProperNoun(w) || (i > 0 && lastEnds);
         const bool lower = !proper && lowersAtEnd(static_cast<unsigned char>(w.back()));
-        if (!out.empty()) out += ' ';
-        const size_t start = out.size();
-        out += w;
+        if (out != begin) *out++ = ' ';
+        char* const start = out;
         if (proper) {
             // As text::properCase(w, false): the first letter raised, the rest lowered.
-            out[start] = kCase.upper[static_cast<unsigned char>(out[start])];
-            for (size_t k = start + 1; k < out.size(); ++k) out[k] = lowered(out[k]);
+            *out++ = kCase.upper[static_cast<unsigned char>(w[0])];
+            for (size_t k = 1; k < w.size(); ++k) *out++ = lowered(w[k]);
         } else if (lower) {
-            for (size_t k = start; k < out.size(); ++k) out[k] = lowered(out[k]);
+            for (char c : w) *out++ = lowered(c);
+        } else {
+            std::memcpy(out, w.data(), w.size());
+            out += w.size();
         }
-        lastEnds = endsSentenceWord(std::string_view(out).substr(start));
+        lastEnds = endsSentenceWord(std::string_view(start, static_cast<size_t>(out - start)));
     }
-    return std::string(text::trimBlanks(out));
+    return std::string(text::trimBlanks(std::string_view(begin, static_cast<size_t>(out - begin))));
 }
 
 std::string formNot(std::string_view entry, bool inverted) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/key_bisection.h"
@@ -45,7 +46,7 @@ void PhraseLookup::translateLine(Random::Table table, int32_t count, std::string
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
     indexed_ = index_.prepare(table_, count_);
-    bisectKeys(line, table_, count_, options.search, indexed_ ? &index_ : nullptr, keys_);
+    bisectKeys(line, table_, count_, options.search, indexed_ ? &index_ : nullptr, keys_, plain());
     scan_.reset(table_, count_, options.search.similarityLimit);
     permuter_.startLine();
     if (options.search.similarity) sweepSimilar(line);
@@ -125,8 +126,11 @@ PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
     const RunOutcome outcome = lookUpRun(r, line.runText(r), fraseTrad, state);
     if (outcome == RunOutcome::Missing) return outcome;
     for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
-        s->insert(s->begin(), ' ');
-        *s += ' ';
+        // Between blanks.
+        const size_t n = s->size();
+        s->resize(n + 2);
+        std::memmove(s->data() + 1, s->data(), n);
+        (*s)[0] = (*s)[n + 1] = ' ';
     }
     if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, state.perm, ctx, residuo))
         return RunOutcome::Covered;
@@ -149,7 +153,7 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     lastPermuted_.reset();
     // Without similarity and permutations a key the bisection did not find
     // is missing, told from its record alone.
-    const bool plain = !options_->search.similarity && !options_->permutations;
+    const bool plain = this->plain();
     auto found = [&](const Run& r) {
         return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
     };
@@ -167,8 +171,10 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
                      placeRun(r, line, fraseTrad, state, ctx, residuo) == RunOutcome::Covered))
                 break;
         }
+        // Sorted, the last word's key comes last when it was found.
         const Run last{line.wordCount() - 1, 1, 1};
-        if (!covered && !found(last)) missing = last;
+        if (!covered && (order.empty() || order.back().j != last.j || order.back().d != 1))
+            missing = last;
     } else {
         for (const Run& r : line.runs()) {
             if (r.d == 0) continue;  // no key

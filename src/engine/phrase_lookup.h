@@ -70,6 +70,8 @@ public:
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
+    // Neither similarity nor permutations: a key not found stays missing.
+    bool plain() const { return !options_->search.similarity && !options_->permutations; }
     void sweepSimilar(const Line& line);
     void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                    int64_t residuo);

@@ -50,49 +50,36 @@ void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
 
 bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, PermutationState& perm,
                       const PlacementContext& ctx, int64_t& residuo) {
-    // Each placement goes on after the text it put in (sharing its last
-    // blank), so a translation that holds its own lemma is not matched
-    // again. The new line is built in one pass: `built` holds it up to the
-    // last placement, fraseTrad[src..] the rest.
-    std::string& built = ctx.built;
-    built.clear();
-    size_t src = 0;
-    bool placedAny = false, shareLast = false, covered = false;
+    // Each placement goes on after the text it put in, so a translation
+    // that holds its own lemma is not matched again; an occurrence may begin
+    // on the last character placed (sharing its blank). The line changes in
+    // place: what lies after the text placed is the line as it was.
+    std::string& placed = ctx.built;
+    size_t from = 0;
+    bool shareLast = false, covered = false;
     // The lemma and its notation as searched come from the record alone,
     // the same for every occurrence; only the notation is cut from notaVoc
     // once placed (shapeTranslation) and must come back for the next one.
     ctx.vocTesto = rec.LemmaCorr;
     formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    thread_local std::string notation;  // working storage
     const bool noted = !ctx.notaVoc.empty();
+    if (noted) notation = ctx.notaVoc;
     for (bool first = true;; first = false) {
-        if (!first && noted && ctx.notaVoc.empty()) {
-            ctx.vocTesto = rec.LemmaCorr;
-            formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
-        }
+        if (!first && noted) ctx.notaVoc = notation;
         const std::string& v = ctx.vocTesto;
         if (v.size() < 2) break;
-        // The next occurrence: first where it would begin on the last
-        // character placed, then in the rest of the line.
-        const bool onLast = shareLast && built.back() == v[0] &&
-                            fraseTrad.compare(src, v.size() - 1, v, 1, v.size() - 1) == 0;
-        const size_t pos = onLast ? src : findText(fraseTrad, v, src);
+        const size_t pos = findText(fraseTrad, v, shareLast ? from - 1 : from);
         if (pos == std::string::npos) break;
         shapeTranslation(rec, ctx);
-        if (onLast) {
-            built.pop_back();
-            src += v.size() - 1;
-        } else {
-            built.append(fraseTrad, src, pos - src);
-            src = pos + v.size();
-        }
-        const size_t before = built.size();
-        built += rec.TradCorr;
-        built += ctx.notaVoc;
-        built += rec.MarcaSom;
-        built += perm.marcaPerm;
-        built += ctx.separator;
-        placedAny = true;
-        shareLast = built.size() > before;
+        placed = rec.TradCorr;
+        placed += ctx.notaVoc;
+        placed += rec.MarcaSom;
+        placed += perm.marcaPerm;
+        placed += ctx.separator;
+        fraseTrad.replace(pos, v.size(), placed);
+        from = pos + placed.size();
+        shareLast = !placed.empty();
         residuo -= static_cast<int64_t>(v.size()) - 1;
         rec.MarcaSom.clear();
         perm.marcaPerm.clear();
@@ -100,10 +87,6 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
             covered = true;
             break;
         }
-    }
-    if (placedAny) {
-        built.append(fraseTrad, src, std::string::npos);
-        fraseTrad.swap(built);
     }
     return covered;
 }
