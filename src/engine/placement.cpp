@@ -72,14 +72,20 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
         const size_t pos = findText(fraseTrad, v, shareLast ? from - 1 : from);
         if (pos == std::string::npos) break;
         shapeTranslation(rec, ctx);
-        placed = rec.TradCorr;
-        placed += ctx.notaVoc;
-        placed += rec.MarcaSom;
-        placed += perm.marcaPerm;
-        placed += ctx.separator;
-        fraseTrad.replace(pos, v.size(), placed);
-        from = pos + placed.size();
-        shareLast = !placed.empty();
+        // The translation with its notation and markers; most often alone.
+        const std::string* put = &rec.TradCorr;
+        if (!ctx.notaVoc.empty() || !rec.MarcaSom.empty() || !perm.marcaPerm.empty() ||
+            !ctx.separator.empty()) {
+            placed = rec.TradCorr;
+            placed += ctx.notaVoc;
+            placed += rec.MarcaSom;
+            placed += perm.marcaPerm;
+            placed += ctx.separator;
+            put = &placed;
+        }
+        fraseTrad.replace(pos, v.size(), *put);
+        from = pos + put->size();
+        shareLast = !put->empty();
         residuo -= static_cast<int64_t>(v.size()) - 1;
         rec.MarcaSom.clear();
         perm.marcaPerm.clear();
