@@ -20,11 +20,11 @@ void KeyIndex::invalidate() {
     changed_ = true;
     if (!built_) return;
     built_ = false;
-    std::vector<uint64_t>().swap(texts_);
+    std::vector<uint32_t>().swap(texts_);
     std::vector<uint64_t>().swap(seen_);
     std::vector<Slot>().swap(memos_);
     std::string().swap(bytes_);
-    textCount_ = memoCount_ = 0;
+    memoCount_ = 0;
 }
 
 bool KeyIndex::prepare(Random::Table table, int32_t count) {
@@ -47,73 +47,76 @@ bool KeyIndex::prepare(Random::Table table, int32_t count) {
     return true;
 }
 
-void KeyIndex::build() {
-    texts_.assign(std::max<size_t>(1024, std::bit_ceil(size_t(count_) * 4)), 0);
-    textCount_ = 0;
-    for (int32_t i = 1; i <= count_; ++i) {
-        const std::string_view e = table_[static_cast<size_t>(i)];
-        addForm(e);
-        // A key without a parenthesis is compared with the entry's notations
-        // removed.
-        if (std::memchr(e.data(), '(', e.size())) {
-            Random::comparableForm(e, stripped_);
-            if (stripped_.size() != e.size()) addForm(stripped_);
-        }
-    }
-    seen_.assign(texts_.size() / 8, 0);
-    const size_t bits = seen_.size() * 64 - 1;
-    for (uint64_t t : texts_)
-        if (t) seen_[((t >> 2) & bits) / 64] |= uint64_t(1) << ((t >> 2) % 64);
-    memos_.assign(kFirstMemos, Slot{});
-    memoCount_ = 0;
-    bytes_.clear();
-    built_ = true;
-}
+namespace {
 
 // A key matches the entry when the form begins with the key and "=": every
 // text of the form before one of its "=" is such a key, and every text
 // before a blank that comes before its last "=" may begin one. No key has
-// more than kLongestRun words.
-void KeyIndex::addForm(std::string_view form) {
+// more than kLongestRun words. The texts go to `out` as their hashes with
+// the flags in the two low bits.
+void addForm(std::string_view form, std::vector<uint64_t>& out) {
     const size_t lastEq = form.rfind('=');
     if (lastEq == std::string_view::npos) return;
     int blanks = 0;
     for (size_t b = 0; b <= lastEq; ++b) {
         const char c = form[b];
         if (c == '=') {
-            addText(keyHash(form.substr(0, b)), kKey);
+            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kKey);
         } else if (c == ' ') {
             if (blanks++ >= kLongestRun - 1) return;
-            addText(keyHash(form.substr(0, b)), kPrefix);
+            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kPrefix);
         }
     }
 }
 
-void KeyIndex::addText(uint64_t hash, uint8_t flags) {
-    if ((textCount_ + 1) * 2 > texts_.size()) {
-        // Twice the room; the place of a text comes from its high bits,
-        // which the slots keep.
-        std::vector<uint64_t> old(texts_.size() * 2, 0);
-        old.swap(texts_);
-        textCount_ = 0;
-        for (uint64_t t : old)
-            if (t) addText(t & ~uint64_t(3), static_cast<uint8_t>(t & 3));
+// `v` in the order of t >> shift (a radix sort, eleven bits a pass).
+void sortByPlace(std::vector<uint64_t>& v, int shift) {
+    std::vector<uint64_t> out(v.size());
+    for (int done = shift; done < 64; done += 11) {
+        const int width = std::min(11, 64 - done);
+        const uint64_t mask = (uint64_t(1) << width) - 1;
+        std::vector<size_t> at((size_t(1) << width) + 1, 0);
+        for (uint64_t t : v) ++at[((t >> done) & mask) + 1];
+        for (size_t d = 1; d < at.size(); ++d) at[d] += at[d - 1];
+        for (uint64_t t : v) out[at[(t >> done) & mask]++] = t;
+        v.swap(out);
     }
-    const size_t mask = texts_.size() - 1;
+}
+
+}  // namespace
+
+void KeyIndex::build() {
+    // Every text the entries allow, then the table filled in the order of
+    // their places: each slot written follows the last one, rather than
+    // anywhere in a table larger than the caches.
+    std::vector<uint64_t> texts;
+    for (int32_t i = 1; i <= count_; ++i) {
+        const std::string_view e = table_[static_cast<size_t>(i)];
+        addForm(e, texts);
+        // A key without a parenthesis is compared with the entry's notations
+        // removed.
+        if (std::memchr(e.data(), '(', e.size())) {
+            Random::comparableForm(e, stripped_);
+            if (stripped_.size() != e.size()) addForm(stripped_, texts);
+        }
+    }
+    texts_.assign(std::max<size_t>(1024, std::bit_ceil(texts.size() * 2)), 0);
     const int shift = 64 - std::countr_zero(texts_.size());
-    const uint64_t tag = hash & ~uint64_t(3);
-    for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
-        uint64_t& t = texts_[i];
-        if (t == 0) {
-            t = tag | flags;
-            ++textCount_;
-            return;
-        }
-        if ((t & ~uint64_t(3)) == tag) {
-            t |= flags;
-            return;
-        }
+    sortByPlace(texts, shift);
+    const size_t mask = texts_.size() - 1;
+    for (uint64_t text : texts) {
+        const auto tag = static_cast<uint32_t>(text);
+        size_t i = static_cast<size_t>(text >> shift);
+        while (texts_[i] && (texts_[i] & ~3u) != (tag & ~3u)) i = (i + 1) & mask;
+        texts_[i] |= tag;
     }
+    seen_.assign(texts_.size() / 8, 0);
+    const size_t bits = seen_.size() * 64 - 1;
+    for (uint64_t t : texts) seen_[((t >> 2) & bits) / 64] |= uint64_t(1) << ((t >> 2) % 64);
+    memos_.assign(kFirstMemos, Slot{});
+    memoCount_ = 0;
+    bytes_.clear();
+    built_ = true;
 }
 
 uint8_t KeyIndex::flags(uint64_t hash) const {
@@ -121,11 +124,11 @@ uint8_t KeyIndex::flags(uint64_t hash) const {
     if (!(seen_[bit / 64] >> (bit % 64) & 1)) return 0;
     const size_t mask = texts_.size() - 1;
     const int shift = 64 - std::countr_zero(texts_.size());
-    const uint64_t tag = hash & ~uint64_t(3);
+    const uint32_t tag = static_cast<uint32_t>(hash) & ~3u;
     for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
-        const uint64_t t = texts_[i];
+        const uint32_t t = texts_[i];
         if (t == 0) return 0;
-        if ((t & ~uint64_t(3)) == tag) return static_cast<uint8_t>(t & 3);
+        if ((t & ~3u) == tag) return static_cast<uint8_t>(t & 3);
     }
 }
 

@@ -105,18 +105,16 @@ public:
 
 private:
     void build();
-    void addForm(std::string_view form);
-    void addText(uint64_t hash, uint8_t flags);
 
     Random::Table table_;
     int32_t count_ = -1;
     bool changed_ = true;  // since the last prepare
     bool built_ = false;
-    // The texts some entry allows, as their hashes with the flags in the
-    // two low bits (two texts of one hash share their flags: at worst a key
-    // is bisected that need not be). Open addressing, 0 empty.
-    std::vector<uint64_t> texts_;
-    size_t textCount_ = 0;
+    // The texts some entry allows, placed by the high bits of their hashes
+    // and told by the low half, whose two low bits hold the flags (two
+    // texts told alike share their flags: at worst a key is bisected that
+    // need not be). Open addressing, 0 empty.
+    std::vector<uint32_t> texts_;
     // One bit for each text, by its hash: most longer keys are told to be
     // none from this small table, which stays in the cache.
     std::vector<uint64_t> seen_;
