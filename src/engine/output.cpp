@@ -41,11 +41,10 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
 
 bool hasProperNoun(std::string_view a, std::string_view b) {
     // Only "N" lowers to "n" ((c | 0x20) == 'n' holds for those two alone),
-    // and nothing else to "(" or ")".
+    // and nothing else to "(" or ")". The texts are short: plain loops.
     auto within = [](std::string_view s) {
-        for (size_t i = s.find('('); i != std::string_view::npos && i + 2 < s.size();
-             i = s.find('(', i + 1))
-            if ((s[i + 1] | 0x20) == 'n' && s[i + 2] == ')') return true;
+        for (size_t i = 0; i + 2 < s.size(); ++i)
+            if (s[i] == '(' && (s[i + 1] | 0x20) == 'n' && s[i + 2] == ')') return true;
         return false;
     };
     if (within(a) || within(b)) return true;
