@@ -151,13 +151,18 @@ KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
     const size_t mask = memos_.size() - 1;
     const int shift = 64 - std::countr_zero(memos_.size());
     const auto tag = static_cast<uint32_t>(hash);  // odd: never 0
+    uint64_t head = 0;
+    for (size_t k = 0; k < key.size() && k < 8; ++k)
+        head |= uint64_t(static_cast<unsigned char>(key[k])) << (8 * k);
     for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
         Slot& s = memos_[i];
-        if (s.tag == tag && s.size == key.size() &&
-            std::memcmp(bytes_.data() + s.at, key.data(), key.size()) == 0)
+        if (s.tag == tag && s.size == key.size() && s.head == head &&
+            (key.size() <= 8 ||
+             std::memcmp(bytes_.data() + s.at + 8, key.data() + 8, key.size() - 8) == 0))
             return s.memo;
         if (s.tag == 0) {
             s.tag = tag;
+            s.head = head;
             s.at = static_cast<uint32_t>(bytes_.size());
             s.size = static_cast<uint32_t>(key.size());
             s.memo = Memo{};

@@ -27,8 +27,10 @@ inline uint64_t keyHash(std::string_view text) {
         h = std::rotl((h ^ w) * kMul, 29);
     }
     if (i < text.size()) {
+        // The last bytes one by one: a copy of a length not known costs a call.
         uint64_t w = 0;
-        std::memcpy(&w, text.data() + i, text.size() - i);
+        for (size_t k = i; k < text.size(); ++k)
+            w |= uint64_t(static_cast<unsigned char>(text[k])) << (8 * (k - i));
         h = std::rotl((h ^ w) * kMul, 29);
     }
     h ^= h >> 33;
@@ -124,6 +126,9 @@ private:
     struct Slot {
         uint32_t tag = 0;  // the low half of the key's hash; 0: empty
         uint32_t at = 0, size = 0;
+        // The first eight bytes of the key: most words are told from them
+        // alone, without reading `bytes_`.
+        uint64_t head = 0;
         Memo memo;
     };
     void growMemos();
