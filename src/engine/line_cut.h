@@ -1,6 +1,7 @@
 #pragma once
 // The first phase of a line's look-up: the padded line cut into word slots
 // (parole) and the runs of words to look up (gruppi), longest first.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,12 +38,29 @@ public:
          std::vector<Run>& runStore)
         : padded_(padded), maxRun_(maxRun), slots_(slotStore), runs_(runStore) {
         cutWords();
-        buildRuns();
+        regular_ = wc_ >= 3 && wc_ <= kWordSlots && runCount() <= size_t(kRunSlots);
+        for (int i = 2; regular_ && i < wc_; ++i) regular_ = !slots_[i].empty();
     }
 
     int wordCount() const { return wc_; }  // the index of the first empty slot
     int maxRun() const { return maxRun_; }
-    const std::vector<Run>& runs() const { return runs_; }
+    // Listed when first asked for.
+    const std::vector<Run>& runs() const {
+        if (!listed_) buildRuns();
+        return runs_;
+    }
+    // Every slot but the first (the blank that begins the line) holds a
+    // word, and all the runs fit the run table. The runs of such a line need
+    // no list: the run of n slots from slot j has the key of n words, and the
+    // keys of slot j are keyRange(j).
+    bool regular() const { return regular_; }
+    struct KeyRange {
+        int first, last;  // words; none when last < first
+    };
+    KeyRange keyRange(int j) const {
+        const int last = std::min(maxRun_, wc_ - j);
+        return {j == 1 ? 2 : 1, last};
+    }
     const Slot& slot(int i) const { return slots_[i]; }
     // The slot with its trailing blank (parole(i)); slot wc is empty.
     std::string_view word(int i) const {
@@ -71,8 +89,10 @@ private:
         slots_.emplace_back();  // slot 0 is not used
         size_t pos = 0;
         for (int i = 1; i <= kWordSlots; ++i) {
-            const size_t sp = padded_.find(' ', pos);
-            if (sp == std::string::npos) {
+            // Words are short: a plain loop rather than memchr.
+            size_t sp = pos;
+            while (sp < padded_.size() && padded_[sp] != ' ') ++sp;
+            if (sp == padded_.size()) {
                 wc_ = i;
                 return;
             }
@@ -84,13 +104,20 @@ private:
         wc_ = kWordSlots + 1;  // every slot filled: the rest of the line is ignored
     }
 
+    size_t runCount() const {
+        size_t total = 0;
+        for (int n = maxRun_; n >= 1; --n) total += std::max(0, n == 1 ? wc_ : wc_ - n);
+        return total;
+    }
     // All runs of n slots left to right, from maxRun slots down to one.
-    void buildRuns() {
-        runs_.clear();
-        for (int n = maxRun_; n >= 1 && int(runs_.size()) < kRunSlots; --n) {
+    void buildRuns() const {
+        listed_ = true;
+        runs_.resize(std::min<size_t>(runCount(), kRunSlots));
+        size_t c = 0;
+        for (int n = maxRun_; n >= 1 && c < runs_.size(); --n) {
             const int lastJ = n == 1 ? wc_ : wc_ - n;
-            for (int j = 1; j <= lastJ && int(runs_.size()) < kRunSlots; ++j)
-                runs_.push_back({j, static_cast<int16_t>(n), static_cast<int16_t>(keyWords(j, n))});
+            for (int j = 1; j <= lastJ && c < runs_.size(); ++j)
+                runs_[c++] = {j, static_cast<int16_t>(n), static_cast<int16_t>(keyWords(j, n))};
         }
     }
     // The slots of the run without its trailing empty ones; 0 past the line.
@@ -104,6 +131,8 @@ private:
     const std::string& padded_;
     int maxRun_;
     int wc_ = 0;
+    bool regular_ = false;
+    mutable bool listed_ = false;
     std::vector<Slot>& slots_;
     std::vector<Run>& runs_;
 };

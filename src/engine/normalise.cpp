@@ -10,7 +10,6 @@
 
 #include "engine/output.h"
 #include "text/cp1252.h"
-#include "text/replace.h"
 
 namespace quenlor::engine {
 namespace {
@@ -31,132 +30,198 @@ bool longTextWarning(std::string_view text) {
 }
 
 std::string formatText(std::string_view text) {
-    std::string s = text::replaceAll(text, "\r\n", " ");
-    s = text::replaceAll(s, ".", "\r\n");
-    // An English text keeps its apostrophes.
-    if (s.find("'s") == std::string::npos && s.find("'ll") == std::string::npos) {
-        constexpr std::pair<const char*, const char*> kAccents[] = {
-            {"a'", "\xE0"}, {"e'", "\xE8"}, {"i'", "\xEC"}, {"o'", "\xF2"}, {"u'", "\xF9"}};
-        for (auto [from, to] : kAccents) s = text::replaceAll(s, from, to);
-    }
-    return s;
-}
-
-std::string filterText(std::string_view text, bool editing) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
-    for (char ch : text) {
-        switch (ch) {
-            case ',':
-            case '-':
-            case '/':
-            case '_':
-            case '>':
-            case '<':
-            case '+':
-                out += ' ';
-                break;
-            case kRightQuote:
-                out += '\'';
-                break;
-            case '(':
-                out += "( ";
-                break;
-            case ')':
-                out += " )";
-                break;
-            case '.':
-            case ';':
-            case ':':
-                out += editing ? ' ' : ch;
-                break;
-            case '*':
-                out += editing ? ch : ' ';
-                break;
-            default:
-                out += ch;
+    // The passes in one: CR LF becomes a space, "." a CR LF, and a vowel
+    // with an apostrophe its accented letter. None of them makes or breaks
+    // what another looks for, so one pass left to right gives what the
+    // passes one after the other give. An English text keeps its
+    // apostrophes. Between the bytes that matter the text is copied whole.
+    const bool english =
+        text.find("'s") != std::string_view::npos || text.find("'ll") != std::string_view::npos;
+    static const auto kMatters = [] {
+        std::array<bool, 256> t{};
+        t['\r'] = t['.'] = t['\''] = true;
+        return t;
+    }();
+    std::string out(text.size() * 2, '\0');
+    char* o = out.data();
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = i;
+        while (j < n && !kMatters[static_cast<unsigned char>(text[j])]) ++j;
+        std::memcpy(o, text.data() + i, j - i);
+        o += j - i;
+        if ((i = j) == n) break;
+        const char c = text[i];
+        if (c == '\r') {
+            const bool pair = i + 1 < n && text[i + 1] == '\n';
+            *o++ = pair ? ' ' : '\r';
+            i += pair;
+        } else if (c == '.') {
+            *o++ = '\r';
+            *o++ = '\n';
+        } else {
+            // An apostrophe: the vowel before it (copied as it was) takes its accent.
+            constexpr std::string_view kVowels = "aeiou", kAccented = "\xE0\xE8\xEC\xF2\xF9";
+            const size_t v = i > 0 && !english ? kVowels.find(text[i - 1]) : std::string_view::npos;
+            if (v != std::string_view::npos)
+                o[-1] = kAccented[v];
+            else
+                *o++ = '\'';
         }
     }
+    out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
+
+namespace {
+
+// What the filter puts for each byte: up to two bytes (`size` of them).
+struct Replacement {
+    char bytes[2];
+    uint8_t size;
+};
+using FilterTable = std::array<Replacement, 256>;
+
+FilterTable filterTable(bool editing) {
+    FilterTable t{};
+    for (int c = 0; c < 256; ++c) t[c] = {{static_cast<char>(c), 0}, 1};
+    auto put = [&](char c, const char* to) {
+        Replacement& r = t[static_cast<unsigned char>(c)];
+        r.size = static_cast<uint8_t>(std::strlen(to));
+        std::memcpy(r.bytes, to, r.size);
+    };
+    for (char c : {',', '-', '/', '_', '>', '<', '+'}) put(c, " ");
+    put(kRightQuote, "'");
+    put('(', "( ");
+    put(')', " )");
+    for (char c : {'.', ';', ':'}) {
+        const char same[2] = {c, '\0'};
+        put(c, editing ? " " : same);
+    }
+    put('*', editing ? "*" : " ");
+    return t;
+}
+
+}  // namespace
+
+std::string filterText(std::string_view text, bool editing) {
+    static const FilterTable kTables[2] = {filterTable(false), filterTable(true)};
+    const FilterTable& t = kTables[editing];
+    std::string out;
+    out.resize(text.size() * 2);
+    char* o = out.data();
+    for (char ch : text) {
+        const Replacement& r = t[static_cast<unsigned char>(ch)];
+        o[0] = r.bytes[0];
+        o[1] = r.bytes[1];
+        o += r.size;
+    }
+    out.resize(static_cast<size_t>(o - out.data()));
+    return out;
+}
+
+namespace {
+
+// How spacePunctuation treats a byte.
+enum class Spacing : uint8_t { Keep, Apart, Apostrophe, Grave };
+
+const std::array<Spacing, 256> kSpacing = [] {
+    std::array<Spacing, 256> t{};
+    for (unsigned char c : std::string_view(".,-;:/?!_><+[]\\\"")) t[c] = Spacing::Apart;
+    for (char c : {kGuillOpen, kGuillClose, kLeftDouble, kRightDouble})
+        t[static_cast<unsigned char>(c)] = Spacing::Apart;
+    t['\''] = t[static_cast<unsigned char>(kRightQuote)] = Spacing::Apostrophe;
+    t[static_cast<unsigned char>(kEAcute)] = Spacing::Grave;
+    return t;
+}();
+
+// Writes bytes with the space rule of collapseSpaces: a run of spaces
+// becomes one space, or none next to "(" (before it) or ")" (after it) when
+// `editing`. Only spaces are ever dropped, so the bytes around a run decide
+// alone what is left of it. The room written to is the caller's.
+class SpaceCollapser {
+public:
+    SpaceCollapser(char* out, bool editing) : out_(out), editing_(editing) {}
+    void put(char c) {
+        if (c == ' ') {
+            pending_ = true;
+            return;
+        }
+        if (pending_ && !(editing_ && (last_ == ')' || c == '('))) *out_++ = ' ';
+        pending_ = false;
+        *out_++ = c;
+        last_ = c;
+    }
+    // The end of what was written.
+    char* finish() {
+        if (pending_ && !(editing_ && last_ == ')')) *out_++ = ' ';
+        pending_ = false;
+        return out_;
+    }
+
+private:
+    char* out_;
+    bool editing_;
+    bool pending_ = false;
+    char last_ = '\0';  // the last byte put that is not a space
+};
+
+// spacePunctuation's bytes for `ch`, handed to `put`.
+template <class Put>
+void spaced(char ch, Put&& put) {
+    switch (kSpacing[static_cast<unsigned char>(ch)]) {
+        case Spacing::Keep:
+            put(ch);
+            break;
+        case Spacing::Apart:
+            put(' ');
+            put(ch);
+            put(' ');
+            break;
+        case Spacing::Apostrophe:
+            put('\'');
+            put(' ');
+            break;
+        case Spacing::Grave:
+            put(kEGrave);
+            break;
+    }
+}
+
+}  // namespace
 
 std::string spacePunctuation(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
-    for (char ch : text) {
-        switch (ch) {
-            case kEAcute:
-                out += kEGrave;
-                break;
-            case '\'':
-                out += "' ";
-                break;
-            case kRightQuote:
-                out += "' ";
-                break;
-            case '.':
-            case ',':
-            case '-':
-            case ';':
-            case ':':
-            case '/':
-            case '?':
-            case '!':
-            case '_':
-            case '>':
-            case '<':
-            case '+':
-            case kGuillOpen:
-            case kGuillClose:
-            case kLeftDouble:
-            case kRightDouble:
-            case '[':
-            case ']':
-            case '\\':
-            case '"':
-                out += ' ';
-                out += ch;
-                out += ' ';
-                break;
-            default:
-                out += ch;
-        }
-    }
+    for (char ch : text) spaced(ch, [&](char c) { out += c; });
     return out;
 }
 
 std::string collapseSpaces(std::string_view text, bool editing) {
-    // Only spaces are ever removed, so the characters around a run of spaces
-    // decide alone what is left of it: nothing next to "(" or ")" in an
-    // editing context, one space otherwise.
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] != ' ') {
-            out += text[i++];
-            continue;
-        }
-        size_t j = i;
-        while (j < text.size() && text[j] == ' ') ++j;
-        bool drop =
-            editing && ((i > 0 && text[i - 1] == ')') || (j < text.size() && text[j] == '('));
-        if (!drop) out += ' ';
-        i = j;
-    }
+    std::string out(text.size() + 1, '\0');
+    SpaceCollapser collapse(out.data(), editing);
+    for (char c : text) collapse.put(c);
+    out.resize(static_cast<size_t>(collapse.finish() - out.data()));
     return out;
 }
 
 std::string formString(std::string_view text, FormContext ctx) {
-    std::string s = collapseSpaces(spacePunctuation(text), ctx.editing);
-    size_t eq = s.find('=');
+    // The spacing and the space passes at once (a byte spaced off takes
+    // three places at most).
+    std::string s(text.size() * 3 + 1, '\0');
+    SpaceCollapser collapse(s.data(), ctx.editing);
+    for (char ch : text) spaced(ch, [&](char c) { collapse.put(c); });
+    s.resize(static_cast<size_t>(collapse.finish() - s.data()));
+    // No blanks at the ends, nor around the first "=": spaces come single
+    // here, so there is at most one in each place.
+    const size_t eq = s.find('=');
     if (eq != std::string::npos) {
-        std::string joined(text::trimBlanks(std::string_view(s).substr(0, eq)));
-        joined += '=';
-        joined += text::trimBlanks(std::string_view(s).substr(eq + 1));
-        s = std::move(joined);
+        if (eq + 1 < s.size() && s[eq + 1] == ' ') s.erase(eq + 1, 1);
+        if (eq > 0 && s[eq - 1] == ' ') s.erase(eq - 1, 1);
     }
     text::lowerInPlace(s);
-    s = std::string(text::trimBlanks(s));
+    if (!s.empty() && s.back() == ' ') s.pop_back();
+    if (!s.empty() && s.front() == ' ') s.erase(0, 1);
     if (ctx.editing) s = formNot(s, ctx.inverted);
     return s;
 }

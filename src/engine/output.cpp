@@ -1,7 +1,10 @@
 #include "engine/output.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "engine/byte_search.h"
 #include "engine/line_pieces.h"
 #include "engine/search.h"
 #include "text/cp1252.h"
@@ -20,6 +23,8 @@ bool lowersAtEnd(unsigned char last) {
 
 void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parolaRic) {
     notaVoc.clear();
+    // Most lemmas hold no notation.
+    if (std::find(vocTesto.begin(), vocTesto.end(), '(') == vocTesto.end()) return;
     const bool keyHasNotation = Random::hasParenthesis(parolaRic);
     const size_t rounds = vocTesto.size();
     for (size_t r = 0; r < rounds; ++r) {
@@ -34,39 +39,107 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
     }
 }
 
+bool hasProperNoun(std::string_view a, std::string_view b) {
+    // Only "N" lowers to "n" ((c | 0x20) == 'n' holds for those two alone),
+    // and nothing else to "(" or ")". The texts are short: plain loops.
+    auto within = [](std::string_view s) {
+        for (size_t i = 0; i + 2 < s.size(); ++i)
+            if (s[i] == '(' && (s[i + 1] | 0x20) == 'n' && s[i + 2] == ')') return true;
+        return false;
+    };
+    if (within(a) || within(b)) return true;
+    // A mark across the join.
+    auto at = [&](size_t i) { return i < a.size() ? a[i] : b[i - a.size()]; };
+    for (size_t i = a.size() >= 2 ? a.size() - 2 : 0; i < a.size(); ++i)
+        if (i + 2 < a.size() + b.size() && at(i) == '(' && (at(i + 1) | 0x20) == 'n' &&
+            at(i + 2) == ')')
+            return true;
+    return false;
+}
+
+namespace {
+
+// The letter case of single bytes, as tables.
+struct CaseTables {
+    char lower[256], upper[256];
+    CaseTables() {
+        for (int c = 0; c < 256; ++c) {
+            lower[c] = text::lowerChar(static_cast<char>(c));
+            upper[c] = text::upperChar(static_cast<char>(c));
+        }
+    }
+};
+const CaseTables kCase;
+
+char lowered(char c) {
+    return kCase.lower[static_cast<unsigned char>(c)];
+}
+
+bool isLowered(std::string_view w) {
+    for (char c : w)
+        if (lowered(c) != c) return false;
+    return true;
+}
+
+bool endsSentenceWord(std::string_view w) {
+    return w == "." || w == "!" || w == "?";
+}
+
+}  // namespace
+
 std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool sentenceStart) {
-    const std::string lowerOrig = text::toLower(fraseOrig);
+    // Working storage kept from line to line.
+    thread_local std::string lowerOrig, shaped;
+    lowerOrig.assign(fraseOrig);
+    for (char& c : lowerOrig) c = lowered(c);
+    // The words with single blanks between them are no longer than the line.
+    shaped.resize(line.size());
+    char* const begin = shaped.data();
+    char* out = begin;
     // Words without their spaces; the line begins with a space, so the first
     // slot is empty and the first word is the second. What follows the last
-    // space (normally nothing) is the last word.
-    std::vector<std::string> words;
-    size_t pos = 0;
-    for (size_t sp; (sp = line.find(' ', pos)) != std::string_view::npos; pos = sp + 1)
-        words.emplace_back(line.substr(pos, sp - pos));
-    words.emplace_back(line.substr(pos));
-    for (auto& w : words) {
-        // An untranslated word gets back the letter case it had in the input.
-        if (w.empty()) continue;
-        size_t at = lowerOrig.find(w);
-        if (at != std::string::npos) w.assign(fraseOrig, at, w.size());
-    }
-
-    std::string out;
-    for (size_t i = 0; i < words.size(); ++i) {
-        std::string& w = words[i];
-        if (w.empty() || isPunctuationWord(w)) {
-            out += w;
+    // space (normally nothing) is the last word. Each word is shaped as it
+    // comes: whether it ends a sentence decides the case of the next.
+    bool lastEnds = false;
+    size_t i = 0, pos = 0;
+    for (bool more = true; more; ++i) {
+        size_t sp = pos;
+        while (sp < line.size() && line[sp] != ' ') ++sp;  // words are short
+        more = sp < line.size();
+        std::string_view w = line.substr(pos, sp - pos);
+        pos = sp + 1;
+        // An untranslated word gets back the letter case it had in the input
+        // (a word that lowering changes is not in the lowered input).
+        if (!w.empty() && isLowered(w)) {
+            const size_t at = findBytes(lowerOrig, w);
+            if (at != std::string::npos) w = fraseOrig.substr(at, w.size());
+        }
+        if (w.empty()) {
+            lastEnds = false;
             continue;
         }
-        if ((i == 1 && sentenceStart) || text::toLower(w).find("(n)") != std::string::npos ||
-            (i > 0 && endsSentence(words[i - 1])))
-            w = text::properCase(w, false);
-        else if (lowersAtEnd(static_cast<unsigned char>(w.back())))
-            text::lowerInPlace(w);
-        if (!out.empty()) out += ' ';
-        out += w;
+        if (isPunctuationWord(w)) {
+            *out++ = w[0];
+            lastEnds = endsSentenceWord(w);
+            continue;
+        }
+        const bool proper = (i == 1 && sentenceStart) || hasProperNoun(w) || (i > 0 && lastEnds);
+        const bool lower = !proper && lowersAtEnd(static_cast<unsigned char>(w.back()));
+        if (out != begin) *out++ = ' ';
+        char* const start = out;
+        if (proper) {
+            // As text::properCase(w, false): the first letter raised, the rest lowered.
+            *out++ = kCase.upper[static_cast<unsigned char>(w[0])];
+            for (size_t k = 1; k < w.size(); ++k) *out++ = lowered(w[k]);
+        } else if (lower) {
+            for (char c : w) *out++ = lowered(c);
+        } else {
+            std::memcpy(out, w.data(), w.size());
+            out += w.size();
+        }
+        lastEnds = endsSentenceWord(std::string_view(start, static_cast<size_t>(out - start)));
     }
-    return std::string(text::trimBlanks(out));
+    return std::string(text::trimBlanks(std::string_view(begin, static_cast<size_t>(out - begin))));
 }
 
 std::string formNot(std::string_view entry, bool inverted) {

@@ -13,6 +13,10 @@ namespace quenlor::engine {
 // notation (the line holds it too) and only `notaVoc` is set.
 void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parolaRic);
 
+// True when `a` followed by `b` holds the notation of a proper noun, "(n)"
+// in any letter case (what lowering the two joined and finding "(n)" tells).
+bool hasProperNoun(std::string_view a, std::string_view b = {});
+
 // Readable text from the working line of the look-up (translations in upper
 // case, every word between spaces): sentence case, the input's own letter
 // case for untranslated words (taken from `fraseOrig`, the line before it was

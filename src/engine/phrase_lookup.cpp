@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "engine/key_bisection.h"
@@ -33,8 +34,8 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
 
     // The phases: cut the line, bisect every key, one similarity sweep for
     // the keys that failed, place the runs longest first.
-    std::string padded;
-    padded.reserve(fraseTrad.size() + 2);
+    std::string& padded = padded_;
+    padded.clear();
     padded += ' ';
     padded += fraseTrad;
     padded += ' ';
@@ -42,7 +43,8 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     fraseTrad = padded;
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
-    bisectKeys(line, table_, needed_, where_);
+    indexed_ = index_.prepare(table_);
+    bisectKeys(line, table_, options.search, indexed_ ? &index_ : nullptr, keys_, plain());
     scan_.reset(table_, options.search.similarityLimit);
     permuter_.startLine();
     if (options.search.similarity) sweepSimilar(line);
@@ -69,27 +71,38 @@ void PhraseLookup::copyTables(const Line& line, LineTables tables) const {
 void PhraseLookup::sweepSimilar(const Line& line) {
     queries_.clear();
     queried_.clear();
-    for (size_t k = 0; k < needed_.size(); ++k)
-        if (needed_[k] && where_[k].found == 0 && where_[k].lastMid > 1) {
+    std::vector<Random::Bisection>& where = keys_.where;
+    for (size_t k = 0; k < keys_.needed.size(); ++k)
+        if (keys_.needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
             queries_.push_back(
                 {line.key(static_cast<int>(k / stride_), static_cast<int>(k % stride_)),
-                 where_[k].lastMid});
+                 where[k].lastMid});
             queried_.push_back(k);
         }
     accepted_.resize(queries_.size());
     scan_.findAll(queries_, accepted_);
-    for (size_t q = 0; q < queried_.size(); ++q) where_[queried_[q]].similar = accepted_[q];
+    for (size_t q = 0; q < queried_.size(); ++q) where[queried_[q]].similar = accepted_[q];
 }
 
 PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view key,
                                                  std::string& fraseTrad, const LineState& state) {
     Random::LookupRecord& rec = state.look;
     const PhraseOptions& options = *options_;
-    const Random::SearchResult found =
-        Random::finishSearch(table_, key, where_[r.j * stride_ + r.d], options.search, &scan_);
-    if (!found.found && !options.permutations) return RunOutcome::Missing;
-    rec.ParolaRic.assign(key);
-    Random::applyResult(rec, found);
+    const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
+    const Random::Bisection& where = keys_.where[k];
+    if (where.found && indexed_ && keys_.kept[k].kept()) {
+        // The search's result was kept with the key.
+        const KeptResult& kept = keys_.kept[k];
+        rec.ParolaRic.assign(key);
+        Random::applyFound(rec, where.found, false, index_.lemmaOf(kept),
+                           index_.translationOf(kept));
+    } else {
+        Random::SearchResult& found = found_;
+        Random::finishSearch(table_, key, where, options.search, &scan_, found);
+        if (!found.found && !options.permutations) return RunOutcome::Missing;
+        rec.ParolaRic.assign(key);
+        Random::applyResult(rec, found);
+    }
     if (rec.NonTrovato == 0 && options.search.similarity) rec.LemmaCorr = rec.ParolaRic;
     if (rec.NonTrovato == 1 && options.permutations) {
         const std::string_view original = text::trimBlanks(key);
@@ -103,39 +116,82 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     return rec.NonTrovato != 1 ? RunOutcome::Found : RunOutcome::Untranslated;
 }
 
+PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
+                                                std::string& fraseTrad, const LineState& state,
+                                                const PlacementContext& ctx, int64_t& residuo) {
+    Random::LookupRecord& rec = state.look;
+    const RunOutcome outcome = lookUpRun(r, line.runText(r), fraseTrad, state);
+    if (outcome == RunOutcome::Missing) return outcome;
+    for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
+        // Between blanks.
+        const size_t n = s->size();
+        s->resize(n + 2);
+        std::memmove(s->data() + 1, s->data(), n);
+        (*s)[0] = (*s)[n + 1] = ' ';
+    }
+    if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, state.perm, ctx, residuo))
+        return RunOutcome::Covered;
+    rec.NonTrovato = 0;
+    rec.MarcaSom.clear();
+    state.perm.marcaPerm.clear();
+    return outcome;
+}
+
 void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                              int64_t residuo) {
     Random::LookupRecord& rec = state.look;
     PermutationState& perm = state.perm;
     const PlacementContext ctx{state.vocTesto, state.notaVoc, options_->notations,
-                               options_->separator};
+                               options_->separator, built_};
     // A run that is missing (and not to be permuted) changes nothing but the
     // look-up record, which the next run processed overwrites: it is written
     // for the last such run only.
-    std::string_view missing;
-    bool lastMissing = false;
+    std::optional<Run> missing;
     lastPermuted_.reset();
-    for (const Run& r : line.runs()) {
-        const std::string_view key = line.runText(r);
-        if (key.empty()) continue;
-        const RunOutcome outcome = lookUpRun(r, key, fraseTrad, state);
-        lastMissing = outcome == RunOutcome::Missing;
-        if (lastMissing) {
-            missing = key;
-            continue;
+    // Without similarity and permutations a key the bisection did not find
+    // is missing, told from its record alone.
+    const bool plain = this->plain();
+    auto found = [&](const Run& r) {
+        return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
+    };
+    if (plain && indexed_ && line.regular()) {
+        // Only the runs of the keys found do anything: they are taken in the
+        // order of the runs (longest first, then from the left). The last
+        // run is the last word's.
+        std::vector<LineKeys::Found>& order = keys_.found;
+        std::sort(order.begin(), order.end(),
+                  [](auto a, auto b) { return a.d != b.d ? a.d > b.d : a.j < b.j; });
+        bool covered = false;
+        for (const auto& f : order) {
+            const Run r{f.j, static_cast<int16_t>(f.d), static_cast<int16_t>(f.d)};
+            if ((covered =
+                     placeRun(r, line, fraseTrad, state, ctx, residuo) == RunOutcome::Covered))
+                break;
         }
-        rec.LemmaCorr = " " + rec.LemmaCorr + " ";
-        rec.TradCorr = " " + rec.TradCorr + " ";
-        if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, perm, ctx, residuo))
-            break;
-        rec.NonTrovato = 0;
-        rec.MarcaSom.clear();
-        perm.marcaPerm.clear();
+        // Sorted, the last word's key comes last when it was found.
+        const Run last{line.wordCount() - 1, 1, 1};
+        if (!covered && (order.empty() || order.back().j != last.j || order.back().d != 1))
+            missing = last;
+    } else {
+        for (const Run& r : line.runs()) {
+            if (r.d == 0) continue;  // no key
+            if (plain && !found(r)) {
+                missing = r;
+                continue;
+            }
+            const RunOutcome outcome = placeRun(r, line, fraseTrad, state, ctx, residuo);
+            if (outcome == RunOutcome::Missing) {
+                missing = r;
+                continue;
+            }
+            missing.reset();
+            if (outcome == RunOutcome::Covered) break;
+        }
     }
     // The words of the last run handed to permutaEl stay in parolePerm.
     if (lastPermuted_) cutRunWords(*lastPermuted_, perm.parolePerm);
-    if (lastMissing) {
-        rec.ParolaRic.assign(missing);
+    if (missing) {
+        rec.ParolaRic.assign(line.runText(*missing));
         rec.LemmaCorr = "  ";
         rec.TradCorr = "  ";
         rec.NonTrovato = 0;

@@ -26,8 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_bisection.h"
+#include "engine/key_index.h"
 #include "engine/line_cut.h"
 #include "engine/permutation.h"
+#include "engine/placement.h"
 #include "engine/run_permutation.h"
 #include "engine/search.h"
 #include "engine/similarity_scan.h"
@@ -71,7 +74,10 @@ struct LineTables {
 class PhraseLookup {
 public:
     // What was learnt of the entries is forgotten.
-    void tableChanged() { scan_.invalidate(); }
+    void tableChanged() {
+        scan_.invalidate();
+        index_.invalidate();
+    }
 
     // In: `fraseTrad` the normalised line; out: the working line, with the
     // translations in upper case between blanks. Beyond the word table (999
@@ -83,29 +89,39 @@ public:
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
+    // Neither similarity nor permutations: a key not found stays missing.
+    bool plain() const { return !options_->search.similarity && !options_->permutations; }
     void sweepSimilar(const Line& line);
     void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                    int64_t residuo);
     // The search of one run's key, with the reordering of a missing run.
     // Missing: not found and not to be permuted (the record is untouched).
-    enum class RunOutcome { Missing, Untranslated, Found };
+    enum class RunOutcome { Missing, Untranslated, Found, Covered };
     RunOutcome lookUpRun(const Run& r, std::string_view key, std::string& fraseTrad,
                          const LineState& state);
+    // A run looked up and its translation placed; Covered when the line is
+    // all translated, and no later run is to be looked up.
+    RunOutcome placeRun(const Run& r, const Line& line, std::string& fraseTrad,
+                        const LineState& state, const PlacementContext& ctx, int64_t& residuo);
 
     // The line being translated.
     Random::Table table_;
     const PhraseOptions* options_ = nullptr;
     int stride_ = 0;
+    bool indexed_ = false;  // the index answers the keys of the line
 
+    std::string padded_;  // the line looked up, lower case between blanks
     std::vector<Slot> slots_;
     std::vector<Run> runs_;
-    std::vector<char> needed_;
-    std::vector<Random::Bisection> where_;
+    LineKeys keys_;
     std::vector<Random::SimilarityScan::Query> queries_;
     std::vector<size_t> queried_;
     std::vector<int32_t> accepted_;
     std::optional<std::string_view> lastPermuted_;  // a run of the padded line
+    Random::SearchResult found_;                    // the last search's, kept for its storage
+    std::string built_;                             // a placement's working storage
     Random::SimilarityScan scan_;
+    KeyIndex index_;
     RunPermuter permuter_;
 };
 

@@ -2,30 +2,14 @@
 
 #include <cstring>
 
+#include "engine/byte_search.h"
 #include "engine/output.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
 
-// The first occurrence of `what` in `in` from `from`. The lemmas searched
-// begin with a blank, which a line has everywhere: the candidates are found
-// by their first other character instead.
 size_t findText(const std::string& in, std::string_view what, size_t from) {
-    if (from > in.size()) return std::string::npos;
-    const size_t k = what.find_first_not_of(' ');
-    if (k == std::string_view::npos) return in.find(what, from);
-    const char* base = in.data();
-    for (size_t pos = from + k; pos < in.size();) {
-        const void* hit = std::memchr(base + pos, what[k], in.size() - pos);
-        if (!hit) break;
-        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
-        const size_t start = at - k;
-        if (start + what.size() <= in.size() &&
-            std::memcmp(base + start, what.data(), what.size()) == 0)
-            return start;
-        pos = at + 1;
-    }
-    return std::string::npos;
+    return findBytes(in, what, from);
 }
 
 // Replaces every whole-word occurrence of `from` (blanks or the line's ends
@@ -51,12 +35,14 @@ namespace {
 // case for a proper noun, the notations cut unless they are shown.
 void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
     text::upperInPlace(rec.TradCorr);
-    if (text::toLower(rec.LemmaCorr + rec.TradCorr).find("(n)") != std::string::npos)
-        rec.TradCorr = text::properCase(rec.TradCorr);
+    if (hasProperNoun(rec.LemmaCorr, rec.TradCorr)) rec.TradCorr = text::properCase(rec.TradCorr);
     if (!ctx.notations) {
         ctx.notaVoc.clear();
         const size_t open = rec.TradCorr.find('(');
-        if (open != std::string::npos) rec.TradCorr = rec.TradCorr.substr(0, open) + " ";
+        if (open != std::string::npos) {
+            rec.TradCorr.resize(open);
+            rec.TradCorr += ' ';
+        }
     }
 }
 
@@ -64,40 +50,42 @@ void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
 
 bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, PermutationState& perm,
                       const PlacementContext& ctx, int64_t& residuo) {
-    // Each placement goes on after the text it put in (sharing its last
-    // blank), so a translation that holds its own lemma is not matched
-    // again. The new line is built in one pass: `built` holds it up to the
-    // last placement, fraseTrad[src..] the rest.
-    std::string built;
-    size_t src = 0;
-    bool placedAny = false, shareLast = false, covered = false;
-    for (;;) {
-        ctx.vocTesto = rec.LemmaCorr;
-        formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    // Each placement goes on after the text it put in, so a translation
+    // that holds its own lemma is not matched again; an occurrence may begin
+    // on the last character placed (sharing its blank). The line changes in
+    // place: what lies after the text placed is the line as it was.
+    std::string& placed = ctx.built;
+    size_t from = 0;
+    bool shareLast = false, covered = false;
+    // The lemma and its notation as searched come from the record alone,
+    // the same for every occurrence; only the notation is cut from notaVoc
+    // once placed (shapeTranslation) and must come back for the next one.
+    ctx.vocTesto = rec.LemmaCorr;
+    formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    thread_local std::string notation;  // working storage
+    const bool noted = !ctx.notaVoc.empty();
+    if (noted) notation = ctx.notaVoc;
+    for (bool first = true;; first = false) {
+        if (!first && noted) ctx.notaVoc = notation;
         const std::string& v = ctx.vocTesto;
         if (v.size() < 2) break;
-        // The next occurrence: first where it would begin on the last
-        // character placed, then in the rest of the line.
-        const bool onLast = shareLast && built.back() == v[0] &&
-                            fraseTrad.compare(src, v.size() - 1, v, 1, v.size() - 1) == 0;
-        const size_t pos = onLast ? src : findText(fraseTrad, v, src);
+        const size_t pos = findText(fraseTrad, v, shareLast ? from - 1 : from);
         if (pos == std::string::npos) break;
         shapeTranslation(rec, ctx);
-        if (onLast) {
-            built.pop_back();
-            src += v.size() - 1;
-        } else {
-            built.append(fraseTrad, src, pos - src);
-            src = pos + v.size();
+        // The translation with its notation and markers; most often alone.
+        const std::string* put = &rec.TradCorr;
+        if (!ctx.notaVoc.empty() || !rec.MarcaSom.empty() || !perm.marcaPerm.empty() ||
+            !ctx.separator.empty()) {
+            placed = rec.TradCorr;
+            placed += ctx.notaVoc;
+            placed += rec.MarcaSom;
+            placed += perm.marcaPerm;
+            placed += ctx.separator;
+            put = &placed;
         }
-        const size_t before = built.size();
-        built += rec.TradCorr;
-        built += ctx.notaVoc;
-        built += rec.MarcaSom;
-        built += perm.marcaPerm;
-        built += ctx.separator;
-        placedAny = true;
-        shareLast = built.size() > before;
+        fraseTrad.replace(pos, v.size(), *put);
+        from = pos + put->size();
+        shareLast = !put->empty();
         residuo -= static_cast<int64_t>(v.size()) - 1;
         rec.MarcaSom.clear();
         perm.marcaPerm.clear();
@@ -105,10 +93,6 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
             covered = true;
             break;
         }
-    }
-    if (placedAny) {
-        built.append(fraseTrad, src, std::string::npos);
-        fraseTrad.swap(built);
     }
     return covered;
 }

@@ -19,12 +19,14 @@ void replaceWords(std::string& line, std::string_view from, std::string_view to)
 
 // What a placement reads besides the look-up record: the lemma as searched
 // in the line and the notation cut from it (vocTesto, notaVoc, written), the
-// switch "vocaboli con notazioni" and the segment separator.
+// switch "vocaboli con notazioni" and the segment separator; `built` is
+// working storage, kept from placement to placement.
 struct PlacementContext {
     std::string& vocTesto;
     std::string& notaVoc;
     bool notations;
     const std::string& separator;
+    std::string& built;
 };
 
 // Places rec.TradCorr (with its notation and the markers) for every

@@ -13,6 +13,12 @@ namespace quenlor::engine::Random {
 
 std::string comparableForm(std::string_view entry) {
     std::string out;
+    comparableForm(entry, out);
+    return out;
+}
+
+void comparableForm(std::string_view entry, std::string& out) {
+    out.clear();
     out.reserve(entry.size());
     size_t pos = 0;
     for (;;) {
@@ -20,7 +26,7 @@ std::string comparableForm(std::string_view entry) {
         size_t close = open == std::string_view::npos ? open : entry.find(')', open + 1);
         if (close == std::string_view::npos) {
             out.append(entry.substr(pos));
-            return out;
+            return;
         }
         out.append(entry.substr(pos, open - pos));
         pos = close + 1;
@@ -172,13 +178,23 @@ int32_t ScegliNotato(Table table, std::string_view key, int32_t index, bool inve
 SearchResult finishSearch(Table table, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan) {
     SearchResult r;
+    finishSearch(table, key, where, options, scan, r);
+    return r;
+}
+
+void finishSearch(Table table, std::string_view key, Bisection where, const SearchOptions& options,
+                  SimilarityScan* scan, SearchResult& r) {
+    r.found = r.similar = false;
+    r.index = 0;
+    r.lemma.clear();
+    r.translation.clear();
     int32_t index = where.found;
     if (index == 0) {
         if (options.similarity && where.lastMid > 1)
             index = where.similar >= 0 ? where.similar
                     : scan             ? scan->find(key, where.lastMid)
                            : similarEntry(table, key, where.lastMid, options.similarityLimit);
-        if (index == 0) return r;
+        if (index == 0) return;
         r.similar = true;
     }
     r.found = true;
@@ -189,7 +205,6 @@ SearchResult finishSearch(Table table, std::string_view key, Bisection where,
     auto sides = vocab::splitEntry(table[chosen]);
     r.lemma.assign(sides.lemma);
     r.translation.assign(text::trimRightBlanks(sides.translation));
-    return r;
 }
 
 SearchResult RicercaVoc(Table table, std::string_view key, const SearchOptions& options) {
@@ -203,13 +218,18 @@ void applyResult(LookupRecord& record, const SearchResult& result) {
         record.TradCorr.clear();
         return;
     }
-    record.IndVoc = result.index;
-    if (result.similar) {
+    applyFound(record, result.index, result.similar, result.lemma, result.translation);
+}
+
+void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
+                std::string_view translation) {
+    record.IndVoc = index;
+    if (similar) {
         record.NonTrovato = 0;
         record.MarcaSom = kMarcaSom;
     }
-    record.LemmaCorr = result.lemma;
-    record.TradCorr = result.translation;
+    record.LemmaCorr = lemma;
+    record.TradCorr = translation;
 }
 
 }  // namespace quenlor::engine::Random

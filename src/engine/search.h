@@ -55,6 +55,9 @@ SearchResult RicercaVoc(Table table, std::string_view key, const SearchOptions& 
 // What a search leaves in the look-up globals: a success does not touch
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
 void applyResult(LookupRecord& record, const SearchResult& result);
+// The same for a result found, given by its parts.
+void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
+                std::string_view translation);
 
 // The bisection alone: the binary search for the key, notations ignored,
 // without the similarity scan, the choice of a notated neighbour or the split.
@@ -65,6 +68,9 @@ Bisection bisect(Table table, std::string_view key, bool prefix);
 // is reused across the searches of one line.
 SearchResult finishSearch(Table table, std::string_view key, Bisection where,
                           const SearchOptions& options, SimilarityScan* scan = nullptr);
+// The same into `out`, whose strings keep their storage from search to search.
+void finishSearch(Table table, std::string_view key, Bisection where, const SearchOptions& options,
+                  SimilarityScan* scan, SearchResult& out);
 
 // Among the ten entries either side of `index`, the first whose lemma equals
 // that of entry `index` and carries a notation; `index` itself when none.
@@ -73,11 +79,16 @@ int32_t ScegliNotato(Table table, std::string_view key, int32_t index, bool inve
 // Entry as the search compares it when the key holds no parenthesis: every
 // "(" up to the next ")" removed. A ")" with no "(" before it is kept.
 std::string comparableForm(std::string_view entry);
+// The same into `out`, which keeps its storage.
+void comparableForm(std::string_view entry, std::string& out);
 
 // True when `s` holds a "(" or a ")": such a key compares entries as
 // stored, notations included.
 inline bool hasParenthesis(std::string_view s) {
-    return s.find_first_of("()") != std::string_view::npos;
+    // A plain loop: find_first_of searches the set once for every byte.
+    for (char c : s)
+        if (c == '(' || c == ')') return true;
+    return false;
 }
 
 // ---- Comparing entries with search targets

@@ -1,0 +1,184 @@
+#include "engine/key_index.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/line_cut.h"
+
+namespace quenlor::engine {
+namespace {
+
+constexpr size_t kFirstMemos = size_t(1) << 12;
+// Past this many keys the memos are forgotten, before a line: a text with so
+// many different keys repeats few of them. A line adds at most one key per
+// run.
+constexpr size_t kMostMemos = size_t(1) << 16;
+
+}  // namespace
+
+void KeyIndex::invalidate() {
+    changed_ = true;
+    if (!built_) return;
+    built_ = false;
+    std::vector<uint32_t>().swap(texts_);
+    std::vector<uint64_t>().swap(seen_);
+    std::vector<Slot>().swap(memos_);
+    std::string().swap(bytes_);
+    memoCount_ = 0;
+}
+
+bool KeyIndex::prepare(Random::Table table) {
+    // The generation and the count tell the same entries.
+    const int32_t count = table.count();
+    if (table.generation() != table_.generation() || count != count_) invalidate();
+    table_ = table;
+    count_ = count;
+    if (changed_) {
+        changed_ = false;
+        return false;
+    }
+    if (!built_) build();
+    if (memoCount_ > kMostMemos) {
+        memos_.assign(kFirstMemos, Slot{});
+        memoCount_ = 0;
+        bytes_.clear();
+    }
+    return true;
+}
+
+namespace {
+
+// A key matches the entry when the form begins with the key and "=": every
+// text of the form before one of its "=" is such a key, and every text
+// before a blank that comes before its last "=" may begin one. No key has
+// more than kLongestRun words. The texts go to `out` as their hashes with
+// the flags in the two low bits.
+void addForm(std::string_view form, std::vector<uint64_t>& out) {
+    const size_t lastEq = form.rfind('=');
+    if (lastEq == std::string_view::npos) return;
+    int blanks = 0;
+    for (size_t b = 0; b <= lastEq; ++b) {
+        const char c = form[b];
+        if (c == '=') {
+            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kKey);
+        } else if (c == ' ') {
+            if (blanks++ >= kLongestRun - 1) return;
+            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kPrefix);
+        }
+    }
+}
+
+// `v` in the order of t >> shift (a radix sort, eleven bits a pass).
+void sortByPlace(std::vector<uint64_t>& v, int shift) {
+    std::vector<uint64_t> out(v.size());
+    for (int done = shift; done < 64; done += 11) {
+        const int width = std::min(11, 64 - done);
+        const uint64_t mask = (uint64_t(1) << width) - 1;
+        std::vector<size_t> at((size_t(1) << width) + 1, 0);
+        for (uint64_t t : v) ++at[((t >> done) & mask) + 1];
+        for (size_t d = 1; d < at.size(); ++d) at[d] += at[d - 1];
+        for (uint64_t t : v) out[at[(t >> done) & mask]++] = t;
+        v.swap(out);
+    }
+}
+
+}  // namespace
+
+void KeyIndex::build() {
+    // Every text the entries allow, then the table filled in the order of
+    // their places: each slot written follows the last one, rather than
+    // anywhere in a table larger than the caches.
+    std::vector<uint64_t> texts;
+    for (int32_t i = 1; i <= count_; ++i) {
+        const std::string_view e = table_[i];
+        addForm(e, texts);
+        // A key without a parenthesis is compared with the entry's notations
+        // removed.
+        if (std::memchr(e.data(), '(', e.size())) {
+            Random::comparableForm(e, stripped_);
+            if (stripped_.size() != e.size()) addForm(stripped_, texts);
+        }
+    }
+    texts_.assign(std::max<size_t>(1024, std::bit_ceil(texts.size() * 2)), 0);
+    const int shift = 64 - std::countr_zero(texts_.size());
+    sortByPlace(texts, shift);
+    const size_t mask = texts_.size() - 1;
+    for (uint64_t text : texts) {
+        const auto tag = static_cast<uint32_t>(text);
+        size_t i = static_cast<size_t>(text >> shift);
+        while (texts_[i] && (texts_[i] & ~3u) != (tag & ~3u)) i = (i + 1) & mask;
+        texts_[i] |= tag;
+    }
+    seen_.assign(texts_.size() / 8, 0);
+    const size_t bits = seen_.size() * 64 - 1;
+    for (uint64_t t : texts) seen_[((t >> 2) & bits) / 64] |= uint64_t(1) << ((t >> 2) % 64);
+    memos_.assign(kFirstMemos, Slot{});
+    memoCount_ = 0;
+    bytes_.clear();
+    built_ = true;
+}
+
+uint8_t KeyIndex::flags(uint64_t hash) const {
+    const size_t bit = (hash >> 2) & (seen_.size() * 64 - 1);
+    if (!(seen_[bit / 64] >> (bit % 64) & 1)) return 0;
+    const size_t mask = texts_.size() - 1;
+    const int shift = 64 - std::countr_zero(texts_.size());
+    const uint32_t tag = static_cast<uint32_t>(hash) & ~3u;
+    for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
+        const uint32_t t = texts_[i];
+        if (t == 0) return 0;
+        if ((t & ~3u) == tag) return static_cast<uint8_t>(t & 3);
+    }
+}
+
+void KeyIndex::growMemos() {
+    std::vector<Slot> old(memos_.size() * 2);
+    old.swap(memos_);
+    const size_t mask = memos_.size() - 1;
+    const int shift = 64 - std::countr_zero(memos_.size());
+    for (const Slot& s : old) {
+        if (s.tag == 0) continue;
+        const uint64_t hash = keyHash(std::string_view(bytes_).substr(s.at, s.size));
+        size_t j = static_cast<size_t>(hash >> shift);
+        while (memos_[j].tag) j = (j + 1) & mask;
+        memos_[j] = s;
+    }
+}
+
+KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
+    if ((memoCount_ + 1) * 4 > memos_.size() * 3) growMemos();
+    const size_t mask = memos_.size() - 1;
+    const int shift = 64 - std::countr_zero(memos_.size());
+    const auto tag = static_cast<uint32_t>(hash);  // odd: never 0
+    uint64_t head = 0;
+    for (size_t k = 0; k < key.size() && k < 8; ++k)
+        head |= uint64_t(static_cast<unsigned char>(key[k])) << (8 * k);
+    for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
+        Slot& s = memos_[i];
+        if (s.tag == tag && s.size == key.size() && s.head == head &&
+            (key.size() <= 8 ||
+             std::memcmp(bytes_.data() + s.at + 8, key.data() + 8, key.size() - 8) == 0))
+            return s.memo;
+        if (s.tag == 0) {
+            s.tag = tag;
+            s.head = head;
+            s.at = static_cast<uint32_t>(bytes_.size());
+            s.size = static_cast<uint32_t>(key.size());
+            s.memo = Memo{};
+            s.memo.flags = flags(hash);
+            bytes_.append(key);
+            ++memoCount_;
+            return s.memo;
+        }
+    }
+}
+
+void KeyIndex::keep(Memo& m, const Random::SearchResult& r, bool inverted) {
+    m.resultInverted = inverted;
+    m.result = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(r.lemma.size()),
+                static_cast<uint32_t>(r.translation.size())};
+    bytes_ += r.lemma;
+    bytes_ += r.translation;
+}
+
+}  // namespace quenlor::engine
