@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth xdg-utils
           clang-format python3 appstream desktop-file-utils
+          libhunspell-dev hunspell-it  # stems of inflected forms
+          libxml2-dev scdoc  # glossary exchange files; manual pages
           clang libclang-rt-dev)  # clang and libFuzzer: scripts/fuzz.sh
 missing=()
 for p in "${packages[@]}"; do
