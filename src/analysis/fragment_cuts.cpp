@@ -58,8 +58,16 @@ bool applySubstitution(std::string& text, const Substitution& pair) {
 }
 
 const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs) {
-    for (const auto& pair : pairs)
-        if (!applySubstitution(text, pair)) return &pair;
+    text::Progress silent;
+    return applySubstitutions(text, pairs, silent);
+}
+
+const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs,
+                                       text::Progress& progress) {
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        if (progress.at(int64_t(k), int64_t(pairs.size()))) return nullptr;
+        if (!applySubstitution(text, pairs[k])) return &pairs[k];
+    }
     return nullptr;
 }
 

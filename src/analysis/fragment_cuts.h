@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/progress.h"
+
 namespace quenlor::analysis {
 
 // Which cuts run, in this order: "," ";" "." each become CR LF, ":" becomes a
@@ -44,6 +46,10 @@ bool applySubstitution(std::string& text, const Substitution& pair);
 // Applies the pairs in order up to one that is stopped, which is returned
 // (nullptr when all were applied); the text is then as it was before it.
 const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs);
+// The same, pair by pair as `progress` counts them; when it asks to stop,
+// the pairs after stay unapplied (nullptr is returned).
+const Substitution* applySubstitutions(std::string& text, const std::vector<Substitution>& pairs,
+                                       text::Progress& progress);
 // The message that names a stopped pair and says what became of the text.
 inline constexpr std::string_view kTextAsBefore = "il testo \xE8 rimasto com'era prima di essa";
 std::string endlessSubstitution(const Substitution& pair, std::string_view outcome = kTextAsBefore);

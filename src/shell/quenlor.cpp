@@ -153,6 +153,9 @@ bool Quenlor::closeButton() {
 
 MsgAnswer Quenlor::msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
                        const std::string& title) {
+    // A message takes the place of a long command's progress; the command
+    // goes on with a new one, shown again after its delay.
+    platform_.progressEnd();
     return platform_.messageBox(text, buttons, icon, title);
 }
 

@@ -1,5 +1,6 @@
 #include "vocab/store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -215,6 +216,28 @@ void Store::compact() {
     arena_.swap(fresh);
     dead_ = 0;
     ordered_ = true;
+    recordChange(false);
+}
+
+Store::Snapshot Store::snapshot() const {
+    Snapshot s;
+    s.arena = arena_;
+    s.places.assign(slots_.begin(),
+                    slots_.begin() + std::min<ptrdiff_t>(ptrdiff_t(slots_.size()), count_ + 1));
+    s.count = count_;
+    s.dead = dead_;
+    s.ordered = ordered_;
+    s.modified = modified_;
+    return s;
+}
+
+void Store::restore(Snapshot&& before) {
+    arena_ = std::move(before.arena);
+    slots_ = std::move(before.places);
+    count_ = before.count;
+    dead_ = before.dead;
+    ordered_ = before.ordered;
+    modified_ = before.modified;
     recordChange(false);
 }
 

@@ -88,6 +88,24 @@ public:
     // The arena rebuilt in slot order without dead bytes, when it is not so.
     void compact();
 
+    // ---- Going back
+    // The entries as they stand (slots, count, arena, the modified mark).
+    // A command that may be cancelled takes one before its first change and
+    // restores it when cancelled: the table is then exactly as before, under
+    // a new generation. A copy costs one pass over the arena, far less than
+    // any command that is worth cancelling.
+    class Snapshot {
+        friend class Store;
+        std::vector<char> arena;
+        std::vector<Slot> places;  // not "slots", which Qt takes for a keyword
+        int32_t count = 0;
+        uint64_t dead = 0;
+        bool ordered = true;
+        bool modified = false;
+    };
+    Snapshot snapshot() const;
+    void restore(Snapshot&& before);
+
     // ---- The file the entries came from
     const std::string& path() const { return path_; }
     // The file as it was when last read or written.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "text/progress.h"
 #include "vocab/view.h"
 
 namespace quenlor::vocab {
@@ -16,6 +17,9 @@ std::string copyPath(const std::string& vocabularyPath);
 // False with `error` set (the system's description) when the copy cannot
 // be written, or when a slot is longer than opening reads (vocab::lineFits);
 // the file at `path` is then as it was.
-bool writeTableCopy(const std::string& path, View slots, std::string& error);
+// When `progress` asks to stop, the copy is abandoned: false with `error`
+// empty, the file as it was.
+bool writeTableCopy(const std::string& path, View slots, std::string& error,
+                    text::Progress& progress);
 
 }  // namespace quenlor::vocab

@@ -8,6 +8,12 @@
 namespace quenlor::vocab {
 
 LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit) {
+    text::Progress silent;
+    return loadVocabulary(path, store, limit, silent);
+}
+
+LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit,
+                          text::Progress& progress) {
     LoadResult r;
     store.clear();
     text::LineReader reader;
@@ -23,6 +29,10 @@ LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit) 
     store.reserve(std::min<uint64_t>(reader.size(), uint64_t(64) << 20));
     std::string line;
     while (!reader.atEnd()) {
+        if (progress.at(int64_t(reader.consumed()), int64_t(reader.size()))) {
+            r.status = LoadResult::Status::Cancelled;
+            return r;
+        }
         reader.next(line, kMaxEntryLength);
         ++r.count;
         if (!store.append(line)) {

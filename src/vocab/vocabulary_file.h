@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "text/encoding.h"
+#include "text/progress.h"
 #include "vocab/line_limit.h"
 #include "vocab/store.h"
 
@@ -20,7 +21,8 @@ struct LoadResult {
         NotText,
         LineTooLong,
         Unrepresentable,
-        TooLarge
+        TooLarge,
+        Cancelled  // the progress asked to stop: the store holds part of the file
     };
     Status status = Status::Ok;
     std::string error;          // the system's description, for CannotOpen/ReadError
@@ -37,6 +39,9 @@ struct LoadResult {
 // longer than kMaxEntryLength is refused; the line that shows it is the last
 // one in the store.
 LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit);
+// The same, telling `progress` how much of the file has been read.
+LoadResult loadVocabulary(const std::string& path, Store& store, int32_t limit,
+                          text::Progress& progress);
 
 // Every line of a text file, as read (fragment files), decoded when the file
 // is in UTF-8. A line longer than kMaxEntryLength, or one with a character

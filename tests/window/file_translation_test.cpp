@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cancelling_platform.h"
 #include "cli/translate_command.h"
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
@@ -152,16 +153,6 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
     EXPECT_EQ(get(path("utf8.ASC")).substr(0, 3), quenlor::text::kUtf8Bom);
 }
 
-// Cancels the translation at the progress's `cancelAt`-th call.
-class CancellingPlatform : public HeadlessPlatform {
-public:
-    CancellingPlatform(std::ostream& out, int cancelAt) : HeadlessPlatform(out), left_(cancelAt) {}
-    bool progress(const std::string&, int64_t, int64_t) override { return --left_ == 0; }
-
-private:
-    int left_;
-};
-
 // A text of 1,000 groups and its whole translation.
 std::string longText() {
     std::string text;
@@ -173,7 +164,7 @@ TEST_F(FileTranslation, CancelKeepsWhatWasTranslatedAndNamesTheFile) {
     put(path("lungo.txt"), longText());
     const std::string whole = window({}, path("lungo.txt"));
     std::ostringstream out;
-    CancellingPlatform platform(out, 50);
+    quenlor_test::CancellingPlatform platform(out, 50);
     Quenlor q(platform);
     const std::string shown = window({}, path("lungo.txt"), platform, q);
     const std::string written = get(path("lungo.ASC"));

@@ -4,6 +4,7 @@
 // "formatta frammenti" and "formatta fram.voc.".
 #include "analysis/fragment_cuts.h"
 #include "pronunciation/bulk_edit.h"
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "shell/texts.h"
 #include "text/cp1252.h"
@@ -179,7 +180,13 @@ void Quenlor::FormAnalisi() {
     const bool substitute = c("elimPar").checked();
     std::vector<analysis::Substitution> pairs;
     bool pairsRead = false;
+    // Cancelled, both areas go back to what they held; the bar runs once
+    // over the pairs of both.
+    CommandProgress progress(platform_, "Analisi del testo");
+    const std::string before[] = {c("TestoGest1").text(), c("TestoGest2").text()};
+    int areaIndex = 0;
     for (const char* name : {"TestoGest1", "TestoGest2"}) {
+        const int part = areaIndex++;
         auto& area = c(name);
         std::string t = area.text();
         analysis::cutText(t, cuts);
@@ -192,7 +199,17 @@ void Quenlor::FormAnalisi() {
             return;
         }
         pairsRead = true;
-        const analysis::Substitution* stopped = analysis::applySubstitutions(t, pairs);
+        text::Progress share([&](int64_t done, int64_t total) {
+            return progress.at(part * total + done, 2 * total);
+        });
+        const analysis::Substitution* stopped = analysis::applySubstitutions(t, pairs, share);
+        if (share.stopped()) {
+            c("TestoGest1").setText(before[0]);
+            c("TestoGest2").setText(before[1]);
+            msg(text::fromUtf8("Analisi interrotta: i riquadri sono rimasti come erano"),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
         area.setText(std::move(t));
         if (stopped) {
             msg(analysis::endlessSubstitution(*stopped), MsgButtons::Ok, MsgIcon::Exclamation);

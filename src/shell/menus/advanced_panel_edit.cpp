@@ -5,6 +5,7 @@
 // scan would ask them.
 #include "analysis/fragment_cuts.h"
 #include "pronunciation/bulk_edit.h"
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/excerpt.h"
@@ -42,7 +43,7 @@ void keepLines(const std::vector<std::string>& lines, size_t from, std::string& 
 
 // Merge: line k of TestoGest1 with line k of TestoGest2. False when the
 // command ends here (no translations).
-bool merge(Quenlor& q, std::vector<int32_t>& changed) {
+bool merge(Quenlor& q, std::vector<int32_t>& changed, CommandProgress& progress) {
     auto& lemmaArea = q.c("TestoGest1");
     auto& translationArea = q.c("TestoGest2");
     if (translationArea.text().empty()) {
@@ -61,6 +62,7 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     const size_t limit = std::min(lemmas.size(), kMergeMaxPairs);
     size_t k = 0;
     for (; k < limit; ++k) {
+        if (progress.at(int64_t(k), int64_t(limit))) return true;
         const std::string_view a = trimBlanks(lemmas[k]);
         if (a.empty()) continue;
         if (k >= translations.size()) {
@@ -116,7 +118,8 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
 
 // Substitution and addition from TestoGest1, one entry a line or a lemma line
 // and its translation line.
-void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
+void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed,
+                CommandProgress& progress) {
     q.showNotice("Attenzione sost/agg frammenti in corso!", 3000);
     auto& area = q.c("TestoGest1");
     const bool stacked = q.c("CorSov").checked();
@@ -128,6 +131,7 @@ void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
     std::string left, unpaired;
     size_t k = 0, tooLong = 0;
     while (k < lines.size()) {
+        if (progress.at(int64_t(k), int64_t(lines.size()))) return;
         const size_t record = k;
         std::string entry;
         if (stacked) {
@@ -222,11 +226,15 @@ void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
 
 // Deletion: an entry deletes the first equal one, a lemma offers each of its
 // entries in turn.
-void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
+void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed,
+            CommandProgress& progress) {
     q.showNotice("Attenzione cancellazione frammenti in corso!", 3000);
     auto& area = q.c("TestoGest1");
     pronunciation::LemmaIndex index;
-    for (const auto& line : analysis::linesOfText(area.text())) {
+    const auto lines = analysis::linesOfText(area.text());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (progress.at(int64_t(k), int64_t(lines.size()))) return;
+        const std::string_view line = lines[k];
         const std::string target = normalised(q, std::string(trimBlanks(line)));
         if (target.empty()) continue;
         // Plain names, not a structured binding: the lambda below captures
@@ -270,9 +278,23 @@ void Quenlor::ComGest_Click() {
         return;
     }
     std::vector<int32_t> changed;
-    if (c("unFram").checked() && !merge(*this, changed)) return;
-    if (c("CorLin").checked() || c("CorSov").checked()) substitute(*this, Vocaboli, changed);
-    if (c("canFram").checked()) remove(*this, Vocaboli, changed);
+    // Cancelled, the table, the mark of edits and the areas stay as they
+    // were: each mode stops before it writes back its areas.
+    CommandProgress progress(platform_, "Modifica del vocabolario dalla gestione avanzata");
+    vocab::Store::Snapshot before = Vocaboli.snapshot();
+    const int modifiedBefore = VocModificato;
+    if (c("unFram").checked() && !merge(*this, changed, progress)) return;
+    if (c("CorLin").checked() || c("CorSov").checked())
+        substitute(*this, Vocaboli, changed, progress);
+    if (c("canFram").checked()) remove(*this, Vocaboli, changed, progress);
+    if (progress.cancelled()) {
+        Vocaboli.restore(std::move(before));
+        VocModificato = modifiedBefore;
+        refreshPage();
+        msg(text::fromUtf8("Modifica interrotta: il vocabolario è rimasto com'era"), MsgButtons::Ok,
+            MsgIcon::Exclamation);
+        return;
+    }
 
     // OrdinMem, with only the changed slots sorted into the others.
     if (InvertiVoc == 1) {

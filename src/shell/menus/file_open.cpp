@@ -1,6 +1,7 @@
 // "apri vocabolario": loads a vocabulary file, its first page and its
 // pronunciation fragments.
 #include "pronunciation/fragment_file.h"
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/file_stamp.h"
@@ -98,8 +99,16 @@ void Quenlor::aprifile_Click() {
         // that no later save can write a wrong table over any file.
         vocab::Store fresh;
         const vocab::FileStamp stamp = vocab::stampOf(path);
-        auto loaded = vocab::loadVocabulary(path, fresh, limit);
+        CommandProgress progress(platform_, "Apertura del vocabolario " + path);
+        auto loaded = vocab::loadVocabulary(path, fresh, limit, progress.progress());
         using Status = vocab::LoadResult::Status;
+        if (loaded.status == Status::Cancelled) {
+            dialog.fileName.clear();
+            msg(text::fromUtf8("Apertura interrotta: il vocabolario ") + path +
+                    text::fromUtf8(" non è stato aperto"),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
         if (loaded.status == Status::CannotOpen || loaded.status == Status::ReadError) {
             fail(loaded.error);
             return;

@@ -2,6 +2,7 @@
 // and translations, on one line or on two, written beside it as " MOD".
 #include "analysis/fragment_cuts.h"
 #include "creation/vocabulary_from_text.h"
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/excerpt.h"
@@ -113,7 +114,9 @@ void Quenlor::VocabolarioFile() {
     bool ok = true;
     using creation::RecordRead;
     RecordRead read = RecordRead::End;
-    while (ok && (read = creation::readRecord(reader, stacked, record)) == RecordRead::Record) {
+    CommandProgress progress(platform_, "Creazione del vocabolario da " + input);
+    while (ok && !progress.at(int64_t(reader.consumed()), int64_t(reader.size())) &&
+           (read = creation::readRecord(reader, stacked, record)) == RecordRead::Record) {
         if (const analysis::Substitution* stopped = creation::formatRecord(record, cuts, pairs)) {
             // Nothing is written: an earlier " MOD" stays as it was.
             c("Car").setText("");
@@ -131,6 +134,15 @@ void Quenlor::VocabolarioFile() {
             }
             if (!(ok = writer.write(line))) break;
         }
+    }
+    if (progress.cancelled()) {
+        // Nothing is committed: an earlier " MOD" stays as it was.
+        c("Car").setText("");
+        endCommand(*this);
+        msg(text::fromUtf8("Creazione interrotta: il file ") + input +
+                text::fromUtf8(" MOD è rimasto com'era"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
     }
     if (read == RecordRead::NotText) {
         fail(text::fromUtf8("il file non è un file di testo: ") + input);

@@ -9,6 +9,7 @@
 
 #include "engine/file_translation.h"
 #include "engine/text_groups.h"
+#include "shell/command_progress.h"
 #include "shell/menus/translation_rows.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -147,20 +148,13 @@ void Quenlor::tradFil_Click() {
     // `var fraseTrad`, `var frasePron`, ...), gathering the rows of TestoTot.
     struct Steps : engine::SentenceTranslator {
         Quenlor& q;
-        const std::string& input;
+        CommandProgress& progress;
         std::string& tot;
-        // The share of the file read, in thousandths, as the progress shows it.
-        int64_t shown = -1;
-        Steps(Quenlor& window, const std::string& path, std::string& rows)
-            : q(window), input(path), tot(rows) {}
+        Steps(Quenlor& window, CommandProgress& shown, std::string& rows)
+            : q(window), progress(shown), tot(rows) {}
 
         bool stop(const text::LineReader& reader) override {
-            const int64_t share =
-                reader.size() ? int64_t(reader.consumed() * 1000 / reader.size()) : 0;
-            if (share == shown) return false;
-            shown = share;
-            return q.platform().progress(text::fromUtf8("Traduzione del file ") + input, share,
-                                         1000);
+            return progress.at(int64_t(reader.consumed()), int64_t(reader.size()));
         }
         std::string format(std::string group) override {
             return q.throughFrase(&Quenlor::FormattaTesto, std::move(group));
@@ -173,7 +167,9 @@ void Quenlor::tradFil_Click() {
             menus::translateIntoRows(q, tot);
             return {q.line.fraseTrad, q.line.frasePron};
         }
-    } steps(*this, input, tot);
+    };
+    CommandProgress progress(platform_, text::fromUtf8("Traduzione del file ") + input);
+    Steps steps(*this, progress, tot);
 
     using Kind = engine::FileTranslationEnd::Kind;
     engine::FileTranslationEnd end;

@@ -3,7 +3,9 @@
 #include <new>
 #include <stdexcept>
 
+#include "shell/command_progress.h"
 #include "shell/menus/translation_rows.h"
+#include "text/cp1252.h"
 #include "text/lines.h"
 
 namespace quenlor::shell {
@@ -25,6 +27,8 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
     // TestoTot keeps what earlier Enter presses appended; the rows are
     // gathered here and shown once, also when a failure ends the loop.
     std::string tot = out.text();
+    // A cancel keeps the rows of the lines translated so far.
+    CommandProgress progress(platform_, "Traduzione del testo");
     try {
         if (c("fileFor").checked())
             c("TradTesto").setText(throughFrase(&Quenlor::FormattaTesto, c("TradTesto").text()));
@@ -32,6 +36,7 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         const std::string rest = c("TradTesto").text() + "\r\n";
         size_t start = 0;
         for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
+            if (progress.at(int64_t(start), int64_t(rest.size()))) break;
             line.frase = rest.substr(start, p - start);
             if (c("FilTest").checked()) Filtro();
             FormString();
@@ -48,6 +53,9 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         return;
     }
     out.setText(std::move(tot));
+    if (progress.cancelled())
+        msg(text::fromUtf8("Traduzione interrotta: il riquadro contiene la traduzione fin qui"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace quenlor::shell

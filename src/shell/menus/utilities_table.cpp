@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "engine/normalise.h"
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/line_limit.h"
@@ -20,12 +21,16 @@ void Quenlor::formFrasi_Click() {
     bool inOrder = true;
     int32_t tooLong = 0;  // entries whose formed text would not fit a line: left as they are
     bool stored = true;   // false once the store refused a formed entry (past 4 GiB)
+    // Cancelled, the table goes back to what it was.
+    CommandProgress progress(platform_, "Formattazione delle frasi del vocabolario");
+    vocab::Store::Snapshot before = Vocaboli.snapshot();
     try {
         // FormString in its editing context, as formFrasi is checked here.
         engine::FormContext ctx;
         ctx.editing = true;
         ctx.inverted = c("verstrad").checked();
         for (int32_t i = 1; i <= TotVoc; ++i) {
+            if (progress.at(i, TotVoc)) break;
             const std::string_view entry = Vocaboli[i];
             if (i == TotVoc) line.fraseOrig = entry;
             // Most entries are in form already: a quick test spares them
@@ -46,6 +51,13 @@ void Quenlor::formFrasi_Click() {
         }
     } catch (const std::exception& e) {
         errorBox("Errore!! ", e.what());
+        return;
+    }
+    if (progress.cancelled()) {
+        Vocaboli.restore(std::move(before));
+        refreshPage();
+        msg(text::fromUtf8("Formattazione interrotta: il vocabolario è rimasto com'era"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
     VocModificato = 1;
@@ -76,9 +88,16 @@ void Quenlor::copiaVoc_Click() {
     c("Selezion").setCaption(c("copiaVoc").caption());
     showNotice("Copia in corso", 0);
     std::string error;
-    const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, error);
+    const std::string path = vocab::copyPath(FileVoc);
+    CommandProgress progress(platform_, "Copia del vocabolario in " + path);
+    const bool written = vocab::writeTableCopy(path, Vocaboli, error, progress.progress());
     c("copiaVoc").setChecked(false);
-    if (!written) errorBox("Errore!! ", error);
+    if (progress.cancelled())
+        msg(text::fromUtf8("Copia interrotta: il file ") + path +
+                text::fromUtf8(" è rimasto com'era"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+    else if (!written)
+        errorBox("Errore!! ", error);
 }
 
 }  // namespace quenlor::shell

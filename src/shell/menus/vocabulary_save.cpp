@@ -1,5 +1,6 @@
 // "riordino e scrittura su disco" and "esci": sorting the table, writing it
 // back to its file, reading it again, and the fragments.
+#include "shell/command_progress.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/file_stamp.h"
@@ -66,17 +67,41 @@ void Quenlor::OrdinamentoVocab() {
     if (!mayOverwrite(FileVoc, Vocaboli.stamp(), "i vocaboli")) return;
     showNotice("Attendere ordinamento totale !!", 3000);
     returnToNormalDirection();
+    // Cancelled while it writes, the save leaves the file as it was and the
+    // table as it was before its sort.
+    CommandProgress progress(platform_, "Salvataggio del vocabolario " + FileVoc);
+    vocab::Store::Snapshot before = Vocaboli.snapshot();
     Quicksort(Vocaboli, 1, TotVoc);
 
     // The new file replaces the old one only once it is whole and on disk.
     vocab::ReplacingWriter writer;
     // The file keeps the encoding it was opened in.
     // No line is written that opening would refuse.
+    int32_t lines = 0;
     bool written =
         writer.open(FileVoc) && (writer.setEncoding(Vocaboli.encoding()), true) &&
         (writer.refuseUnreadableLines(), true) &&
-        vocab::cleanForSave(Vocaboli, [&](std::string_view line) { return writer.write(line); }) &&
+        vocab::cleanForSave(Vocaboli,
+                            [&](std::string_view line) {
+                                return !progress.at(++lines, TotVoc) && writer.write(line);
+                            }) &&
         writer.commit();
+    if (progress.cancelled()) {
+        writer.abandon();
+        Vocaboli.restore(std::move(before));
+        refreshPage();
+        msg(text::fromUtf8("Salvataggio interrotto: il vocabolario non è stato salvato e il "
+                           "file ") +
+                FileVoc + text::fromUtf8(" è rimasto com'era"),
+            MsgButtons::Ok, MsgIcon::Exclamation);
+        c("riorVoc").setChecked(false);
+        c("Selezion").setCaption("Selezione");
+        SalvataggioFallito = true;
+        return;
+    }
+    // The reading back is not cancelled: memory must take what was written.
+    platform_.progressEnd();
+    before = {};
     if (!written) {
         errorBox("Errore!! ",
                  writer.error() +
