@@ -163,6 +163,42 @@ TEST(Store, ASortLeavesTheArenaInSlotOrderAndDeadBytesAreReclaimed) {
     }
 }
 
+TEST(Store, ARestoredSnapshotIsTheTableAsItWas) {
+    // Every kind of change after the snapshot, in place and appended, past
+    // a compaction and a sort: the restore undoes them all.
+    Lines start;
+    for (int i = 0; i < 2000; ++i) start.push_back("voce" + std::to_string(i) + "=word");
+    Store s(start);
+    s.set(3, "x");  // edited before the snapshot: the mark stays set
+    const Lines before = entries(s);
+    Store::Snapshot snapshot = s.snapshot();
+    const uint64_t generation = s.generation();
+    s.set(1, "corta");
+    s.set(2, std::string(300, 'a'));
+    s.erase(4);
+    s.append("nuova=new");
+    s.set(5000, "lontana=far");
+    for (int32_t i = 1; i <= s.count(); ++i) s.set(i, "z" + std::to_string(i));  // compacts
+    std::mt19937 rng(7);
+    s.quicksort(1, s.count(), rng);
+    s.restore(std::move(snapshot));
+    EXPECT_EQ(entries(s), before);
+    EXPECT_EQ(s.count(), 2000);
+    EXPECT_TRUE(s.modified());
+    EXPECT_GT(s.generation(), generation);
+    EXPECT_TRUE(s[2001].empty());
+    // The restored table takes changes as any other.
+    EXPECT_TRUE(s.append("dopo=after"));
+    EXPECT_EQ(s[2001], "dopo=after");
+
+    Store clean(start);
+    Store::Snapshot unedited = clean.snapshot();
+    clean.set(1, "cambiata");
+    clean.restore(std::move(unedited));
+    EXPECT_FALSE(clean.modified());
+    EXPECT_EQ(entries(clean), start);
+}
+
 TEST(Store, AnEntryOfTheStoreItselfIsCopiedWhileTheArenaMoves) {
     Store s(Lines{"casa=house"});
     for (int32_t i = 2; i <= 2000; ++i) ASSERT_TRUE(s.set(i, s[i - 1])) << i;
