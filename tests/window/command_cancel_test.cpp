@@ -239,7 +239,7 @@ TEST_F(CommandCancel, ACancelledOpeningKeepsTheVocabularyInMemory) {
 
 TEST_F(CommandCancel, ACancelledAnalysisLeavesTheAreasAsBefore) {
     std::string pairs;
-    for (int i = 0; i < 2000; ++i) pairs += "a" + std::to_string(i) + "=b\r\n";
+    for (int i = 0; i < 2000; ++i) pairs.append("a").append(std::to_string(i)).append("=b\r\n");
     put(path("ImpostaSost.txt"), pairs);
     Session s(path("v.voc"));
     s.q.click("unFram");
