@@ -58,18 +58,8 @@ int convert(const std::string& from, const std::string& to) {
 
 void BM_OpenSave(benchmark::State& state) {
     const std::string path = savedVocabulary();
-    for (auto _ : state) {
-        std::ostringstream out;
-        HeadlessPlatform platform(out);
-        quenlor::shell::Quenlor q(platform);
-        platform.queue(FileAnswer{path});
-        q.aprifile_Click();
-        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
-        platform.queue(MsgAnswer::Yes);
-        q.riorVoc_Click();
-        if (q.saveFailed() || q.vocabulary().count() != kEntries)
-            state.SkipWithError("open and save failed");
-    }
+    for (auto _ : state)
+        if (!openAndSave(path)) state.SkipWithError("open and save failed");
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 
