@@ -62,7 +62,8 @@ protected:
         std::ostringstream out;
         quenlor_test::CancellingPlatform platform{out};
         Quenlor q{platform};
-        explicit Session(const std::string& voc) {
+        std::string folder;  // the vocabulary's, with its final "/"
+        explicit Session(const std::string& voc) : folder(voc.substr(0, voc.rfind('/') + 1)) {
             platform.queue(FileAnswer{voc});
             EXPECT_TRUE(q.click("aprifile"));
             EXPECT_EQ(q.vocabulary().count(), kEntries);
@@ -123,7 +124,13 @@ TEST_F(CommandCancel, ACancelledChangeLeavesTheVocabularyAsBefore) {
              s.platform.queue(MsgAnswer::Yes);
              s.q.click("ComGest");
          }},
+        {"importaGlos",
+         [](Session& s) {
+             s.platform.queue(FileAnswer{s.folder + "termini.tsv"});
+             s.q.click("importaGlos");
+         }},
     };
+    put(path("termini.tsv"), numbered("termine", kEntries, "\tterm"));
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
         reportsOften(command.run, kCancelAt);
@@ -146,27 +153,31 @@ TEST_F(CommandCancel, ACancelledWriteLeavesTheEarlierFileWhole) {
     struct Command {
         const char* name;
         std::string file;
-        void (*run)(Session&, const std::string& folder);
+        void (*run)(Session&);
     };
     const Command commands[] = {
-        {"copiaVoc", path("v.COP"), [](Session& s, const std::string&) { s.q.click("copiaVoc"); }},
+        {"copiaVoc", path("v.COP"), [](Session& s) { s.q.click("copiaVoc"); }},
         {"riorVoc", path("v.voc"),
-         [](Session& s, const std::string&) {
+         [](Session& s) {
              s.platform.queue(MsgAnswer::Yes);
              s.q.click("riorVoc");
          }},
+        {"esportaGlos", path("uscita.tsv"),
+         [](Session& s) {
+             s.platform.queue(FileAnswer{s.folder + "uscita.tsv"});
+             s.q.click("esportaGlos");
+         }},
         {"VocCorrLin", path("testo.txt MOD"),
-         [](Session& s, const std::string& folder) {
-             s.platform.queue(FileAnswer{folder + "/testo.txt"});
+         [](Session& s) {
+             s.platform.queue(FileAnswer{s.folder + "testo.txt"});
              s.q.click("VocCorrLin");
          }},
     };
-    const std::string folder = dir.string();
     for (const auto& command : commands) {
         SCOPED_TRACE(command.name);
         const std::string earlier = command.file == path("v.voc") ? vocabulary() : "earlier\r\n";
         put(command.file, earlier);
-        reportsOften([&](Session& s) { command.run(s, folder); }, kCancelAt);
+        reportsOften(command.run, kCancelAt);
         EXPECT_NE(get(command.file), earlier);
 
         put(path("v.voc"), vocabulary());
@@ -175,7 +186,7 @@ TEST_F(CommandCancel, ACancelledWriteLeavesTheEarlierFileWhole) {
         Session s(path("v.voc"));
         const Table before = s.table();
         s.platform.cancelIn(kCancelAt);
-        command.run(s, folder);
+        command.run(s);
         EXPECT_TRUE(s.platform.cancelled);
         EXPECT_EQ(get(command.file), earlier);
         EXPECT_EQ(names(), files);  // no scratch file left behind
