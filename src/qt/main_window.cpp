@@ -335,6 +335,9 @@ void MainWindow::stackGraphicalControls() {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (graphical(it->kind()))
             if (QWidget* w = bound_[&*it].widget) w->lower();
+    // The notices stand above whatever they are placed on.
+    for (const char* notice : {"Esito", "LabelLista"})
+        if (QWidget* w = widgetOf(notice)) w->raise();
 }
 
 void MainWindow::showCaption(const Bound& b, const Control& c) {
@@ -557,6 +560,9 @@ void MainWindow::changed(const Control& c, Prop p, int index) {
             break;
         case Prop::Selection:
             if (b.text) b.text->showSelection();
+            break;
+        case Prop::ShownRow:
+            if (b.list) b.list->showRow();
             break;
         case Prop::Checked:
         case Prop::Interval:

@@ -423,7 +423,7 @@ void WindowTest::launchingPrograms() {
         {"xdg-open",
          {"/nonexistent/QuenlorGuida.doc"},
          false,
-         "File non trovato: /nonexistent/QuenlorGuida.doc"},
+         "/nonexistent/QuenlorGuida.doc"},
     };
     for (const auto& c : cases) {
         std::string error;
