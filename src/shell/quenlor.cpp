@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <new>
 
 #include "shell/event_table.h"
@@ -216,14 +217,15 @@ void Quenlor::showResult(const std::string& caption, const std::string& near) {
     }
     const Control& form = c("Quenlor");
     constexpr double kHeight = 1.2, kGap = 0.1;
-    double width = std::max(60.0, static_cast<double>(caption.size()) * 0.9 + 2);
+    double width = static_cast<double>(caption.size()) * 0.9 + 2;
     width = std::min(width, form.width() - 1);
     left = std::clamp(left, 0.0, form.width() - width);
     double below = top + height + kGap;
     // Below the control, or above it when the window ends first.
     if (below + kHeight > form.height()) below = std::max(0.0, top - kGap - kHeight);
+    auto tenths = [](double v) { return std::round(v * 10) / 10; };
     auto& label = c("Esito");
-    label.setGeometry(below, left, width, kHeight);
+    label.setGeometry(tenths(below), tenths(left), tenths(width), kHeight);
     label.setCaption(caption);
     label.show();
 }

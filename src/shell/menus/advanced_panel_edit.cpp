@@ -268,6 +268,7 @@ void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
 }  // namespace
 
 void Quenlor::ComGest_Click() {
+    c("Esito").hide();  // what the last run found or not
     // The table is edited in the normal direction.
     returnToNormalDirection();
     if (c("TestoGest1").text().empty()) return;
