@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -386,9 +387,15 @@ void MainWindow::showColor(const Bound& b, const Control& c) {
 // and for CarIns, which stays below the texts of the advanced panel.
 QRectF MainWindow::shownRect(const Control& c) const {
     QRectF r(c.left(), c.top(), c.width(), c.height());
-    if (!c.parent().empty()) return r;
     const shell::ControlModel& m = logic_.controls();
     const std::string& name = c.name();
+    // "Crea Frammenti" stands on the line of the panel's other button, as high.
+    if (name == "ComAnalisi") {
+        const Control& other = m["ComGest"];
+        r.moveTop(other.top());
+        r.setHeight(other.height());
+    }
+    if (!c.parent().empty()) return r;
     const bool inColumn = name == "ListaVocaboli" || name == "VScroll1" ||
                           std::find(std::begin(kCounterLabels), std::end(kCounterLabels), name) !=
                               std::end(kCounterLabels);
@@ -470,9 +477,20 @@ void MainWindow::layoutControls() {
             menuFont.pointSizeF() > 0 ? menuFont.pointSizeF() * 96.0 / 72.0 : menuFont.pixelSize();
         menuFont.setPixelSize(static_cast<int>(base * std::min(scale, 3.0) + 0.5));
     }
-    if (menuBar()->font() != menuFont) {
-        menuBar()->setFont(menuFont);
-        for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    if (menuBar()->font() != menuFont) menuBar()->setFont(menuFont);
+    // The check mark of an entry grows with its caption and stands a gap
+    // before it.
+    const int px = QFontInfo(menuFont).pixelSize();
+    const QString sheet = QStringLiteral(
+                              "QMenu::indicator { width: %1px; height: %1px; } "
+                              "QMenu::item { padding: %2px %3px %2px %4px; }")
+                              .arg(px * 3 / 4)
+                              .arg(px / 6)
+                              .arg(px * 3 / 2)
+                              .arg(px * 3 / 4 + px);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        if (menu->font() != menuFont) menu->setFont(menuFont);
+        if (menu->styleSheet() != sheet) menu->setStyleSheet(sheet);
     }
 }
 
@@ -480,11 +498,11 @@ void MainWindow::layoutControls() {
 // advanced panel, moves its neighbours.
 void MainWindow::placeNeighbours(const Control& c) {
     static const char* const kColumn[] = {"ListaVocaboli", "VScroll1", "NumVoc", "Label10",
-                                          "Label7",        "Label8",   "CarIns"};
+                                          "Label7",        "Label8",   "CarIns", "ComAnalisi"};
     const std::string& n = c.name();
     const bool relevant = n == "ListaVocaboli" || n == "ListPron" || n == "ListPron2" ||
                           n == "Frame4" || n == "GestCont" || n == "TestoGest1" ||
-                          n == "TestoGest2" ||
+                          n == "TestoGest2" || n == "ComGest" ||
                           std::find(std::begin(kCounterLabels), std::end(kCounterLabels), n) !=
                               std::end(kCounterLabels);
     if (!relevant) return;

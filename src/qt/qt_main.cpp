@@ -30,7 +30,6 @@ int runWindow(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("quenlor"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/quenlor/quenlor.png")));
     // The program speaks Italian: so do the dialogs that Qt draws itself.
-    italianWithoutSystemLocale();
     QTranslator qtTexts;
     if (loadQtTranslations(qtTexts)) QApplication::installTranslator(&qtTexts);
 

@@ -6,14 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -62,13 +64,21 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The file types of the file dialog in Italian: Qt's own translations leave
-// "Folder" as it is.
-class ItalianFileTypes : public QFileIconProvider {
+// The file dialog's columns in Italian: Qt's own translations leave the
+// type "Folder" as it is, and its dates follow the system's locale, English
+// when that is C or unset.
+class ItalianColumns : public QIdentityProxyModel {
 public:
-    QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QStringLiteral("Cartella");
-        return QFileIconProvider::type(info);
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 2 && files->isDir(source)) return QStringLiteral("Cartella");
+        if (index.column() == 3 && QLocale::system().language() == QLocale::C)
+            return QLocale(QLocale::Italian, QLocale::Italy)
+                .toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
     }
 };
 
@@ -273,8 +283,7 @@ std::optional<std::string> QtPlatform::fileDialog(shell::FileDialogKind kind,
             if (last.isAbsolute()) dialog.setDirectory(last.absolutePath());
             dialog.selectFile(last.fileName());
         }
-        ItalianFileTypes types;
-        dialog.setIconProvider(&types);
+        dialog.setProxyModel(new ItalianColumns(&dialog));
         widenColumns(dialog);
         if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

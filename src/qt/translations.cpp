@@ -5,11 +5,6 @@
 
 namespace quenlor::qt {
 
-void italianWithoutSystemLocale() {
-    if (QLocale::system().language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-}
-
 bool loadQtTranslations(QTranslator& translator) {
     return translator.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));

@@ -7,8 +7,5 @@ namespace quenlor::qt {
 // Loads Qt's Italian translations into `translator`; false when the
 // translations are not installed.
 bool loadQtTranslations(QTranslator& translator);
-// Dates and numbers that Qt shows (the file dialog's dates) follow the
-// Italian locale when the system's is C or unset.
-void italianWithoutSystemLocale();
 
 }  // namespace quenlor::qt
