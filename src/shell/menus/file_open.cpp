@@ -100,6 +100,16 @@ void Quenlor::aprifile_Click() {
             fail(text::fromUtf8("Nome di file non valido: ") + title);
             return;
         }
+        // The entries of "crea vocabolario da file" become a vocabulary under
+        // a vocabulary's name: say so, rather than refuse the name.
+        if (title.size() > 4 && title.compare(title.size() - 4, 4, " MOD") == 0) {
+            msg("Attenzione!!... " + title +
+                    text::fromUtf8(" contiene i vocaboli creati da file: per aprirlo come "
+                                   "vocabolario rinominarlo NOME.voc, con un NOME di al più 8 "
+                                   "caratteri, e creare accanto il file NOME.PRC (anche vuoto)"),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            continue;
+        }
         const std::string name = title.substr(0, title.size() - 4);
         if (name.empty()) {
             // ".voc" alone names no vocabulary: nothing could show it.

@@ -150,9 +150,7 @@ void Quenlor::VocabolarioFile() {
     c("Car").setText("");
     endCommand(*this);
     UltimoMod = input + " MOD";
-    showResult(text::fromUtf8("vocaboli scritti in ") + UltimoMod +
-                   text::fromUtf8(" (si apre con \"apri vocabolario\")"),
-               "Selezion");
+    showResult("vocaboli scritti in " + UltimoMod, "Selezion");
     if (tooLong > 0)
         msg(text::fromUtf8("Attenzione!!... righe non scritte nel file ") + input +
                 text::fromUtf8(" MOD perché di oltre ") + vocab::lineLimit(text::Encoding::Cp1252) +
