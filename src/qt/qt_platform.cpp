@@ -366,6 +366,7 @@ void QtPlatform::printJob(const shell::PrinterSetup& setup, const shell::FontSpe
             save.setAcceptMode(QFileDialog::AcceptSave);
             save.setNameFilters({QStringLiteral("Documento PDF (*.pdf)")});
             save.setDefaultSuffix(QStringLiteral("pdf"));
+            save.setDirectory(dialogFolder_.isEmpty() ? QDir::homePath() : dialogFolder_);
             save.selectFile(QStringLiteral("stampa.pdf"));
             if (exec(save) != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
             printer.setOutputFormat(QPrinter::PdfFormat);

@@ -26,9 +26,12 @@ void Quenlor::elencVoc_Click() {
 
 void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
     c("Esito").hide();  // a word not found before is no longer the question
-    // Escape drops the word typed so far.
-    if (keyAscii == 27) {
-        ParolaLista.clear();
+    // Escape drops the word typed so far; Backspace its last character.
+    if (keyAscii == 27 || keyAscii == 8) {
+        if (keyAscii == 27)
+            ParolaLista.clear();
+        else if (!ParolaLista.empty())
+            ParolaLista.pop_back();
         showTypedWord();
         return;
     }
