@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
-#include "cli/translate_arguments.h"
 #include "script/headless_platform.h"
 #include "shell/menu_table.h"
 #include "shell/quenlor.h"
@@ -95,7 +95,7 @@ TEST_F(GuideWindow, WithoutAnInstalledGuideTheWordProcessorIsAskedAsBefore) {
 }
 
 // The guide shipped in the sources names what a user meets: every menu of
-// the bar, every option of `quenlor translate` and every key of the menus.
+// the bar, every key of the menus and every option of the commands.
 TEST(Guide, NamesEveryMenuOptionAndKey) {
     std::ifstream in(QUENLOR_SOURCE_DIR "/docs/guida.html");
     ASSERT_TRUE(in) << "docs/guida.html";
@@ -114,12 +114,24 @@ TEST(Guide, NamesEveryMenuOptionAndKey) {
                 << "key " << m.shortcut;
         }
     }
-    const std::string help = quenlor::cli::kHelp;
+    // The options as the commands list them themselves.
     const std::regex option("--[a-z-]+");
     int options = 0;
-    for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
-         it != std::sregex_iterator(); ++it, ++options)
-        EXPECT_NE(guide.find("<code>" + it->str()), std::string::npos) << "option " << it->str();
+    for (const char* command : {"translate", "convert"}) {
+        std::string help;
+        if (FILE* p =
+                popen((std::string(QUENLOR_BINARY) + " " + command + " --help").c_str(), "r")) {
+            char buf[4096];
+            size_t n;
+            while ((n = fread(buf, 1, sizeof buf, p)) > 0) help.append(buf, n);
+            pclose(p);
+        }
+        ASSERT_FALSE(help.empty()) << command;
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), option);
+             it != std::sregex_iterator(); ++it, ++options)
+            EXPECT_NE(guide.find("<code>" + it->str()), std::string::npos)
+                << command << " " << it->str();
+    }
     EXPECT_GT(options, 10);
 }
 
