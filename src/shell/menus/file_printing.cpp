@@ -73,8 +73,7 @@ void Quenlor::note_Click() {
             return;
         }
     }
-    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"),
-                          {PercorsoVoc + "QuenlorGuida.doc"}, error))
+    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"), {own}, error))
         errorBox("Errore!! manca file ", error);
 }
 
