@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -32,6 +34,44 @@ namespace quenlor::qt {
 using shell::Control;
 using shell::Kind;
 using shell::Prop;
+
+// The menus' style: the application's, with a check box as large as the
+// captions and, in a menu that has check boxes, an en space before every
+// caption, so that a caption stands clear of its box at any size.
+class MenuStyle : public QProxyStyle {
+public:
+    int checkColumn = 0;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuItem) {
+            const QStyleOptionMenuItem wide = widened(*item);
+            return QProxyStyle::drawControl(element, &wide, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && type == CT_MenuItem) {
+            const QStyleOptionMenuItem wide = widened(*item);
+            const int gap = wide.fontMetrics.horizontalAdvance(wide.text) -
+                            item->fontMetrics.horizontalAdvance(item->text);
+            return QProxyStyle::sizeFromContents(type, &wide, size + QSize(gap, 0), widget);
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+private:
+    QStyleOptionMenuItem widened(const QStyleOptionMenuItem& item) const {
+        QStyleOptionMenuItem wide(item);
+        wide.maxIconWidth = std::max(item.maxIconWidth, checkColumn);
+        if (item.menuHasCheckableItems && item.menuItemType != QStyleOptionMenuItem::Separator)
+            wide.text.prepend(QChar(0x2002));
+        return wide;
+    }
+};
 
 namespace {
 
@@ -96,6 +136,7 @@ MainWindow::MainWindow(shell::Quenlor& logic, QtPlatform& platform)
     formHeight_ = form.height() > 0 ? form.height() : 46;
     setWindowTitle(toQt(form.caption()));
 
+    menuStyle_ = std::make_unique<MenuStyle>();
     area_ = new FormArea(this);
     setCentralWidget(area_);
     buildMenus();
@@ -118,6 +159,8 @@ MainWindow::MainWindow(shell::Quenlor& logic, QtPlatform& platform)
 }
 
 MainWindow::~MainWindow() {
+    // The menus give up their style before it goes.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setStyle(nullptr);
     logic_.controls().setObserver(nullptr);
     platform_.setWindow(nullptr);
 }
@@ -478,19 +521,12 @@ void MainWindow::layoutControls() {
         menuFont.setPixelSize(static_cast<int>(base * std::min(scale, 3.0) + 0.5));
     }
     if (menuBar()->font() != menuFont) menuBar()->setFont(menuFont);
-    // The check mark of an entry grows with its caption and stands a gap
-    // before it.
-    const int px = QFontInfo(menuFont).pixelSize();
-    const QString sheet = QStringLiteral(
-                              "QMenu::indicator { width: %1px; height: %1px; } "
-                              "QMenu::item { padding: %2px %3px %2px %4px; }")
-                              .arg(px * 3 / 4)
-                              .arg(px / 6)
-                              .arg(px * 3 / 2)
-                              .arg(px * 3 / 4 + px);
+    // The check column grows with the captions: a check box keeps a gap
+    // before its caption however large the font.
+    menuStyle_->checkColumn = QFontInfo(menuFont).pixelSize() * 5 / 4;
     for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        if (menu->style() != menuStyle_.get()) menu->setStyle(menuStyle_.get());
         if (menu->font() != menuFont) menu->setFont(menuFont);
-        if (menu->styleSheet() != sheet) menu->setStyleSheet(sheet);
     }
 }
 
