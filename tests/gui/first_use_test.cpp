@@ -318,8 +318,6 @@ void FirstUseTest::largeScreenIsUsedToTheFull() {
     menu->popup(QPoint(0, 0));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QImage image = menu->grab().toImage();
-    if (qEnvironmentVariableIsSet("QUENLOR_PROBE"))
-        image.save(QStringLiteral("/tmp/menu_probe_big.png"));
     const int textStart = firstInk(image, menu->actionGeometry(s.window->actionOf("tradFil")));
     const QRect checked = menu->actionGeometry(s.window->actionOf("FilTest"));
     QVERIFY(textStart > 0);
