@@ -96,7 +96,13 @@ void FirstUseTest::guideOpensThroughTheDesktop() {
     QVERIFY(opened.first().toLocalFile().endsWith(QStringLiteral("docs/guida.html")));
     QCOMPARE(s.unanswered, 0);  // no message
 
-    // A setting that names no file gives way to the guide found.
+    // A setting names another guide; one that names no file gives way to
+    // the guide found.
+    QTemporaryDir dir;
+    const QString own = dir.filePath(QStringLiteral("mia guida.html"));
+    QFile(own).open(QIODevice::WriteOnly);
+    qputenv("QUENLOR_GUIDE", own.toUtf8());
+    QCOMPARE(QString::fromStdString(s.platform.installedGuide()), own);
     qputenv("QUENLOR_GUIDE", "/nonexistent/guida.html");
     QCOMPARE(QString::fromStdString(s.platform.installedGuide()),
              QFileInfo(QStringLiteral(QUENLOR_SAMPLES "/../docs/guida.html")).canonicalFilePath());
