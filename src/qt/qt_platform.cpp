@@ -275,6 +275,7 @@ std::optional<std::string> QtPlatform::fileDialog(shell::FileDialogKind kind,
         dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
         const QStringList filters = nameFilters(filter);
         if (!filters.isEmpty()) dialog.setNameFilters(filters);
+        dialog.setProxyModel(new ItalianColumns(&dialog));
         // Never the program's working folder: the folder of the file
         // remembered, else that of the vocabulary or of the last choice.
         dialog.setDirectory(dialogFolder_.isEmpty() ? QDir::homePath() : dialogFolder_);
@@ -283,7 +284,6 @@ std::optional<std::string> QtPlatform::fileDialog(shell::FileDialogKind kind,
             if (last.isAbsolute()) dialog.setDirectory(last.absolutePath());
             dialog.selectFile(last.fileName());
         }
-        dialog.setProxyModel(new ItalianColumns(&dialog));
         widenColumns(dialog);
         if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;

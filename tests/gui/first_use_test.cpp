@@ -273,6 +273,19 @@ void FirstUseTest::fileDialogsStartInTheVocabularyFolder() {
     if (dates.language() == QLocale::Italian)
         QCOMPARE(modified, dates.toString(when, QLocale::ShortFormat));
 
+    // One that remembers a file starts in its folder with the file chosen.
+    QStringList chosen;
+    s.answers.push_back([&](QDialog* d) {
+        auto* dialog = qobject_cast<QFileDialog*>(d);
+        (void)QTest::qWaitFor([&] { return !dialog->selectedFiles().isEmpty(); });
+        chosen = dialog->selectedFiles();
+        d->reject();
+    });
+    s.logic->click("tradFil");  // off
+    s.logic->click("tradFil");  // on again
+    QTRY_VERIFY(s.answers.empty());
+    QCOMPARE(chosen, QStringList{QFileInfo(text.fileName()).canonicalFilePath()});
+
     // A dialog that remembers no file starts in the folder last used.
     s.answers.push_back([&](QDialog* d) {
         startedIn = QDir(qobject_cast<QFileDialog*>(d)->directory()).canonicalPath();
