@@ -92,12 +92,17 @@ void Quenlor::copiaVoc_Click() {
     CommandProgress progress(platform_, "Copia del vocabolario in " + path);
     const bool written = vocab::writeTableCopy(path, Vocaboli, error, progress.progress());
     c("copiaVoc").setChecked(false);
-    if (progress.cancelled())
+    if (progress.cancelled()) {
         msg(text::fromUtf8("Copia interrotta: il file ") + path +
                 text::fromUtf8(" è rimasto com'era"),
             MsgButtons::Ok, MsgIcon::Exclamation);
-    else if (!written)
+        return;
+    }
+    if (!written) {
         errorBox("Errore!! ", error);
+        return;
+    }
+    showResult("vocabolario copiato in " + path, "Selezion");
 }
 
 }  // namespace quenlor::shell
