@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 #include "gui_session.h"
@@ -136,13 +137,28 @@ void ProgressTest::cancellingATextTranslation() {
     auto* box = s.widget<QPlainTextEdit>("TradTesto");
     QString text;
     for (int i = 0; i < 20000; ++i) text += QStringLiteral("Il gatto nero mangia la pasta.\n");
+
+    // A command that ends within the delay shows no progress.
+    int dialogs = 0;
+    s.platform.setProgressDelay(std::numeric_limits<int>::max());
+    s.platform.setProgressHook([&](QProgressDialog*) { ++dialogs; });
+    box->setPlainText(text.left(3100));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(dialogs, 0);
+    QVERIFY(s.window->findChildren<QProgressDialog*>().isEmpty());
+    const std::string earlier = s.c("TestoTot").text();
+    QCOMPARE(std::count(earlier.begin(), earlier.end(), '\n'), 101);  // 100 lines and the end
+
+    QVERIFY(clickMenu(s, "traduz", "tradTest"));
+    QVERIFY(clickMenu(s, "traduz", "tradTest"));
     box->setPlainText(text);
     box->setFocus();
-
     Canceller cancel(s.platform, s.window.get(), 300);
     QTest::keyClick(box, Qt::Key_Return);
     cancel.check(s.window.get(), "Traduzione del testo", "Traduzione interrotta");
-    const std::string shown = s.c("TestoTot").text();
+    std::string shown = s.c("TestoTot").text();
+    if (shown.starts_with(earlier)) shown.erase(0, earlier.size());
     const size_t rows = size_t(std::count(shown.begin(), shown.end(), '\n'));
     QVERIFY2(rows >= 6000 && rows < 6500, qPrintable(QString::number(rows)));
 }
