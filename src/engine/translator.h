@@ -29,6 +29,8 @@ struct TranslationOptions {
     bool highlight = false;       // "evidenzia testo tradotto": the working line as it is
     bool inverted = false;        // "verso traduzione"
     bool pronunciation = false;   // "inserimento pronuncia"
+    bool keepLayout = false;      // "mantieni impaginazione" (layout_translation.h)
+    bool markUnknown = false;     // "segna parole ignote": "*" before untranslated words
 };
 
 struct Translation {
@@ -79,6 +81,11 @@ public:
     // pieces cut at word boundaries (line_pieces.h), so that no word is lost.
     void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                           const LineState& state, LineTables tables = {});
+    // The same, `working` getting the line as the look-up left it.
+    void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
+                          const LineState& state, LineTables tables, std::string& working) {
+        lookUp(fraseTrad, fraseOrig, state, tables, &working);
+    }
 
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;

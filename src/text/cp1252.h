@@ -16,6 +16,17 @@ char32_t toUnicode(unsigned char c);
 // Windows-1252 byte of a code point, or '?' when the code page has none.
 char fromUnicode(char32_t cp);
 
+// A character that Windows-1252 cannot hold, kept in a text (a translation
+// copies it through as a letter): its code value as kForeignLength digits in
+// base 5, each one of the five bytes the code page leaves undefined. toUtf8
+// gives the character back; a byte of these outside such a sequence stays the
+// C1 control of its value.
+inline constexpr std::string_view kForeignDigits = "\x81\x8D\x8F\x90\x9D";
+constexpr size_t kForeignLength = 9;
+void appendForeign(std::string& out, char32_t cp);
+// The length of the sequence at the start of `s` (kForeignLength), or 0.
+size_t foreignAt(std::string_view s, char32_t* cp = nullptr);
+
 std::string toUtf8(std::string_view cp1252);
 // The number of bytes toUtf8 gives, without making the text.
 size_t utf8Length(std::string_view cp1252);

@@ -152,4 +152,42 @@ size_t decodeUtf8InPlace(std::string& s) {
     return lost;
 }
 
+size_t decodeUtf8Keeping(std::string_view s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0, foreign = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            const size_t run = asciiRun(s.data() + i, n - i);
+            out.append(s.data() + i, run);
+            i += run;
+            continue;
+        }
+        const int len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t cp = len ? b & (0x7F >> len) : 0;
+        bool ok = len != 0 && i + len <= n;
+        for (int k = 1; ok && k < len; ++k) {
+            const auto cont = static_cast<unsigned char>(s[i + k]);
+            ok = (cont & 0xC0) == 0x80;
+            cp = (cp << 6) | (cont & 0x3F);
+        }
+        i += ok ? len : 1;
+        if (!ok) {
+            out.push_back('?');
+            continue;
+        }
+        const char ch = fromUnicode(cp);
+        const bool undefinedByte = cp >= 0x80 && cp < 0xA0 && ch != '?';
+        if (ch == '?' || undefinedByte) {
+            appendForeign(out, cp);
+            foreign += !undefinedByte;
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return foreign;
+}
+
 }  // namespace quenlor::text
