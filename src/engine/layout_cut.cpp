@@ -62,6 +62,34 @@ void markAddresses(std::string_view line, std::vector<bool>& covered) {
     }
 }
 
+// A character kept from a UTF-8 text is a letter unless it stands in the
+// blocks of punctuation, symbols, arrows, shapes, emoji and private use.
+bool foreignLetter(char32_t cp) {
+    return !((cp >= 0x2000 && cp <= 0x2BFF) || (cp >= 0x3000 && cp <= 0x303F) ||
+             (cp >= 0xE000 && cp <= 0xF8FF) || (cp >= 0xFE10 && cp <= 0xFE6F) ||
+             (cp >= 0xFF00 && cp <= 0xFF0F) || (cp >= 0x1F000 && cp <= 0x1FAFF) || cp < 0xA0);
+}
+
+enum class Unit { Letter, Digit, Other };
+
+// The character at `at`: its kind and its bytes (text::kForeignLength for
+// one kept from a UTF-8 text).
+Unit unitAt(std::string_view line, size_t at, size_t& length) {
+    length = 1;
+    const char c = line[at];
+    if (isDigit(c)) return Unit::Digit;
+    if (text::kForeignDigits.find(c) != std::string_view::npos) {
+        char32_t cp = 0;
+        length = text::foreignAt(line.substr(at), &cp);
+        if (!length) {
+            length = 1;
+            return Unit::Other;  // an undefined byte of a Windows-1252 text
+        }
+        return foreignLetter(cp) ? Unit::Letter : Unit::Other;
+    }
+    return isWordLetter(c) ? Unit::Letter : Unit::Other;
+}
+
 // The words of a line as [begin, end) ranges, an elision's apostrophe with
 // the word before it.
 struct WordSpan {
@@ -77,20 +105,25 @@ std::vector<WordSpan> wordSpans(std::string_view line) {
     }
     auto free = [&](size_t k) { return covered.empty() || !covered[k]; };
     std::vector<WordSpan> words;
+    size_t length = 0;
     for (size_t at = 0; at < line.size();) {
-        if (!isAlnum(line[at]) || !free(at)) {
-            ++at;
+        Unit u = unitAt(line, at, length);
+        if (u == Unit::Other || !free(at)) {
+            at += length;
             continue;
         }
+        const size_t begin = at;
+        bool letter = false, lastLetter = false;
+        while (at < line.size() && free(at) && (u = unitAt(line, at, length)) != Unit::Other) {
+            letter = letter || u == Unit::Letter;
+            lastLetter = u == Unit::Letter;
+            at += length;
+        }
         size_t end = at;
-        bool letter = false;
-        while (end < line.size() && isAlnum(line[end]) && free(end))
-            letter |= !isDigit(line[end++]);
-        if (end + 1 < line.size() && isApostrophe(line[end]) && isWordLetter(line[end - 1]) &&
-            isWordLetter(line[end + 1]) && free(end + 1))
-            ++end;
-        if (letter) words.push_back({at, end});
-        at = end;
+        if (lastLetter && at + 1 < line.size() && isApostrophe(line[at]) && free(at + 1) &&
+            unitAt(line, at + 1, length) == Unit::Letter)
+            end = ++at;
+        if (letter) words.push_back({begin, end});
     }
     return words;
 }
@@ -138,6 +171,13 @@ std::vector<LayoutPiece> cutLayout(std::string_view line) {
 
 size_t countWords(std::string_view text) {
     return wordSpans(text).size();
+}
+
+bool holdsLetter(std::string_view text) {
+    size_t length = 0;
+    for (size_t at = 0; at < text.size(); at += length)
+        if (unitAt(text, at, length) == Unit::Letter) return true;
+    return false;
 }
 
 }  // namespace quenlor::engine

@@ -10,9 +10,9 @@
 
 namespace quenlor::engine {
 
-// A letter of a word: a letter of Windows-1252 (also "ß", "ª", "º", "ƒ"), or
-// one of the five bytes that the code page leaves undefined, which stand for
-// the characters it cannot hold (text::kForeignDigits).
+// A letter of Windows-1252 (also "ß", "ª", "º", "ƒ"), or one of the five
+// bytes that the code page leaves undefined, of which a character it cannot
+// hold is made (text::kForeignDigits): such a byte never changes case.
 bool isWordLetter(char c);
 
 // One piece of a line: a run of words, or text copied through.
@@ -31,5 +31,9 @@ std::vector<LayoutPiece> cutLayout(std::string_view line);
 
 // The words of `text` (numbers and addresses are not words).
 size_t countWords(std::string_view text);
+
+// `text` holds a letter: a letter of Windows-1252, or a character kept from a
+// UTF-8 text that is not punctuation or a symbol.
+bool holdsLetter(std::string_view text);
 
 }  // namespace quenlor::engine

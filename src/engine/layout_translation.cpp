@@ -92,12 +92,9 @@ std::vector<SourceWord> sourceWords(std::string_view run) {
 
 bool untranslatedToken(std::string_view t) {
     if (t.empty() || isMarker(t)) return false;
-    bool letter = false;
-    for (char c : t) {
+    for (char c : t)
         if (text::lowerChar(c) != c) return false;
-        letter = letter || isWordLetter(c);
-    }
-    return letter;
+    return holdsLetter(t);
 }
 
 std::string shapeRun(std::string_view source, std::string_view working, LayoutShape shape) {
