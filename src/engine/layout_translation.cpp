@@ -29,35 +29,28 @@ bool isMarker(std::string_view t) {
     return t == "\xB9" || t == "\xB2" || t == "|" || (!t.empty() && t[0] == '(');
 }
 
-// A source word as the look-up holds it: lowered, as FormString and Filtro
-// change its letters ("é" becomes "è", "’" "'").
+// A source word as the look-up holds it: as FormString and Filtro change
+// its letters ("é" becomes "è" before the case is lowered, "’" "'").
 std::string comparable(std::string_view word) {
-    std::string w = text::toLower(word);
-    for (char& c : w) {
-        if (c == '\xE9') c = '\xE8';
-        if (c == '\x92') c = '\'';
-    }
+    std::string w(word);
+    for (char& c : w) c = c == '\xE9' ? '\xE8' : c == '\x92' ? '\'' : text::lowerChar(c);
     return w;
 }
 
 enum class Form { Upper, Capitalised, Other };
 
+// All upper case takes two letters at least: "L'" is capitalised.
 Form formOf(std::string_view word) {
-    bool anyUpper = false, allUpper = true, restLower = true, first = true, firstUpper = false;
+    int letters = 0, upper = 0;
+    bool firstUpper = false;
     for (char c : word) {
-        const bool upper = text::lowerChar(c) != c;
-        const bool lower = text::upperChar(c) != c;
-        anyUpper |= upper;
-        allUpper &= !lower;
-        if (first && (upper || lower)) {
-            firstUpper = upper;
-            first = false;
-        } else if (!first) {
-            restLower &= !upper;
-        }
+        const bool up = text::lowerChar(c) != c;
+        if (!up && text::upperChar(c) == c) continue;  // no letter of two cases
+        if (letters++ == 0) firstUpper = up;
+        upper += up;
     }
-    if (anyUpper && allUpper && word.size() > 1) return Form::Upper;
-    if (firstUpper && restLower) return Form::Capitalised;
+    if (letters > 1 && upper == letters) return Form::Upper;
+    if (firstUpper && upper == 1) return Form::Capitalised;
     return Form::Other;
 }
 
