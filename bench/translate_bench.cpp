@@ -316,9 +316,14 @@ struct ProseSink final : engine::LineSink {
     }
 };
 
+const std::string& proseFile() {
+    static const std::string file = bench::writeScratchFile("prosa.txt", prose().lines);
+    return file;
+}
+
 ProseSink translateProse(const vocab::Store& table, const engine::TranslationOptions& o, bool keep,
                          engine::WordCounts* counts = nullptr) {
-    static const std::string file = bench::writeScratchFile("prosa.txt", prose().lines);
+    const std::string& file = proseFile();
     struct Counting final : engine::TranslatorSentences {
         engine::WordCounts* counts;
         Counting(engine::Translator& t, engine::WordCounts* c)
@@ -358,22 +363,28 @@ void Layout(benchmark::State& state) {
     o.keepLayout = state.range(0) == 1;
     if (o.keepLayout) {
         static const bool checked = [&] {
+            // The text as a reader gives it (the prose's few non-ASCII bytes
+            // may make its file UTF-8).
+            std::vector<std::string> lines;
+            text::LineReader reader;
+            reader.open(proseFile());
+            for (std::string l; reader.next(l);) lines.push_back(l);
             engine::WordCounts counts;
             const ProseSink out = translateProse(table, o, true, &counts);
             long changed = 0;
-            for (size_t i = 0; i < p.lines.size() && out.lines.size() == p.lines.size(); ++i)
-                changed += keptMarks(out.lines[i]) != keptMarks(p.lines[i]) ||
-                           out.lines[i].empty() != p.lines[i].empty();
+            for (size_t i = 0; i < lines.size() && out.lines.size() == lines.size(); ++i)
+                changed += keptMarks(out.lines[i]) != keptMarks(lines[i]) ||
+                           out.lines[i].empty() != lines[i].empty();
             const vocab::Store none(std::vector<std::string>{std::string(), "zzzz=x"});
             const ProseSink same = translateProse(none, o, true);
-            const bool identical = same.lines == p.lines;
+            const bool identical = same.lines == lines;
             std::printf(
                 "layout on %zu lines, %ld words (%ld translated, %ld untranslated): %zu lines "
                 "out, %ld lines with a comma, full stop, digit or blank line changed; with no "
                 "entry matching, the text back byte for byte: %s\n",
-                p.lines.size(), counts.words, counts.translated, counts.untranslated,
+                lines.size(), counts.words, counts.translated, counts.untranslated,
                 out.lines.size(), changed, identical ? "yes" : "NO");
-            return out.lines.size() == p.lines.size() && changed == 0 && identical &&
+            return out.lines.size() == lines.size() && changed == 0 && identical &&
                    counts.words ==
                        counts.translated + counts.similar + counts.stems + counts.untranslated;
         }();

@@ -12,9 +12,12 @@ std::string SentenceTranslator::format(std::string group) {
     return formatText(group);
 }
 
-void TranslatorSentences::lookUp(std::string_view text) {
+void TranslatorSentences::lookUp(std::string_view text, bool run) {
     normalised_ = translator_.normalise(text);
-    translation_ = translator_.translate(normalised_.line, normalised_.original);
+    if (run)
+        translator_.lookUpWorking(normalised_.line, translation_.working);
+    else
+        translation_ = translator_.translate(normalised_.line, normalised_.original);
     looked(normalised_, translation_);
 }
 
@@ -43,7 +46,7 @@ TranslatedSentence TranslatorSentences::translateLine(const std::string& line) {
         TranslatorSentences& s;
         explicit Runs(TranslatorSentences& steps) : s(steps) {}
         std::string_view working(std::string_view run) override {
-            s.lookUp(run);
+            s.lookUp(run, true);
             return s.translation_.working;
         }
     } runs(*this);

@@ -84,8 +84,9 @@ protected:
     virtual void looked(const Translator::Normalised&, const Translation&) {}
 
 private:
-    // Filtro, FormString and the look-up of a sentence or run.
-    void lookUp(std::string_view text);
+    // Filtro, FormString and the look-up of a sentence, or of a run (its
+    // working line alone).
+    void lookUp(std::string_view text, bool run = false);
     TranslatedSentence finish();
 
     Translator& translator_;

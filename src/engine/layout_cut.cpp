@@ -1,23 +1,45 @@
 #include "engine/layout_cut.h"
 
-#include <cstring>
+#include <array>
+#include <cstdint>
 
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
+// The kind of each byte, looked up once.
+enum Kind : uint8_t { kOther, kLetter, kDigit, kForeign };
+
+const std::array<uint8_t, 256> kKinds = [] {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (c >= '0' && c <= '9')
+            t[b] = kDigit;
+        else if (text::kForeignDigits.find(c) != std::string_view::npos)
+            t[b] = kForeign;
+        else if (text::lowerChar(c) != c || text::upperChar(c) != c || b == 0xDF || b == 0xAA ||
+                 b == 0xBA || b == 0x83)
+            t[b] = kLetter;
+    }
+    return t;
+}();
+
+uint8_t kindOf(char c) {
+    return kKinds[static_cast<unsigned char>(c)];
 }
 bool isAlnum(char c) {
-    return isDigit(c) || isWordLetter(c);
+    return kindOf(c) != kOther;
 }
 bool isApostrophe(char c) {
     return c == '\'' || c == '\x92';
 }
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
+}
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
 // "www.", "://", "a@b" or "name.it/..." in a token stripped of the
@@ -26,7 +48,9 @@ bool isAddress(std::string_view s) {
     if (s.find("://") != std::string_view::npos) return true;
     for (size_t k = 1; k + 1 < s.size(); ++k)
         if (s[k] == '@' && isAlnum(s[k - 1]) && isAlnum(s[k + 1])) return true;
-    if (s.size() > 4 && text::toLower(s.substr(0, 4)) == "www.") return true;
+    if (s.size() > 4 && lowerAscii(s[0]) == 'w' && lowerAscii(s[1]) == 'w' &&
+        lowerAscii(s[2]) == 'w' && s[3] == '.')
+        return true;
     const size_t slash = s.find('/');
     if (slash == std::string_view::npos) return false;
     bool dotted = false;
@@ -40,6 +64,18 @@ bool isAddress(std::string_view s) {
         }
     }
     return dotted;
+}
+
+// A line may hold an address: it has "@", "/" or "www.".
+bool mayHoldAddress(std::string_view line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '@' || c == '/') return true;
+        if (c == '.' && at >= 3 && lowerAscii(line[at - 1]) == 'w' &&
+            lowerAscii(line[at - 2]) == 'w' && lowerAscii(line[at - 3]) == 'w')
+            return true;
+    }
+    return false;
 }
 
 // Marks in `covered` the bytes of the line's addresses.
@@ -70,113 +106,108 @@ bool foreignLetter(char32_t cp) {
              (cp >= 0xFF00 && cp <= 0xFF0F) || (cp >= 0x1F000 && cp <= 0x1FAFF) || cp < 0xA0);
 }
 
-enum class Unit { Letter, Digit, Other };
-
-// The character at `at`: its kind and its bytes (text::kForeignLength for
-// one kept from a UTF-8 text).
-Unit unitAt(std::string_view line, size_t at, size_t& length) {
+// The character at `at`: its kind (kLetter, kDigit or kOther) and its bytes
+// (text::kForeignLength for one kept from a UTF-8 text).
+uint8_t unitAt(std::string_view line, size_t at, size_t& length) {
     length = 1;
-    const char c = line[at];
-    if (isDigit(c)) return Unit::Digit;
-    if (text::kForeignDigits.find(c) != std::string_view::npos) {
-        char32_t cp = 0;
-        length = text::foreignAt(line.substr(at), &cp);
-        if (!length) {
-            length = 1;
-            return Unit::Other;  // an undefined byte of a Windows-1252 text
-        }
-        return foreignLetter(cp) ? Unit::Letter : Unit::Other;
+    const uint8_t k = kindOf(line[at]);
+    if (k != kForeign) return k;
+    char32_t cp = 0;
+    length = text::foreignAt(line.substr(at), &cp);
+    if (!length) {
+        length = 1;
+        return kOther;  // an undefined byte of a Windows-1252 text
     }
-    return isWordLetter(c) ? Unit::Letter : Unit::Other;
+    return foreignLetter(cp) ? kLetter : kOther;
 }
 
-// The words of a line as [begin, end) ranges, an elision's apostrophe with
-// the word before it.
-struct WordSpan {
-    size_t begin, end;
-};
-
-std::vector<WordSpan> wordSpans(std::string_view line) {
-    std::vector<bool> covered;
-    // Addresses hold "@", "/" or "." next to letters; most lines have none.
-    if (line.find_first_of("@/.") != std::string_view::npos) {
-        covered.assign(line.size(), false);
-        markAddresses(line, covered);
-    }
-    auto free = [&](size_t k) { return covered.empty() || !covered[k]; };
-    std::vector<WordSpan> words;
+// Calls f(begin, end) for each word of the line, an elision's apostrophe
+// with the word before it; `free(k)` is false for the bytes of addresses.
+template <class Free, class F>
+void forWordsOutside(std::string_view line, Free free, F f) {
     size_t length = 0;
     for (size_t at = 0; at < line.size();) {
-        Unit u = unitAt(line, at, length);
-        if (u == Unit::Other || !free(at)) {
+        uint8_t u = unitAt(line, at, length);
+        if (u == kOther || !free(at)) {
             at += length;
             continue;
         }
         const size_t begin = at;
         bool letter = false, lastLetter = false;
-        while (at < line.size() && free(at) && (u = unitAt(line, at, length)) != Unit::Other) {
-            letter = letter || u == Unit::Letter;
-            lastLetter = u == Unit::Letter;
+        while (at < line.size() && free(at) && (u = unitAt(line, at, length)) != kOther) {
+            letter = letter || u == kLetter;
+            lastLetter = u == kLetter;
             at += length;
         }
         size_t end = at;
         if (lastLetter && at + 1 < line.size() && isApostrophe(line[at]) && free(at + 1) &&
-            unitAt(line, at + 1, length) == Unit::Letter)
+            unitAt(line, at + 1, length) == kLetter)
             end = ++at;
-        if (letter) words.push_back({begin, end});
+        if (letter) f(begin, end);
     }
-    return words;
+}
+
+template <class F>
+void forWords(std::string_view line, F f) {
+    if (!mayHoldAddress(line)) {
+        forWordsOutside(
+            line, [](size_t) { return true; }, f);
+        return;
+    }
+    std::vector<bool> covered(line.size(), false);
+    markAddresses(line, covered);
+    forWordsOutside(
+        line, [&](size_t k) { return !covered[k]; }, f);
 }
 
 }  // namespace
 
 bool isWordLetter(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (text::lowerChar(c) != c || text::upperChar(c) != c) return true;
-    switch (b) {
-        case 0xDF:  // sharp s
-        case 0xAA:  // feminine ordinal
-        case 0xBA:  // masculine ordinal
-        case 0x83:  // f with hook
-        case 0x81:
-        case 0x8D:
-        case 0x8F:
-        case 0x90:
-        case 0x9D:
-            return true;
-        default:
-            return false;
-    }
+    const uint8_t k = kindOf(c);
+    return k == kLetter || k == kForeign;
 }
 
 std::vector<LayoutPiece> cutLayout(std::string_view line) {
     std::vector<LayoutPiece> pieces;
-    const std::vector<WordSpan> words = wordSpans(line);
-    size_t copied = 0;
-    for (size_t i = 0; i < words.size();) {
-        const size_t begin = words[i].begin;
-        size_t end = words[i].end;
-        // The run goes on while the next word follows with nothing or one
-        // blank between.
-        while (++i < words.size() &&
-               (words[i].begin == end || (words[i].begin == end + 1 && line[end] == ' ')))
-            end = words[i].end;
-        if (begin > copied) pieces.push_back({line.substr(copied, begin - copied), false});
-        pieces.push_back({line.substr(begin, end - begin), true});
-        copied = end;
-    }
-    if (copied < line.size()) pieces.push_back({line.substr(copied), false});
+    cutLayout(line, pieces);
     return pieces;
 }
 
+void cutLayout(std::string_view line, std::vector<LayoutPiece>& pieces) {
+    pieces.clear();
+    size_t copied = 0, runBegin = 0, runEnd = 0;
+    bool inRun = false;
+    auto closeRun = [&] {
+        if (runBegin > copied) pieces.push_back({line.substr(copied, runBegin - copied), false});
+        pieces.push_back({line.substr(runBegin, runEnd - runBegin), true});
+        copied = runEnd;
+    };
+    forWords(line, [&](size_t begin, size_t end) {
+        // The run goes on while the next word follows with nothing or one
+        // blank between.
+        if (inRun && (begin == runEnd || (begin == runEnd + 1 && line[runEnd] == ' '))) {
+            runEnd = end;
+            return;
+        }
+        if (inRun) closeRun();
+        inRun = true;
+        runBegin = begin;
+        runEnd = end;
+    });
+    if (inRun) closeRun();
+    if (copied < line.size()) pieces.push_back({line.substr(copied), false});
+}
+
 size_t countWords(std::string_view text) {
-    return wordSpans(text).size();
+    size_t n = 0;
+    forWords(text, [&](size_t, size_t) { ++n; });
+    return n;
 }
 
 bool holdsLetter(std::string_view text) {
     size_t length = 0;
     for (size_t at = 0; at < text.size(); at += length)
-        if (unitAt(text, at, length) == Unit::Letter) return true;
+        if (unitAt(text, at, length) == kLetter) return true;
     return false;
 }
 

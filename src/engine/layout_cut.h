@@ -28,6 +28,8 @@ struct LayoutPiece {
 // nothing between them (an elision) or one blank. An address (a name with
 // "://" or "@", or "www." or a dotted name before a "/") holds no word.
 std::vector<LayoutPiece> cutLayout(std::string_view line);
+// The same into `pieces`, whose storage is kept.
+void cutLayout(std::string_view line, std::vector<LayoutPiece>& pieces);
 
 // The words of `text` (numbers and addresses are not words).
 size_t countWords(std::string_view text);

@@ -25,6 +25,20 @@ void forTokens(std::string_view s, F f) {
     }
 }
 
+// The case tables of Windows-1252, read here per byte without a call.
+struct CaseTables {
+    char lower[256], upper[256];
+    CaseTables() {
+        for (int b = 0; b < 256; ++b) {
+            lower[b] = text::lowerChar(static_cast<char>(b));
+            upper[b] = text::upperChar(static_cast<char>(b));
+        }
+    }
+    char lowered(char c) const { return lower[static_cast<unsigned char>(c)]; }
+    char raised(char c) const { return upper[static_cast<unsigned char>(c)]; }
+};
+const CaseTables kCase;
+
 bool isMarker(std::string_view t) {
     return t == "\xB9" || t == "\xB2" || t == "|" || (!t.empty() && t[0] == '(');
 }
@@ -33,7 +47,7 @@ bool isMarker(std::string_view t) {
 // its letters ("é" becomes "è" before the case is lowered, "’" "'").
 std::string comparable(std::string_view word) {
     std::string w(word);
-    for (char& c : w) c = c == '\xE9' ? '\xE8' : c == '\x92' ? '\'' : text::lowerChar(c);
+    for (char& c : w) c = c == '\xE9' ? '\xE8' : c == '\x92' ? '\'' : kCase.lowered(c);
     return w;
 }
 
@@ -44,8 +58,8 @@ Form formOf(std::string_view word) {
     int letters = 0, upper = 0;
     bool firstUpper = false;
     for (char c : word) {
-        const bool up = text::lowerChar(c) != c;
-        if (!up && text::upperChar(c) == c) continue;  // no letter of two cases
+        const bool up = kCase.lowered(c) != c;
+        if (!up && kCase.raised(c) == c) continue;  // no letter of two cases
         if (letters++ == 0) firstUpper = up;
         upper += up;
     }
@@ -60,8 +74,9 @@ struct SourceWord {
     bool joined;      // the next word follows without a blank (an elision)
 };
 
-std::vector<SourceWord> sourceWords(std::string_view run) {
-    std::vector<SourceWord> words;
+// The words of a run into `words` (kept from run to run for its storage).
+void sourceWords(std::string_view run, std::vector<SourceWord>& words) {
+    words.clear();
     size_t at = 0;
     // A run holds only words, single blanks and elisions: its words end at a
     // blank or after an apostrophe that a letter follows.
@@ -78,7 +93,6 @@ std::vector<SourceWord> sourceWords(std::string_view run) {
         words.push_back({w, comparable(w), joined});
         at = joined ? end : end + 1;
     }
-    return words;
 }
 
 }  // namespace
@@ -86,21 +100,27 @@ std::vector<SourceWord> sourceWords(std::string_view run) {
 bool untranslatedToken(std::string_view t) {
     if (t.empty() || isMarker(t)) return false;
     for (char c : t)
-        if (text::lowerChar(c) != c) return false;
+        if (kCase.lowered(c) != c) return false;
     return holdsLetter(t);
 }
 
-std::string shapeRun(std::string_view source, std::string_view working, LayoutShape shape) {
-    const std::vector<SourceWord> words = sourceWords(source);
-    std::vector<std::string_view> tokens;
+namespace {
+
+// shapeRun, appended to `out`.
+void appendRun(std::string& out, std::string_view source, std::string_view working,
+               LayoutShape shape) {
+    // One translator runs on one thread: the storage is kept per thread.
+    thread_local std::vector<SourceWord> words;
+    thread_local std::vector<std::string_view> tokens;
+    sourceWords(source, words);
+    tokens.clear();
     forTokens(working, [&](std::string_view t, size_t) { tokens.push_back(t); });
-    std::string out;
-    out.reserve(source.size() + working.size());
+    const size_t start = out.size();
     size_t next = 0;    // the first source word not yet aligned
     bool glue = false;  // the last word written was an untranslated elision
-    auto put = [&](std::string_view piece, bool glued) {
-        if (!out.empty() && !glued) out += ' ';
-        out.append(piece);
+    // A blank before each word but the first, and none after an elision.
+    auto put = [&](bool glued) {
+        if (out.size() > start && !glued) out += ' ';
     };
     for (size_t i = 0; i < tokens.size(); ++i) {
         const std::string_view t = tokens[i];
@@ -109,19 +129,20 @@ std::string shapeRun(std::string_view source, std::string_view working, LayoutSh
         if (untranslatedToken(t)) {
             size_t j = next;
             while (j < words.size() && words[j].key != t) ++j;
-            const std::string_view word = j < words.size() ? words[j].text : t;
             // An elision stays joined to the word after it when both are
             // untranslated: "l'uomo" comes back as it was.
-            put(shape.markUnknown ? "*" + std::string(word) : std::string(word),
-                glued && j == next);
+            put(glued && j == next);
+            if (shape.markUnknown) out += '*';
+            out.append(j < words.size() ? words[j].text : t);
             if (j < words.size()) {
                 glue = words[j].joined;
                 next = j + 1;
             }
             continue;
         }
+        put(false);
         if (isMarker(t) || shape.highlight) {
-            put(t, false);
+            out.append(t);
             if (!isMarker(t) && next < words.size()) ++next;
             continue;
         }
@@ -129,22 +150,30 @@ std::string shapeRun(std::string_view source, std::string_view working, LayoutSh
         const Form form = next < words.size() ? formOf(words[next].text) : Form::Other;
         if (next < words.size()) ++next;
         const std::string_view after = i + 1 < tokens.size() ? tokens[i + 1] : std::string_view{};
-        if (form == Form::Upper)
-            put(text::toUpper(t), false);
-        else if (form == Form::Capitalised || hasProperNoun(t, after))
-            put(text::properCase(t, false), false);
-        else
-            put(text::toLower(t), false);
+        const bool proper =
+            form == Form::Capitalised || (form == Form::Other && hasProperNoun(t, after));
+        for (size_t k = 0; k < t.size(); ++k)
+            out += form == Form::Upper || (proper && k == 0) ? kCase.raised(t[k])
+                                                             : kCase.lowered(t[k]);
     }
+}
+
+}  // namespace
+
+std::string shapeRun(std::string_view source, std::string_view working, LayoutShape shape) {
+    std::string out;
+    appendRun(out, source, working, shape);
     return out;
 }
 
 std::string translateKeepingLayout(std::string_view line, RunLookup& runs, LayoutShape shape) {
+    thread_local std::vector<LayoutPiece> pieces;
+    cutLayout(line, pieces);
     std::string out;
     out.reserve(line.size() + line.size() / 4);
-    for (const LayoutPiece& p : cutLayout(line)) {
+    for (const LayoutPiece& p : pieces) {
         if (p.words)
-            out += shapeRun(p.text, runs.working(p.text), shape);
+            appendRun(out, p.text, runs.working(p.text), shape);
         else
             out.append(p.text);
     }

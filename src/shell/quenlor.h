@@ -424,6 +424,9 @@ private:
     // adds its line's figures; Etichet shows them at the end.
     engine::WordCounts* conteggio = nullptr;
     void showWordCounts(const engine::WordCounts& counts);
+    // The line translated into TestoOut and, with "inserimento pronuncia",
+    // its transcription into frasePron and TestoPron.
+    void showTranslation();
 
     void buildControls();
 

@@ -143,6 +143,10 @@ void Quenlor::RicerRandom() {
     if (corsaImpaginata) return;
     if (c("segnaIgnote").checked())
         line.fraseTrad = engine::markUnknown(line.fraseTrad, lavoroTrad, c("EvidTest").checked());
+    showTranslation();
+}
+
+void Quenlor::showTranslation() {
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;
@@ -178,14 +182,7 @@ void Quenlor::RicerImpaginazione() {
     } clear{corsaImpaginata};
     line.fraseTrad = engine::translateKeepingLayout(
         source, runs, {c("EvidTest").checked(), c("segnaIgnote").checked()});
-    c("TestoOut").setText(line.fraseTrad);
-    if (c("inserPron").checked()) {
-        line.frasePron = line.fraseTrad;
-        InserimentoPronuncia();
-        c("TestoPron").setText(line.frasePron);
-    } else {
-        c("TestoPron").setText("");
-    }
+    showTranslation();
 }
 
 void Quenlor::showWordCounts(const engine::WordCounts& n) {
