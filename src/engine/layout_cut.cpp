@@ -199,9 +199,30 @@ void cutLayout(std::string_view line, std::vector<LayoutPiece>& pieces) {
 }
 
 size_t countWords(std::string_view text) {
+    // One pass while the text holds nothing that may begin an address and
+    // no character kept from UTF-8: a word is then a run of letters and
+    // digits with a letter (an elision's apostrophe only ends it).
     size_t n = 0;
-    forWords(text, [&](size_t, size_t) { ++n; });
-    return n;
+    bool inRun = false, letter = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const uint8_t k = kindOf(c);
+        const bool www = c == '.' && at >= 3 && lowerAscii(text[at - 1]) == 'w' &&
+                         lowerAscii(text[at - 2]) == 'w' && lowerAscii(text[at - 3]) == 'w';
+        if (k == kForeign || c == '@' || c == '/' || www) {
+            n = 0;
+            forWords(text, [&](size_t, size_t) { ++n; });
+            return n;
+        }
+        if (k == kOther) {
+            n += inRun && letter;
+            inRun = letter = false;
+        } else {
+            inRun = true;
+            letter = letter || k == kLetter;
+        }
+    }
+    return n + (inRun && letter);
 }
 
 bool holdsLetter(std::string_view text) {
