@@ -218,6 +218,7 @@ void Quenlor::tradFil_Click() {
     }
     reader.close();
     out.setText(std::move(tot));
+    showResult("traduzione scritta in " + output, "TestoTot");
     showWordCounts(counts);
     if (end.kind == Kind::Cancelled)
         msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
