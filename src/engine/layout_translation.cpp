@@ -25,17 +25,12 @@ void forTokens(std::string_view s, F f) {
     }
 }
 
-// The case tables of Windows-1252, read here per byte without a call.
+// The case of Windows-1252, read here per byte without a call.
 struct CaseTables {
-    char lower[256], upper[256];
-    CaseTables() {
-        for (int b = 0; b < 256; ++b) {
-            lower[b] = text::lowerChar(static_cast<char>(b));
-            upper[b] = text::upperChar(static_cast<char>(b));
-        }
-    }
-    char lowered(char c) const { return lower[static_cast<unsigned char>(c)]; }
-    char raised(char c) const { return upper[static_cast<unsigned char>(c)]; }
+    const std::array<uint8_t, 256>& lower = text::lowerTable();
+    const std::array<uint8_t, 256>& upper = text::upperTable();
+    char lowered(char c) const { return static_cast<char>(lower[static_cast<unsigned char>(c)]); }
+    char raised(char c) const { return static_cast<char>(upper[static_cast<unsigned char>(c)]); }
 };
 const CaseTables kCase;
 

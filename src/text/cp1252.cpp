@@ -172,6 +172,13 @@ std::string fromUtf8(std::string_view s) {
     return out;
 }
 
+const std::array<uint8_t, 256>& lowerTable() {
+    return tables().lower;
+}
+const std::array<uint8_t, 256>& upperTable() {
+    return tables().upper;
+}
+
 char lowerChar(char c) {
     return static_cast<char>(tables().lower[static_cast<unsigned char>(c)]);
 }

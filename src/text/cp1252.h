@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252 text layer: text is held as bytes, one byte a character, as on
 // disk. Conversions to UTF-8 happen only at the edges (Qt view, script driver).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,9 @@ std::string fromUtf8(std::string_view utf8);
 
 char lowerChar(char c);
 char upperChar(char c);
+// The same as tables of the 256 bytes, for loops that read them byte by byte.
+const std::array<uint8_t, 256>& lowerTable();
+const std::array<uint8_t, 256>& upperTable();
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
 void lowerInPlace(std::string& s);
