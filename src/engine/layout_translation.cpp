@@ -38,12 +38,46 @@ bool isMarker(std::string_view t) {
     return t == "\xB9" || t == "\xB2" || t == "|" || (!t.empty() && t[0] == '(');
 }
 
-// A source word as the look-up holds it: as FormString and Filtro change
-// its letters ("é" becomes "è" before the case is lowered, "’" "'").
+// A source letter as the look-up holds it: as FormString and Filtro change
+// it ("é" becomes "è" before the case is lowered, "’" "'").
+char comparableChar(char c) {
+    return c == '\xE9' ? '\xE8' : c == '\x92' ? '\'' : kCase.lowered(c);
+}
 std::string comparable(std::string_view word) {
     std::string w(word);
-    for (char& c : w) c = c == '\xE9' ? '\xE8' : c == '\x92' ? '\'' : kCase.lowered(c);
+    for (char& c : w) c = comparableChar(c);
     return w;
+}
+
+// The end of the word of a run that starts at `at`: a blank, or just after
+// an apostrophe that a letter follows (an elision). A run holds only words,
+// single blanks and elisions.
+size_t wordEnd(std::string_view run, size_t at) {
+    size_t end = at;
+    while (end < run.size() && run[end] != ' ') {
+        const bool elision =
+            (run[end] == '\'' || run[end] == '\x92') && end + 1 < run.size() && run[end + 1] != ' ';
+        ++end;
+        if (elision) break;
+    }
+    return end;
+}
+
+// The look-up left every word of the run untranslated: the working line is
+// the run's words as the look-up holds them, and nothing else. Read without
+// making them, since most runs of a text come back so.
+bool leftAsItWas(std::string_view run, std::string_view working) {
+    size_t w = 0;
+    for (size_t at = 0; at < run.size();) {
+        const size_t end = wordEnd(run, at);
+        while (w < working.size() && working[w] == ' ') ++w;
+        for (size_t k = at; k < end; ++k, ++w)
+            if (w == working.size() || working[w] != comparableChar(run[k])) return false;
+        if (w < working.size() && working[w] != ' ') return false;
+        at = end < run.size() && run[end] == ' ' ? end + 1 : end;
+    }
+    while (w < working.size() && working[w] == ' ') ++w;
+    return w == working.size();
 }
 
 enum class Form { Upper, Capitalised, Other };
@@ -72,17 +106,8 @@ struct SourceWord {
 // The words of a run into `words` (kept from run to run for its storage).
 void sourceWords(std::string_view run, std::vector<SourceWord>& words) {
     words.clear();
-    size_t at = 0;
-    // A run holds only words, single blanks and elisions: its words end at a
-    // blank or after an apostrophe that a letter follows.
-    while (at < run.size()) {
-        size_t end = at;
-        while (end < run.size() && run[end] != ' ') {
-            const bool elision = (run[end] == '\'' || run[end] == '\x92') && end + 1 < run.size() &&
-                                 run[end + 1] != ' ';
-            ++end;
-            if (elision) break;
-        }
+    for (size_t at = 0; at < run.size();) {
+        const size_t end = wordEnd(run, at);
         const std::string_view w = run.substr(at, end - at);
         const bool joined = end < run.size() && run[end] != ' ';
         words.push_back({w, comparable(w), joined});
@@ -104,6 +129,11 @@ namespace {
 // shapeRun, appended to `out`.
 void appendRun(std::string& out, std::string_view source, std::string_view working,
                LayoutShape shape) {
+    // Nothing translated: the run as it stands.
+    if (!shape.markUnknown && leftAsItWas(source, working)) {
+        out.append(source);
+        return;
+    }
     // One translator runs on one thread: the storage is kept per thread.
     thread_local std::vector<SourceWord> words;
     thread_local std::vector<std::string_view> tokens;
