@@ -29,8 +29,17 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
     std::string tot = out.text();
     // A cancel keeps the rows of the lines translated so far.
     CommandProgress progress(platform_, "Traduzione del testo");
+    // The figures of this text, shown in Etichet at the end.
+    engine::WordCounts counts;
+    conteggio = &counts;
+    struct Stop {
+        Quenlor& q;
+        ~Stop() { q.conteggio = nullptr; }
+    } stop{*this};
+    const bool layout = c("mantImp").checked();
     try {
-        if (c("fileFor").checked())
+        // With the layout kept, sentences stay where they are.
+        if (c("fileFor").checked() && !layout)
             c("TradTesto").setText(throughFrase(&Quenlor::FormattaTesto, c("TradTesto").text()));
         // Only CR LF separates lines; the text always ends with one.
         const std::string rest = c("TradTesto").text() + "\r\n";
@@ -38,8 +47,10 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
             if (progress.at(int64_t(start), int64_t(rest.size()))) break;
             line.frase = rest.substr(start, p - start);
-            if (c("FilTest").checked()) Filtro();
-            FormString();
+            if (!layout) {
+                if (c("FilTest").checked()) Filtro();
+                FormString();
+            }
             line.fraseTrad = line.frase;
             menus::translateIntoRows(*this, tot);
         }
@@ -53,6 +64,7 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         return;
     }
     out.setText(std::move(tot));
+    showWordCounts(counts);
     if (progress.cancelled())
         msg(text::fromUtf8("Traduzione interrotta: il riquadro contiene la traduzione fin qui"),
             MsgButtons::Ok, MsgIcon::Exclamation);
