@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
 #include "engine/file_translation.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
@@ -27,7 +29,7 @@ constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
 
 struct Counts {
-    long words = 0, translated = 0, similar = 0, untranslated = 0;
+    long words = 0, translated = 0, similar = 0, stems = 0, untranslated = 0;
 };
 
 // A message (Windows-1252) on standard error, in UTF-8.
@@ -87,19 +89,11 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The words of a line that stand alone as "¹".
-long similarityMarks(std::string_view line) {
-    long marks = 0;
-    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
-        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
-    return marks;
-}
-
 // Words of the working line: a word left in lower case (with a letter in it)
 // stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line.
-void count(const std::string& normalised, const std::string& working, Counts& counts,
-           std::map<std::string, long>* unknown) {
+// guesses are those the look-up counted as it placed them.
+void count(const std::string& normalised, const std::string& working,
+           const engine::Guesses& guesses, Counts& counts, std::map<std::string, long>* unknown) {
     auto isWord = [](std::string_view w) {
         return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
     };
@@ -127,7 +121,8 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     counts.words += total;
     counts.untranslated += left;
     counts.translated += total - left;
-    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
+    counts.similar += guesses.similarity;
+    counts.stems += guesses.stems;
 }
 
 // The translator's step for each sentence, counting its words and
@@ -139,7 +134,8 @@ public:
 
     engine::TranslatedSentence translate(const std::string& sentence) override {
         const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
+        count(normalised().line, translation().working, translation().guesses, counts_,
+              collect_ ? &unknown_ : nullptr);
         return t;
     }
 
@@ -187,9 +183,11 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
     return true;
 }
 
-void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
+// The stem guesses are named when --stems asks for them.
+void summary(const Counts& c, bool stems, const text::LineReader& reader, std::FILE* err) {
     std::fputs(("words " + std::to_string(c.words) + ", translated " +
                 std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
+                (stems ? ", stem guesses " + std::to_string(c.stems) : std::string()) +
                 ", untranslated " + std::to_string(c.untranslated) + "\n")
                    .c_str(),
                err);
@@ -224,6 +222,16 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (!loadTable(a, table, err)) return 2;
         engine::Translator translator(table, a.options);
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
+        std::unique_ptr<engine::HunspellStemmer> stemmer;
+        if (a.options.stems) {
+            std::string problem;
+            stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
+            if (!stemmer) {
+                say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
+                return 2;
+            }
+            translator.setStemmer(stemmer.get());
+        }
 
         text::LineReader reader;
         if (a.input == "-") {
@@ -250,7 +258,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         else if (failure.empty() && !a.unknown.empty() && !list.finish())
             failure = list.error();
         if (!failure.empty()) say(err, failure + untouched());
-        summary(steps.counts(), reader, err);
+        summary(steps.counts(), a.options.stems, reader, err);
         return failure.empty() ? 0 : 2;
     } catch (const pronunciation::TranscriptionTooLong& e) {
         failure = e.what();

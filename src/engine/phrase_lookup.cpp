@@ -31,6 +31,9 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     state.look.NonTrovato = 0;
     state.look.MarcaSom.clear();
     state.perm.marcaPerm.clear();
+    guesses_ = {};
+    exact_ = options.search;
+    exact_.similarity = false;
 
     // The phases: cut the line, bisect every key, one similarity sweep for
     // the keys that failed, place the runs longest first.
@@ -74,9 +77,10 @@ void PhraseLookup::sweepSimilar(const Line& line) {
     std::vector<Random::Bisection>& where = keys_.where;
     for (size_t k = 0; k < keys_.needed.size(); ++k)
         if (keys_.needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
-            queries_.push_back(
-                {line.key(static_cast<int>(k / stride_), static_cast<int>(k % stride_)),
-                 where[k].lastMid});
+            const int d = static_cast<int>(k % stride_);
+            const std::string_view key = line.key(static_cast<int>(k / stride_), d);
+            if (!similarityFor(d, key)) continue;
+            queries_.push_back({key, where[k].lastMid});
             queried_.push_back(k);
         }
     accepted_.resize(queries_.size());
@@ -90,6 +94,15 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
     const Random::Bisection& where = keys_.where[k];
+    stemGuess_ = false;
+    if (where.found == 0 && r.d == 1 && options.stemmer && guessableWord(key) &&
+        findStem(key, found_)) {
+        // The word stays the lemma placed: it is what the line holds.
+        rec.ParolaRic.assign(key);
+        Random::applyFound(rec, found_.index, true, key, found_.translation);
+        stemGuess_ = true;
+        return RunOutcome::Found;
+    }
     if (where.found && indexed_ && keys_.kept[k].kept()) {
         // The search's result was kept with the key.
         const KeptResult& kept = keys_.kept[k];
@@ -98,7 +111,8 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
                            index_.translationOf(kept));
     } else {
         Random::SearchResult& found = found_;
-        Random::finishSearch(table_, key, where, options.search, &scan_, found);
+        Random::finishSearch(table_, key, where, similarityFor(r.d, key) ? options.search : exact_,
+                             &scan_, found);
         if (!found.found && !options.permutations) return RunOutcome::Missing;
         rec.ParolaRic.assign(key);
         Random::applyResult(rec, found);
@@ -107,7 +121,10 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     if (rec.NonTrovato == 1 && options.permutations) {
         const std::string_view original = text::trimBlanks(key);
         lastPermuted_ = key;
-        permuter_.permute(table_, rec, state.perm, options.search, options.permutationLimit, scan_);
+        // Under "somiglianze per parola" the orderings (several words) are
+        // searched exactly.
+        permuter_.permute(table_, rec, state.perm, options.similarWords ? exact_ : options.search,
+                          options.permutationLimit, scan_);
         if (rec.LemmaCorr.empty()) return RunOutcome::Untranslated;  // no ordering found
         // The reordering found replaces the run's words as whole words.
         replaceWords(fraseTrad, original, rec.LemmaCorr);
@@ -129,12 +146,29 @@ PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
         std::memmove(s->data() + 1, s->data(), n);
         (*s)[0] = (*s)[n + 1] = ' ';
     }
-    if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, state.perm, ctx, residuo))
-        return RunOutcome::Covered;
+    if (outcome == RunOutcome::Found) {
+        // A guess is marked at every occurrence under "somiglianze per
+        // parola", and always when a stem found it.
+        PlacementContext each = ctx;
+        each.markEach = stemGuess_ || options_->similarWords;
+        long& counted = stemGuess_ ? guesses_.stems : guesses_.similarity;
+        if (placeTranslation(fraseTrad, rec, state.perm, each, residuo, &counted))
+            return RunOutcome::Covered;
+    }
     rec.NonTrovato = 0;
     rec.MarcaSom.clear();
     state.perm.marcaPerm.clear();
     return outcome;
+}
+
+bool PhraseLookup::findStem(std::string_view key, Random::SearchResult& found) {
+    for (const std::string& stem : options_->stemmer->stems(key)) {
+        const Random::Bisection where = Random::bisect(table_, stem, false);
+        if (where.found == 0) continue;
+        Random::finishSearch(table_, stem, where, exact_, nullptr, found);
+        return true;
+    }
+    return false;
 }
 
 void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,

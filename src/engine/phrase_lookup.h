@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/guesses.h"
 #include "engine/key_bisection.h"
 #include "engine/key_index.h"
 #include "engine/line_cut.h"
@@ -34,6 +35,7 @@
 #include "engine/run_permutation.h"
 #include "engine/search.h"
 #include "engine/similarity_scan.h"
+#include "engine/stems.h"
 
 namespace quenlor::engine {
 
@@ -44,6 +46,13 @@ struct PhraseOptions {
     int maxRun = kLongestRun;      // see longestRun
     bool notations = false;        // "vocaboli con notazioni"
     std::string separator;         // separatoreSez
+    // "somiglianze per parola": similarity guesses single words alone (see
+    // guessableWord), each occurrence marked.
+    bool similarWords = false;
+    // "usa radici": a single word not found is looked up by its stems, the
+    // first stem the table holds giving the translation, each occurrence
+    // marked as a guess; none when null. Asked before the similarity scan.
+    Stemmer* stemmer = nullptr;
 };
 
 // The longest run tried: the number in Text5 when "traduzione letterale" is
@@ -86,11 +95,23 @@ public:
     // entries holds while the table is of the same generation.
     void translateLine(Random::Table table, std::string& fraseTrad, const LineState& state,
                        const PhraseOptions& options, LineTables tables = {});
+    // What the last line's look-up placed by guessing.
+    const Guesses& guesses() const { return guesses_; }
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
-    // Neither similarity nor permutations: a key not found stays missing.
-    bool plain() const { return !options_->search.similarity && !options_->permutations; }
+    // Neither similarity nor permutations nor stems: a key not found stays
+    // missing.
+    bool plain() const {
+        return !options_->search.similarity && !options_->permutations && !options_->stemmer;
+    }
+    // The similarity scan may answer the key of words j .. j+d-1.
+    bool similarityFor(int d, std::string_view key) const {
+        return options_->search.similarity &&
+               (!options_->similarWords || (d == 1 && guessableWord(key)));
+    }
+    // The entry of the first stem of `key` the table holds, into `found`.
+    bool findStem(std::string_view key, Random::SearchResult& found);
     void sweepSimilar(const Line& line);
     void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                    int64_t residuo);
@@ -119,7 +140,10 @@ private:
     std::vector<int32_t> accepted_;
     std::optional<std::string_view> lastPermuted_;  // a run of the padded line
     Random::SearchResult found_;                    // the last search's, kept for its storage
-    std::string built_;                             // a placement's working storage
+    Random::SearchOptions exact_;                   // the search without similarity
+    bool stemGuess_ = false;                        // the last run found was found by a stem
+    Guesses guesses_;
+    std::string built_;  // a placement's working storage
     Random::SimilarityScan scan_;
     KeyIndex index_;
     RunPermuter permuter_;

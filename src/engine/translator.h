@@ -29,6 +29,8 @@ struct TranslationOptions {
     bool highlight = false;       // "evidenzia testo tradotto": the working line as it is
     bool inverted = false;        // "verso traduzione"
     bool pronunciation = false;   // "inserimento pronuncia"
+    bool similarWords = false;    // "somiglianze per parola": similarity for single words alone
+    bool stems = false;           // "usa radici": words looked up by their stems (setStemmer)
 };
 
 struct Translation {
@@ -36,6 +38,7 @@ struct Translation {
     std::string working;        // as the look-up left it: translations in upper case between blanks
     std::string transcription;  // with pronunciation on, the transcription of `line`
     Random::LookupRecord look;  // what the last search left
+    Guesses guesses;            // the words placed by guessing
 };
 
 class Translator {
@@ -60,6 +63,12 @@ public:
     void setFragments(std::vector<std::string> fragmentLines) {
         fragments_ = std::move(fragmentLines);
     }
+    // The stems "usa radici" looks words up by; the caller keeps it alive.
+    // Without one the switch does nothing.
+    void setStemmer(Stemmer* stemmer) {
+        stemmer_ = stemmer;
+        phrase_.stemmer = options_.stems ? stemmer_ : nullptr;
+    }
 
     // Filtro (when on) and FormString as a translation runs them: the
     // normalised line and the line before FormString (for translate()).
@@ -80,6 +89,9 @@ public:
     void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                           const LineState& state, LineTables tables = {});
 
+    // What the last line's look-up placed by guessing.
+    const Guesses& guesses() const { return guesses_; }
+
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
 
@@ -96,6 +108,8 @@ private:
     TranslationOptions options_;
     PhraseOptions phrase_;
     std::vector<std::string> fragments_;
+    Stemmer* stemmer_ = nullptr;
+    Guesses guesses_;
     PhraseLookup lookup_;
     // The records of translate(), kept between lines as a window keeps them.
     Random::LookupRecord look_;
