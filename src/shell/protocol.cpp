@@ -112,6 +112,7 @@ void Quenlor::Reset() {
     c("Timer1").setEnabled(timerOn);
 
     c("verstrad").setChecked(false);
+    updateStemsSwitch(false);
     c("Etichet").hide();
     c("Etichet").setCaption("");
     c("fileFor").setChecked(true);

@@ -41,6 +41,8 @@ engine::TranslationOptions translationOptions(const Quenlor& q) {
     o.highlight = ui["EvidTest"].checked();
     o.inverted = ui["verstrad"].checked();
     o.pronunciation = ui["inserPron"].checked();
+    o.similarWords = ui["somParola"].checked();
+    o.stems = ui["usaRadici"].checked() && ui["usaRadici"].enabled();
     return o;
 }
 
@@ -129,7 +131,9 @@ void Quenlor::RicerRandom() {
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
     if (!TabellaFerma) translator.setTable(Vocaboli);
+    engine::Stemmer* stems = stemsForLine();
     translator.setOptions(translationOptions(*this));
+    translator.setStemmer(stems);
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
     c("TestoOut").setText(line.fraseTrad);
