@@ -47,9 +47,12 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
     indexed_ = index_.prepare(table_);
-    bisectKeys(line, table_, options.search, indexed_ ? &index_ : nullptr, keys_, plain());
+    bisectKeys(line, table_, options.search, indexed_ ? &index_ : nullptr, keys_, plain(),
+               options.similarWords);
     scan_.reset(table_, options.search.similarityLimit);
     permuter_.startLine();
+    stemOf_.clear();
+    if (options.stemmer) findStems(line, plain() && indexed_ && line.regular());
     if (options.search.similarity) sweepSimilar(line);
     placeRuns(line, fraseTrad, state, static_cast<int64_t>(padded.size()));
     options_ = nullptr;
@@ -77,9 +80,9 @@ void PhraseLookup::sweepSimilar(const Line& line) {
     std::vector<Random::Bisection>& where = keys_.where;
     for (size_t k = 0; k < keys_.needed.size(); ++k)
         if (keys_.needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
-            const int d = static_cast<int>(k % stride_);
-            const std::string_view key = line.key(static_cast<int>(k / stride_), d);
-            if (!similarityFor(d, key)) continue;
+            const int j = static_cast<int>(k / stride_), d = static_cast<int>(k % stride_);
+            const std::string_view key = line.key(j, d);
+            if (!similarityFor(d, key) || (d == 1 && stemmed(j))) continue;
             queries_.push_back({key, where[k].lastMid});
             queried_.push_back(k);
         }
@@ -94,13 +97,12 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
     const Random::Bisection& where = keys_.where[k];
-    stemGuess_ = false;
-    if (where.found == 0 && r.d == 1 && options.stemmer && guessableWord(key) &&
-        findStem(key, found_)) {
+    stemGuess_ = r.d == 1 && stemmed(r.j);
+    if (stemGuess_) {
         // The word stays the lemma placed: it is what the line holds.
+        const StemAnswer& a = *stemOf_[size_t(r.j)];
         rec.ParolaRic.assign(key);
-        Random::applyFound(rec, found_.index, true, key, found_.translation);
-        stemGuess_ = true;
+        Random::applyFound(rec, a.index, true, key, a.translation);
         return RunOutcome::Found;
     }
     if (where.found && indexed_ && keys_.kept[k].kept()) {
@@ -161,14 +163,50 @@ PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
     return outcome;
 }
 
-bool PhraseLookup::findStem(std::string_view key, Random::SearchResult& found) {
-    for (const std::string& stem : options_->stemmer->stems(key)) {
+void PhraseLookup::findStems(const Line& line, bool fromList) {
+    const int wc = line.wordCount();
+    if (fromList) {
+        wordFound_.assign(size_t(wc + 1), 0);
+        for (const auto& f : keys_.found)
+            if (f.d == 1) wordFound_[size_t(f.j)] = 1;
+    }
+    // What was found with another table, stemmer or direction no longer
+    // holds; and a text of endless words keeps a bounded number.
+    const Stemmer* stemmer = options_->stemmer;
+    if (table_.generation() != stemGeneration_ || table_.count() != stemCount_ ||
+        stemmer != stemmerUsed_ || options_->search.inverted != stemInverted_ ||
+        stemAnswers_.size() >= (size_t(1) << 18)) {
+        stemAnswers_.clear();
+        stemGeneration_ = table_.generation();
+        stemCount_ = table_.count();
+        stemmerUsed_ = stemmer;
+        stemInverted_ = options_->search.inverted;
+    }
+    stemOf_.assign(size_t(wc + 1), nullptr);
+    for (int j = 2; j < wc; ++j) {
+        const std::string_view word = line.key(j, 1);
+        const bool found =
+            fromList ? wordFound_[size_t(j)] != 0 : keys_.where[size_t(j) * stride_ + 1].found != 0;
+        if (found || word.empty() || !guessableWord(word)) continue;
+        const StemAnswer& a = stemAnswer(word);
+        if (a.index == 0) continue;
+        stemOf_[size_t(j)] = &a;
+        if (fromList) keys_.found.push_back({j, 1});
+    }
+}
+
+const PhraseLookup::StemAnswer& PhraseLookup::stemAnswer(std::string_view word) {
+    if (const auto it = stemAnswers_.find(word); it != stemAnswers_.end()) return it->second;
+    StemAnswer& a = stemAnswers_[std::string(word)];
+    for (const std::string& stem : options_->stemmer->stems(word)) {
         const Random::Bisection where = Random::bisect(table_, stem, false);
         if (where.found == 0) continue;
-        Random::finishSearch(table_, stem, where, exact_, nullptr, found);
-        return true;
+        Random::finishSearch(table_, stem, where, exact_, nullptr, found_);
+        a.index = found_.index;
+        a.translation = found_.translation;
+        break;
     }
-    return false;
+    return a;
 }
 
 void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
@@ -187,6 +225,14 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     const bool plain = this->plain();
     auto found = [&](const Run& r) {
         return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
+    };
+    // A run neither found, nor stemmed, nor to be permuted, nor within the
+    // similarity's reach (by words, a run of several words is not) stays
+    // missing.
+    const bool similar = options_->search.similarity;
+    auto hopeless = [&](const Run& r) {
+        return !found(r) && !options_->permutations && !(r.d == 1 && stemmed(r.j)) &&
+               (!similar || (options_->similarWords && r.d != 1));
     };
     if (plain && indexed_ && line.regular()) {
         // Only the runs of the keys found do anything: they are taken in the
@@ -209,7 +255,7 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     } else {
         for (const Run& r : line.runs()) {
             if (r.d == 0) continue;  // no key
-            if (plain && !found(r)) {
+            if (hopeless(r)) {
                 missing = r;
                 continue;
             }

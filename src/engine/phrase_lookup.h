@@ -24,6 +24,8 @@
 //   cut is not found.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/guesses.h"
@@ -86,6 +88,7 @@ public:
     void tableChanged() {
         scan_.invalidate();
         index_.invalidate();
+        stemAnswers_.clear();
     }
 
     // In: `fraseTrad` the normalised line; out: the working line, with the
@@ -100,18 +103,26 @@ public:
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
-    // Neither similarity nor permutations nor stems: a key not found stays
-    // missing.
-    bool plain() const {
-        return !options_->search.similarity && !options_->permutations && !options_->stemmer;
-    }
+    // Neither similarity nor permutations: a key not found stays missing,
+    // unless a stem of its word was found (findStems).
+    bool plain() const { return !options_->search.similarity && !options_->permutations; }
     // The similarity scan may answer the key of words j .. j+d-1.
     bool similarityFor(int d, std::string_view key) const {
         return options_->search.similarity &&
                (!options_->similarWords || (d == 1 && guessableWord(key)));
     }
-    // The entry of the first stem of `key` the table holds, into `found`.
-    bool findStem(std::string_view key, Random::SearchResult& found);
+    // The single words not found whose stem the table holds, before any
+    // run is placed; `fromList` when the keys found are those of
+    // keys_.found alone, to which the words stemmed are added.
+    void findStems(const Line& line, bool fromList);
+    // The entry of the first stem of `word` the table holds (index 0 when
+    // none), kept for the next lines while the table and options stay.
+    struct StemAnswer {
+        int32_t index = 0;
+        std::string translation;
+    };
+    const StemAnswer& stemAnswer(std::string_view word);
+    bool stemmed(int j) const { return size_t(j) < stemOf_.size() && stemOf_[size_t(j)]; }
     void sweepSimilar(const Line& line);
     void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                    int64_t residuo);
@@ -143,6 +154,19 @@ private:
     Random::SearchOptions exact_;                   // the search without similarity
     bool stemGuess_ = false;                        // the last run found was found by a stem
     Guesses guesses_;
+    // The stems' answers by word, for the table, stemmer and direction they
+    // were found with; by slot, the answer of a word stemmed in this line.
+    struct WordHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, StemAnswer, WordHash, std::equal_to<>> stemAnswers_;
+    uint64_t stemGeneration_ = 0;
+    int32_t stemCount_ = -1;
+    const Stemmer* stemmerUsed_ = nullptr;
+    bool stemInverted_ = false;
+    std::vector<const StemAnswer*> stemOf_;
+    std::vector<char> wordFound_;
     std::string built_;  // a placement's working storage
     Random::SimilarityScan scan_;
     KeyIndex index_;

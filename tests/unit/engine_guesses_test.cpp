@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,7 +151,7 @@ TEST(Guesses, StemsTranslateInflectedForms) {
         EXPECT_EQ(r.line, c.line) << c.text;
         EXPECT_EQ(r.guesses.stems, c.stems) << c.text;
     }
-    for (const char* never : {"i", "2", "gatti neri", "gatti mangiava", "neri"})
+    for (const char* never : {"i", "2", "gatti neri", "gatti mangiava"})
         EXPECT_EQ(stemmer.asked.count(never), 0u) << never;
 
     // Without the switch, or without a stemmer, nothing changes.
@@ -210,4 +211,61 @@ TEST(Guesses, AMissingDictionaryIsNamed) {
     EXPECT_EQ(engine::stemsDictionaryProblem(std::string(QUENLOR_TEST_DATA) + "/radici"), "");
     // A folder in place of the file.
     EXPECT_NE(engine::stemsDictionaryProblem(std::string(QUENLOR_TEST_DATA) + "/."), "");
+}
+
+// A translator kept over many lines (which learns the table: its key index
+// answers the keys) gives each line what a fresh one gives it, with the
+// guesses on.
+TEST(Guesses, AKeptTranslatorGivesWhatAFreshOneGives) {
+    const std::vector<std::string> entries = {"cane=dog",
+                                              "cas=hut",
+                                              "casa=house",
+                                              "casa bianca=white house",
+                                              "casale=farm",
+                                              "cassa=box",
+                                              "cosa=thing",
+                                              "gatto=cat",
+                                              "gatto nero=black cat",
+                                              "il=the",
+                                              "la=the",
+                                              "nave=ship",
+                                              "pane=bread",
+                                              "rosa=rose",
+                                              "rossa=red",
+                                              "tuono=thunder"};
+    const quenlor::vocab::Store table(entries);
+    const std::vector<std::string> words = {"casa", "case", "caza", "gatti", "gato",  "la",
+                                            "il",   "nave", "navi", "rosa",  "rossi", "nero",
+                                            "tu",   "non",  "1.5",  ",",     "bianca"};
+    TableStemmer stemmer({{"case", {"caso", "casa"}},
+                          {"gatti", {"gatto"}},
+                          {"navi", {"nave"}},
+                          {"rossi", {"rosso", "rossa"}}});
+    std::mt19937 rng(11);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 300; ++i) {
+        std::string l;
+        for (int w = 0, n = 1 + int(rng() % 8); w < n; ++w)
+            l += (w ? " " : "") + words[rng() % words.size()];
+        lines.push_back(l);
+    }
+    for (int mode = 0; mode < 3; ++mode) {
+        TranslationOptions o;
+        o.similarity = mode != 1;
+        o.similarityLimit = 2;
+        o.similarWords = true;
+        o.stems = mode != 0;
+        Translator kept(table, o);
+        kept.setStemmer(&stemmer);
+        for (int pass = 0; pass < 2; ++pass)
+            for (const auto& l : lines) {
+                Translator fresh(table, o);
+                fresh.setStemmer(&stemmer);
+                const auto a = kept.translate(l), b = fresh.translate(l);
+                ASSERT_EQ(a.line, b.line) << mode << ": " << l;
+                ASSERT_EQ(a.working, b.working) << mode << ": " << l;
+                ASSERT_EQ(a.guesses.similarity, b.guesses.similarity) << mode << ": " << l;
+                ASSERT_EQ(a.guesses.stems, b.guesses.stems) << mode << ": " << l;
+            }
+    }
 }
