@@ -92,6 +92,9 @@ std::vector<std::string> options(uint8_t a, uint8_t b) {
     if (const char* n = similar[b & 3]) o.insert(o.end(), {"--similar", n});
     if (const char* n = permute[(b >> 2) & 3]) o.insert(o.end(), {"--permute", n});
     if (const char* n = literal[(b >> 4) & 3]) o.insert(o.end(), {"--literal", n});
+    if (b & 0x40) o.push_back("--similar-words");
+    // The tests' small Hunspell dictionary: the system's takes long to read.
+    if (b & 0x80) o.insert(o.end(), {"--stems", "--stems-dictionary", QUENLOR_FUZZ_STEMS});
     return o;
 }
 

@@ -3,15 +3,13 @@
 // radici"), each guess marked at every occurrence and counted.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/guesses.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
+#include "table_stemmer.h"
 #include "vocab/store.h"
 
 using quenlor::engine::TranslationOptions;
@@ -19,23 +17,6 @@ using quenlor::engine::Translator;
 namespace engine = quenlor::engine;
 
 namespace {
-
-// Stems from a table, and the words it was asked for.
-class TableStemmer final : public engine::Stemmer {
-public:
-    explicit TableStemmer(std::map<std::string, std::vector<std::string>> stems)
-        : stems_(std::move(stems)) {}
-    const std::vector<std::string>& stems(std::string_view word) override {
-        asked.insert(std::string(word));
-        const auto it = stems_.find(std::string(word));
-        return it == stems_.end() ? none_ : it->second;
-    }
-    std::set<std::string> asked;
-
-private:
-    std::map<std::string, std::vector<std::string>> stems_;
-    std::vector<std::string> none_;
-};
 
 struct Translated {
     std::string line;
@@ -128,10 +109,10 @@ TEST(Guesses, StemsTranslateInflectedForms) {
     const quenlor::vocab::Store table(
         std::vector<std::string>{"gatti neri=black cats", "gatto(sm)=cat", "i=the", "mangiare=eat",
                                  "nero=black", "pesce=fish"});
-    TableStemmer stemmer({{"gatti", {"gattino", "gatto"}},
-                          {"mangiava", {"mangiare"}},
-                          {"pesci", {"pesce"}},
-                          {"mangiavano", {"mangiucchiare"}}});
+    quenlor_test::TableStemmer stemmer({{"gatti", {"gattino", "gatto"}},
+                                        {"mangiava", {"mangiare"}},
+                                        {"pesci", {"pesce"}},
+                                        {"mangiavano", {"mangiucchiare"}}});
     const struct {
         const char* text;
         const char* line;
@@ -169,7 +150,7 @@ TEST(Guesses, StemsTranslateInflectedForms) {
 TEST(Guesses, StemsComeBeforeSimilarity) {
     const quenlor::vocab::Store table(
         std::vector<std::string>{"aaa=a", "bbb=b", "ccc=c", "gatta=she-cat", "gatto=cat", "zzz=z"});
-    TableStemmer stemmer({{"gatti", {"aaa"}}, {"gatt", {}}});
+    quenlor_test::TableStemmer stemmer({{"gatti", {"aaa"}}, {"gatt", {}}});
     TranslationOptions o;
     o.stems = o.similarity = o.similarWords = true;
     o.similarityLimit = 1;
@@ -211,61 +192,4 @@ TEST(Guesses, AMissingDictionaryIsNamed) {
     EXPECT_EQ(engine::stemsDictionaryProblem(std::string(QUENLOR_TEST_DATA) + "/radici"), "");
     // A folder in place of the file.
     EXPECT_NE(engine::stemsDictionaryProblem(std::string(QUENLOR_TEST_DATA) + "/."), "");
-}
-
-// A translator kept over many lines (which learns the table: its key index
-// answers the keys) gives each line what a fresh one gives it, with the
-// guesses on.
-TEST(Guesses, AKeptTranslatorGivesWhatAFreshOneGives) {
-    const std::vector<std::string> entries = {"cane=dog",
-                                              "cas=hut",
-                                              "casa=house",
-                                              "casa bianca=white house",
-                                              "casale=farm",
-                                              "cassa=box",
-                                              "cosa=thing",
-                                              "gatto=cat",
-                                              "gatto nero=black cat",
-                                              "il=the",
-                                              "la=the",
-                                              "nave=ship",
-                                              "pane=bread",
-                                              "rosa=rose",
-                                              "rossa=red",
-                                              "tuono=thunder"};
-    const quenlor::vocab::Store table(entries);
-    const std::vector<std::string> words = {"casa", "case", "caza", "gatti", "gato",  "la",
-                                            "il",   "nave", "navi", "rosa",  "rossi", "nero",
-                                            "tu",   "non",  "1.5",  ",",     "bianca"};
-    TableStemmer stemmer({{"case", {"caso", "casa"}},
-                          {"gatti", {"gatto"}},
-                          {"navi", {"nave"}},
-                          {"rossi", {"rosso", "rossa"}}});
-    std::mt19937 rng(11);
-    std::vector<std::string> lines;
-    for (int i = 0; i < 300; ++i) {
-        std::string l;
-        for (int w = 0, n = 1 + int(rng() % 8); w < n; ++w)
-            l += (w ? " " : "") + words[rng() % words.size()];
-        lines.push_back(l);
-    }
-    for (int mode = 0; mode < 3; ++mode) {
-        TranslationOptions o;
-        o.similarity = mode != 1;
-        o.similarityLimit = 2;
-        o.similarWords = true;
-        o.stems = mode != 0;
-        Translator kept(table, o);
-        kept.setStemmer(&stemmer);
-        for (int pass = 0; pass < 2; ++pass)
-            for (const auto& l : lines) {
-                Translator fresh(table, o);
-                fresh.setStemmer(&stemmer);
-                const auto a = kept.translate(l), b = fresh.translate(l);
-                ASSERT_EQ(a.line, b.line) << mode << ": " << l;
-                ASSERT_EQ(a.working, b.working) << mode << ": " << l;
-                ASSERT_EQ(a.guesses.similarity, b.guesses.similarity) << mode << ": " << l;
-                ASSERT_EQ(a.guesses.stems, b.guesses.stems) << mode << ": " << l;
-            }
-    }
 }
