@@ -52,7 +52,7 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     scan_.reset(table_, options.search.similarityLimit);
     permuter_.startLine();
     stemOf_.clear();
-    if (options.stemmer) findStems(line, plain() && indexed_ && line.regular());
+    if (options.stemmer) findStems(line, foundOnly(line));
     if (options.search.similarity) sweepSimilar(line);
     placeRuns(line, fraseTrad, state, static_cast<int64_t>(padded.size()));
     options_ = nullptr;
@@ -220,9 +220,6 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     // for the last such run only.
     std::optional<Run> missing;
     lastPermuted_.reset();
-    // Without similarity and permutations a key the bisection did not find
-    // is missing, told from its record alone.
-    const bool plain = this->plain();
     auto found = [&](const Run& r) {
         return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
     };
@@ -234,11 +231,16 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
         return !found(r) && !options_->permutations && !(r.d == 1 && stemmed(r.j)) &&
                (!similar || (options_->similarWords && r.d != 1));
     };
-    if (plain && indexed_ && line.regular()) {
+    if (foundOnly(line)) {
         // Only the runs of the keys found do anything: they are taken in the
         // order of the runs (longest first, then from the left). The last
         // run is the last word's.
         std::vector<LineKeys::Found>& order = keys_.found;
+        if (similar)
+            for (int j = 2; j < line.wordCount(); ++j) {
+                const Random::Bisection& w = keys_.where[size_t(j) * stride_ + 1];
+                if (w.found == 0 && w.similar > 0 && !stemmed(j)) order.push_back({j, 1});
+            }
         std::sort(order.begin(), order.end(),
                   [](auto a, auto b) { return a.d != b.d ? a.d > b.d : a.j < b.j; });
         bool covered = false;

@@ -106,6 +106,14 @@ private:
     // Neither similarity nor permutations: a key not found stays missing,
     // unless a stem of its word was found (findStems).
     bool plain() const { return !options_->search.similarity && !options_->permutations; }
+    // The runs that do anything are those of the keys found (keys_.found),
+    // of the words stemmed and of the single words guessed by similarity:
+    // so it is with an index on a regular line, without permutations, and
+    // with similarity only by words.
+    bool foundOnly(const Line& line) const {
+        return indexed_ && line.regular() && !options_->permutations &&
+               (!options_->search.similarity || options_->similarWords);
+    }
     // The similarity scan may answer the key of words j .. j+d-1.
     bool similarityFor(int d, std::string_view key) const {
         return options_->search.similarity &&

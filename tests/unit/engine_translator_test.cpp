@@ -45,7 +45,7 @@ TEST(Translator, KeepsNothingFromLineToLineButWhatItMayKeep) {
                 Translator fresh(table, o);
                 fresh.setStemmer(&stemmer);
                 const auto a = kept.translate(l), b = fresh.translate(l);
-                ASSERT_EQ(a.line, b.line) << l;
+                ASSERT_EQ(a.line, b.line) << "mode " << mode << ": " << l;
                 ASSERT_EQ(a.working, b.working) << l;
                 ASSERT_EQ(a.guesses.similarity, b.guesses.similarity) << l;
                 ASSERT_EQ(a.guesses.stems, b.guesses.stems) << l;
