@@ -368,12 +368,14 @@ const std::vector<std::string>& lemmaVocabulary() {
 
 // The guesses on the same prose and vocabulary: 0 plain translation, 1
 // "applica somiglianze" with 2 and "somiglianze per parola", 2 "usa radici"
-// with the system's Italian dictionary (skipped without it).
-enum Guessing { kPlain, kSimilarWords, kStems };
+// with the system's Italian dictionary (skipped without it), 3 "applica
+// somiglianze" alone, for the words it loses.
+enum Guessing { kPlain, kSimilarWords, kStems, kSimilarRuns };
 
 engine::TranslationOptions guessing(int64_t mode) {
     engine::TranslationOptions o;
-    o.similarity = o.similarWords = mode == kSimilarWords;
+    o.similarity = mode == kSimilarWords || mode == kSimilarRuns;
+    o.similarWords = mode == kSimilarWords;
     o.similarityLimit = 2;
     o.stems = mode == kStems;
     return o;
@@ -476,6 +478,7 @@ BENCHMARK(Guesses)
     ->Arg(kPlain)
     ->Arg(kSimilarWords)
     ->Arg(kStems)
+    ->Arg(kSimilarRuns)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->Repetitions(3);
