@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <new>
@@ -87,39 +88,58 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The words of a line that stand alone as "¹".
-long similarityMarks(std::string_view line) {
-    long marks = 0;
-    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
-        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
-    return marks;
+// What the counts ask of a byte: whether it is a letter (it has another
+// case) and whether it is not in lower case. A table, since every byte of
+// every sentence is asked.
+struct ByteKinds {
+    static constexpr uint8_t kLetter = 1, kNotLower = 2;
+    uint8_t kind[256];
+    ByteKinds() {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const bool notLower = text::lowerChar(c) != c;
+            kind[b] = static_cast<uint8_t>((text::upperChar(c) != c || notLower ? kLetter : 0) |
+                                           (notLower ? kNotLower : 0));
+        }
+    }
+};
+const ByteKinds kKinds;
+
+// The words of `s` between single blanks (two blanks in a row hold an
+// empty word), each given to f.
+template <class F>
+void eachWord(std::string_view s, F f) {
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    while (p < end) {
+        const char* sp = p;
+        while (sp < end && *sp != ' ') ++sp;  // words are short: no call
+        f(std::string_view(p, static_cast<size_t>(sp - p)));
+        p = sp + 1;
+    }
+}
+
+bool isCountedWord(std::string_view w) {
+    return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
 }
 
 // Words of the working line: a word left in lower case (with a letter in it)
 // stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line.
+// similarity guesses are the marks the look-up added to the line: words
+// that are "\xB9" alone.
 void count(const std::string& normalised, const std::string& working, Counts& counts,
            std::map<std::string, long>* unknown) {
-    auto isWord = [](std::string_view w) {
-        return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-    };
-    auto words = [](std::string_view s, auto f) {
-        for (size_t at = 0; at < s.size();) {
-            const size_t sp = std::min(s.find(' ', at), s.size());
-            f(s.substr(at, sp - at));
-            at = sp + 1;
-        }
-    };
-    long total = 0, left = 0;
-    words(normalised, [&](std::string_view w) { total += isWord(w); });
-    words(working, [&](std::string_view w) {
-        if (!isWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
-        bool letter = false, lower = true;
-        for (char c : w) {
-            letter = letter || text::upperChar(c) != c || text::lowerChar(c) != c;
-            lower = lower && text::lowerChar(c) == c;
-        }
-        if (!letter || !lower) return;
+    long total = 0, left = 0, marks = 0;
+    eachWord(normalised, [&](std::string_view w) {
+        total += isCountedWord(w);
+        marks -= w == "\xB9";
+    });
+    eachWord(working, [&](std::string_view w) {
+        if (w == "\xB9") ++marks;
+        if (!isCountedWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
+        uint8_t any = 0;
+        for (char c : w) any |= kKinds.kind[static_cast<unsigned char>(c)];
+        if (!(any & ByteKinds::kLetter) || (any & ByteKinds::kNotLower)) return;
         ++left;
         if (unknown) ++(*unknown)[std::string(w)];
     });
@@ -127,7 +147,7 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     counts.words += total;
     counts.untranslated += left;
     counts.translated += total - left;
-    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
+    counts.similar += std::max(0L, marks);
 }
 
 // The translator's step for each sentence, counting its words and

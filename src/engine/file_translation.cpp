@@ -13,7 +13,7 @@ std::string SentenceTranslator::format(std::string group) {
 
 TranslatedSentence TranslatorSentences::translate(const std::string& sentence) {
     normalised_ = translator_.normalise(sentence);
-    translation_ = translator_.translate(normalised_.line, normalised_.original);
+    translator_.translate(normalised_.line, normalised_.original, translation_);
     if (!translator_.options().pronunciation) return {translation_.line, {}};
     transcription_ = translator_.transcribe(translation_.transcription);
     return {translation_.line, transcription_};

@@ -44,11 +44,18 @@ void Translator::translateInPlace(std::string& fraseTrad, std::string_view frase
 
 Translation Translator::translate(std::string_view line, std::string_view original) {
     Translation t;
+    translate(line, original, t);
+    return t;
+}
+
+void Translator::translate(std::string_view line, std::string_view original, Translation& t) {
     t.line.assign(line);
     lookUp(t.line, original, {look_, perm_, vocTesto_, notaVoc_}, {}, &t.working);
-    if (options_.pronunciation) t.transcription = transcribe(t.line);
+    if (options_.pronunciation)
+        t.transcription = transcribe(t.line);
+    else
+        t.transcription.clear();
     t.look = look_;
-    return t;
 }
 
 void Translator::lookUp(std::string& line, std::string_view original, const LineState& state,
