@@ -13,6 +13,10 @@ constexpr size_t kFirstMemos = size_t(1) << 12;
 // many different keys repeats few of them. A line adds at most one key per
 // run.
 constexpr size_t kMostMemos = size_t(1) << 16;
+// Nor are the bytes let grow past this; and a result longer than kLongest
+// is not kept (its search reads the table each time).
+constexpr size_t kMostBytes = size_t(64) << 20;
+constexpr size_t kLongest = 4096;
 
 }  // namespace
 
@@ -38,7 +42,7 @@ bool KeyIndex::prepare(Random::Table table) {
         return false;
     }
     if (!built_) build();
-    if (memoCount_ > kMostMemos) {
+    if (memoCount_ > kMostMemos || bytes_.size() > kMostBytes) {
         memos_.assign(kFirstMemos, Slot{});
         memoCount_ = 0;
         bytes_.clear();
@@ -175,6 +179,10 @@ KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
 
 void KeyIndex::keep(Memo& m, const Random::SearchResult& r, bool inverted) {
     m.resultInverted = inverted;
+    if (r.lemma.size() + r.translation.size() > kLongest) {
+        m.result = {};
+        return;
+    }
     m.result = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(r.lemma.size()),
                 static_cast<uint32_t>(r.translation.size())};
     bytes_ += r.lemma;
