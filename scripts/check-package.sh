@@ -24,6 +24,7 @@ expect usr/bin/quenlor usr/libexec/quenlor/quenlor-window \
   usr/share/icons/hicolor/256x256/apps/quenlor.png \
   usr/share/quenlor/samples/itaing.voc \
   usr/share/man/man1/quenlor.1.gz usr/share/man/man1/quenlor-translate.1.gz \
+  usr/share/man/man1/quenlor-convert.1.gz \
   usr/share/bash-completion/completions/quenlor
 depends=$(dpkg-deb -f "$deb" Depends)
 for p in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6; do

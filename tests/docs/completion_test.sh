@@ -26,6 +26,7 @@ expect() {
   fi
 }
 expect "translate" quenlor tr
+expect "convert itaing.voc translate" quenlor ""
 expect "--help --script --version" quenlor -
 expect "itaing.voc" quenlor it
 expect "--similar" quenlor translate itaing.voc --sim
@@ -35,4 +36,7 @@ expect "cartella itaing.voc" quenlor translate ""
 expect "cartella itaing.voc testo.txt" quenlor translate itaing.voc --similar 2 ""
 expect "testo.txt" quenlor translate itaing.voc te
 expect "testo.txt" quenlor translate itaing.voc --unknown te
+expect "--source-lang" quenlor convert --so
+expect "cartella itaing.voc testo.txt" quenlor convert ""
+expect "it" quenlor convert --target-lang i
 exit $fail
