@@ -33,6 +33,12 @@ if ! cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1;
     exit 1
 fi
 check "installed" "$work/prefix/bin/quenlor"
+# The window program finds the installed guide by its path from its folder.
+guide=$(strings -e l "$work/prefix/libexec/quenlor/quenlor-window" | grep -m1 '^[^/].*guida\.html$')
+if [ -z "$guide" ] || ! [ -f "$work/prefix/libexec/quenlor/$guide" ]; then
+    echo "the window program looks for the guide at libexec/quenlor/$guide"
+    fail=1
+fi
 # Called through a link, as from a folder on PATH.
 ln -s "$work/prefix/bin/quenlor" "$work/quenlor"
 check "installed, through a link" "$work/quenlor"
