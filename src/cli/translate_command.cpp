@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <new>
 #include <random>
@@ -13,6 +13,7 @@
 #include "cli/translate_files.h"
 #include "engine/file_translation.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
-
-struct Counts {
-    long words = 0, translated = 0, similar = 0, untranslated = 0;
-};
 
 // A message (Windows-1252) on standard error, in UTF-8.
 void say(std::FILE* err, const std::string& text) {
@@ -88,88 +85,28 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// What the counts ask of a byte: whether it is a letter (it has another
-// case) and whether it is not in lower case. A table, since every byte of
-// every sentence is asked.
-struct ByteKinds {
-    static constexpr uint8_t kLetter = 1, kNotLower = 2;
-    uint8_t kind[256];
-    ByteKinds() {
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            const bool notLower = text::lowerChar(c) != c;
-            kind[b] = static_cast<uint8_t>((text::upperChar(c) != c || notLower ? kLetter : 0) |
-                                           (notLower ? kNotLower : 0));
-        }
-    }
-};
-const ByteKinds kKinds;
-
-// The words of `s` between single blanks (two blanks in a row hold an
-// empty word), each given to f.
-template <class F>
-void eachWord(std::string_view s, F f) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    while (p < end) {
-        const char* sp = p;
-        while (sp < end && *sp != ' ') ++sp;  // words are short: no call
-        f(std::string_view(p, static_cast<size_t>(sp - p)));
-        p = sp + 1;
-    }
-}
-
-bool isCountedWord(std::string_view w) {
-    return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-}
-
-// Words of the working line: a word left in lower case (with a letter in it)
-// stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line: words
-// that are "\xB9" alone.
-void count(const std::string& normalised, const std::string& working, Counts& counts,
-           std::map<std::string, long>* unknown) {
-    long total = 0, left = 0, marks = 0;
-    eachWord(normalised, [&](std::string_view w) {
-        total += isCountedWord(w);
-        marks -= w == "\xB9";
-    });
-    eachWord(working, [&](std::string_view w) {
-        if (w == "\xB9") ++marks;
-        if (!isCountedWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
-        uint8_t any = 0;
-        for (char c : w) any |= kKinds.kind[static_cast<unsigned char>(c)];
-        if (!(any & ByteKinds::kLetter) || (any & ByteKinds::kNotLower)) return;
-        ++left;
-        if (unknown) ++(*unknown)[std::string(w)];
-    });
-    left = std::min(left, total);
-    counts.words += total;
-    counts.untranslated += left;
-    counts.translated += total - left;
-    counts.similar += std::max(0L, marks);
-}
-
-// The translator's step for each sentence, counting its words and
+// The translator's step for each sentence or run, counting its words and
 // collecting the untranslated ones (when a list of them is asked for).
 class CountingSentences : public engine::TranslatorSentences {
 public:
     CountingSentences(engine::Translator& t, bool collect)
         : TranslatorSentences(t), collect_(collect) {}
 
-    engine::TranslatedSentence translate(const std::string& sentence) override {
-        const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
-        return t;
-    }
-
-    const Counts& counts() const { return counts_; }
+    const engine::WordCounts& counts() const { return counts_; }
     const std::map<std::string, long>& unknown() const { return unknown_; }
+
+protected:
+    void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
+        counts_ += engine::countLine(n.line, t.working, collect_ ? collector_ : nullptr);
+    }
 
 private:
     bool collect_;
-    Counts counts_;
+    engine::WordCounts counts_;
     std::map<std::string, long> unknown_;
+    std::function<void(std::string_view)> collector_ = [this](std::string_view w) {
+        ++unknown_[std::string(w)];
+    };
 };
 
 // The whole text; the failure when the text is refused or a file fails,
@@ -177,8 +114,8 @@ private:
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
                            CountingSentences& steps) {
     engine::WriterSink<Output> sink(out);
-    const engine::FileTranslationEnd end =
-        engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
+    const engine::FileTranslationEnd end = engine::translateText(
+        reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
     using Kind = engine::FileTranslationEnd::Kind;
     switch (end.kind) {
         case Kind::Done:
@@ -207,18 +144,14 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
     return true;
 }
 
-void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
-    std::fputs(("words " + std::to_string(c.words) + ", translated " +
-                std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
-                ", untranslated " + std::to_string(c.untranslated) + "\n")
-                   .c_str(),
-               err);
-    if (const size_t lost = reader.unmappable())
-        say(err, "attenzione: " + std::to_string(lost) +
-                     text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
-                                                "Windows-1252: è diventato \"?\""
+void summary(const engine::WordCounts& c, const text::LineReader& reader, std::FILE* err) {
+    std::fputs((engine::summaryLine(c) + "\n").c_str(), err);
+    if (const size_t kept = reader.unmappable())
+        say(err, "attenzione: " + std::to_string(kept) +
+                     text::fromUtf8(kept == 1 ? " carattere del testo non ha un codice "
+                                                "Windows-1252: è passato com'era"
                                               : " caratteri del testo non hanno un codice "
-                                                "Windows-1252: sono diventati \"?\""));
+                                                "Windows-1252: sono passati come erano"));
 }
 
 // The command once its arguments are read; what the window's commands catch
@@ -246,6 +179,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
 
         text::LineReader reader;
+        reader.keepForeign(true);
         if (a.input == "-") {
             reader.attach(in);
         } else if (!reader.open(a.input)) {
