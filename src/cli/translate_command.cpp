@@ -1,8 +1,11 @@
 #include "cli/translate_command.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <new>
 #include <random>
@@ -10,6 +13,9 @@
 
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
+#include "cli/translate_many.h"
+#include "cli/translate_steps.h"
+#include "engine/entry_check.h"
 #include "engine/file_translation.h"
 #include "engine/translator.h"
 #include "pronunciation/fragment_file.h"
@@ -23,20 +29,22 @@
 namespace quenlor::cli {
 namespace {
 
-constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
 
-struct Counts {
-    long words = 0, translated = 0, similar = 0, untranslated = 0;
-};
+}  // namespace
 
-// A message (Windows-1252) on standard error, in UTF-8.
+Counts& Counts::operator+=(const Counts& o) {
+    words += o.words;
+    translated += o.translated;
+    similar += o.similar;
+    untranslated += o.untranslated;
+    return *this;
+}
+
 void say(std::FILE* err, const std::string& text) {
     std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
 }
 
-// "DESCRIPTION: PATH": a description of the file layer may name the path
-// already.
 std::string naming(const std::string& error, const std::string& path) {
     const std::string named = ": " + path;
     const bool names = error.size() >= named.size() &&
@@ -44,9 +52,10 @@ std::string naming(const std::string& error, const std::string& path) {
     return names ? error : error + named;
 }
 
-// The vocabulary table (slot 0 unused) in the direction asked for.
 bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
-    const vocab::LoadResult r = vocab::loadVocabulary(a.vocabulary, table, kMaxEntries);
+    // Unlike the window, which lists its pages, the command takes every entry.
+    const vocab::LoadResult r =
+        vocab::loadVocabulary(a.vocabulary, table, std::numeric_limits<int32_t>::max());
     using Status = vocab::LoadResult::Status;
     if (r.status != Status::Ok) {
         std::string why = r.error;
@@ -63,18 +72,28 @@ bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
         say(err, naming(why, a.vocabulary));
         return false;
     }
-    if (r.linesLeft)
-        say(err, "attenzione: il vocabolario supera " + std::to_string(kMaxEntries) +
-                     " vocaboli, sono usati i primi: " + a.vocabulary);
+    std::mt19937 rng(1);
+    if (a.fixVocabulary) {
+        const engine::FormattedEntries done = engine::formatEntries(table, false, r.encoding);
+        if (!done.stored) say(err, text::describeError(ENOMEM, a.vocabulary));
+        if (!done.inOrder) table.quicksort(1, table.count(), rng);
+    }
     if (a.options.inverted) {
         table.transformAll(vocab::swapSides);
-        std::mt19937 rng(1);
         table.quicksort(1, table.count(), rng);
     }
+    // Entries no line can reach, in the table as the translation uses it;
+    // their lines in the file are known while it stands as read.
+    const bool asRead = !a.fixVocabulary && !a.options.inverted;
+    if (const std::string unfindable =
+            engine::unfindableText(engine::findUnfindable(table), table, asRead);
+        !unfindable.empty())
+        say(err, "attenzione: " + unfindable +
+                     (a.fixVocabulary ? "" : " (--fix-vocabulary li corregge in memoria)") + ": " +
+                     a.vocabulary);
     return true;
 }
 
-// The fragments of the direction's pronunciation file.
 bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE* err) {
     const std::string path = pronunciation::fragmentFilePath(a.vocabulary, a.options.inverted);
     std::vector<std::string> lines;
@@ -86,6 +105,8 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     translator.setFragments(std::move(lines));
     return true;
 }
+
+namespace {
 
 // The words of a line that stand alone as "¹".
 long similarityMarks(std::string_view line) {
@@ -130,33 +151,19 @@ void count(const std::string& normalised, const std::string& working, Counts& co
     counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
 }
 
-// The translator's step for each sentence, counting its words and
-// collecting the untranslated ones (when a list of them is asked for).
-class CountingSentences : public engine::TranslatorSentences {
-public:
-    CountingSentences(engine::Translator& t, bool collect)
-        : TranslatorSentences(t), collect_(collect) {}
+}  // namespace
 
-    engine::TranslatedSentence translate(const std::string& sentence) override {
-        const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
-        return t;
-    }
-
-    const Counts& counts() const { return counts_; }
-    const std::map<std::string, long>& unknown() const { return unknown_; }
-
-private:
-    bool collect_;
-    Counts counts_;
-    std::map<std::string, long> unknown_;
-};
+engine::TranslatedSentence CountingSentences::translate(const std::string& sentence) {
+    const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
+    count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
+    return t;
+}
 
 // The whole text; the failure when the text is refused or a file fails,
 // empty when none.
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
-                           CountingSentences& steps) {
-    engine::WriterSink<Output> sink(out);
+                           CountingSentences& steps, bool live) {
+    LiveSink sink(out, live);
     const engine::FileTranslationEnd end =
         engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
     using Kind = engine::FileTranslationEnd::Kind;
@@ -174,8 +181,6 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
     return {};
 }
 
-// The untranslated words, most frequent first, in the text's encoding
-// (without a byte-order mark).
 bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
                   text::Encoding encoding) {
     std::vector<std::pair<std::string, long>> sorted(unknown.begin(), unknown.end());
@@ -187,18 +192,46 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
     return true;
 }
 
-void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
-    std::fputs(("words " + std::to_string(c.words) + ", translated " +
+void summary(const Counts& c, std::FILE* err, const std::string& prefix) {
+    std::fputs((text::toUtf8(prefix) + "words " + std::to_string(c.words) + ", translated " +
                 std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
                 ", untranslated " + std::to_string(c.untranslated) + "\n")
                    .c_str(),
                err);
+}
+
+void unmappableWarning(const text::LineReader& reader, std::FILE* err) {
     if (const size_t lost = reader.unmappable())
         say(err, "attenzione: " + std::to_string(lost) +
                      text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
                                                 "Windows-1252: è diventato \"?\""
                                               : " caratteri del testo non hanno un codice "
                                                 "Windows-1252: sono diventati \"?\""));
+}
+
+std::string currentFailure() {
+    try {
+        throw;
+    } catch (const pronunciation::TranscriptionTooLong& e) {
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return text::describeError(ENOMEM);
+    } catch (const std::length_error&) {
+        return text::describeError(ENOMEM);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+namespace {
+
+// Whether the text comes from a pipe or a terminal, and goes to a stream:
+// then each group is handed on as soon as it is translated, so that the
+// command works inside a live pipeline. A regular file is read whole first.
+bool liveInput(const Arguments& a, std::FILE* in, const Output& out) {
+    struct stat st {};
+    return a.input == "-" && out.streamed() && fileno(in) >= 0 && ::fstat(fileno(in), &st) == 0 &&
+           !S_ISREG(st.st_mode);
 }
 
 // The command once its arguments are read; what the window's commands catch
@@ -241,7 +274,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             return 2;
         }
         CountingSentences steps(translator, !a.unknown.empty());
-        failure = translateInput(a, reader, output, steps);
+        failure = translateInput(a, reader, output, steps, liveInput(a, in, output));
         if (failure.empty() && !a.unknown.empty() &&
             !writeUnknown(list, steps.unknown(), reader.encoding()))
             failure = list.error();
@@ -250,16 +283,11 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         else if (failure.empty() && !a.unknown.empty() && !list.finish())
             failure = list.error();
         if (!failure.empty()) say(err, failure + untouched());
-        summary(steps.counts(), reader, err);
+        summary(steps.counts(), err);
+        unmappableWarning(reader, err);
         return failure.empty() ? 0 : 2;
-    } catch (const pronunciation::TranscriptionTooLong& e) {
-        failure = e.what();
-    } catch (const std::bad_alloc&) {
-        failure = text::describeError(ENOMEM);
-    } catch (const std::length_error&) {
-        failure = text::describeError(ENOMEM);
-    } catch (const std::exception& e) {
-        failure = e.what();
+    } catch (...) {
+        failure = currentFailure();
     }
     say(err, failure + untouched());
     return 2;
@@ -283,7 +311,8 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
         std::fputs(kHelp, out);
         return 0;
     }
-    return translateFiles(*parsed, in, out, err);
+    return parsed->files.empty() ? translateFiles(*parsed, in, out, err)
+                                 : translateMany(*parsed, err);
 }
 
 }  // namespace quenlor::cli

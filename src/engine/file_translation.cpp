@@ -45,6 +45,7 @@ FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, Senten
                 !(out.write(kPronunciationRule) && out.write(t.transcription) && out.write(" ")))
                 return {Kind::WriteFailed};
         }
+        if (!out.groupDone()) return {Kind::WriteFailed};
     }
     if (!reader.error().empty()) return {Kind::ReadFailed};
     out.setEncoding(reader.encoding());

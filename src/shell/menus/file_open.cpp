@@ -1,5 +1,6 @@
 // "apri vocabolario": loads a vocabulary file, its first page and its
 // pronunciation fragments.
+#include "engine/entry_check.h"
 #include "pronunciation/fragment_file.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -10,6 +11,7 @@ namespace quenlor::shell {
 namespace {
 
 constexpr const char* kVocFilter = " File dati vocabolario (*.voc) |*.voc";
+constexpr int kUnfindableNoticeMs = 10000;
 
 std::string fileTitle(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -166,6 +168,12 @@ void Quenlor::aprifile_Click() {
         for (const char* m : {"Vocabolario", "traduz", "utilita", "Pronuncia", "NuovoV", "NascOgg"})
             c(m).setEnabled(true);
         c("ListaVocaboli").setFocus();
+        // Entries the look-up can never find are told in the notice, left
+        // long enough to be read; the table stays as it was read.
+        if (const std::string unfindable =
+                engine::unfindableText(engine::findUnfindable(Vocaboli), Vocaboli, true);
+            !unfindable.empty())
+            showNotice("Attenzione: " + unfindable, kUnfindableNoticeMs);
         return;
     }
 }
