@@ -16,6 +16,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "translation_vocabulary.h"
 #include "vocab/save_file.h"
 
 using quenlor::script::FileAnswer;
@@ -24,26 +25,9 @@ using quenlor::shell::Quenlor;
 
 namespace {
 
-// A vocabulary with notations, phrases, accents and words that similarity
-// and permutations find.
-const char* const kVocabulary =
-    "bella(ag)=beautiful\r\n"
-    "buon giorno=good morning\r\n"
-    "casa(sf)=house\r\n"
-    "citt\xE0(sf)=city\r\n"
-    "di=of\r\n"
-    "e=and\r\n"
-    "gatto nero=black cat\r\n"
-    "gatto(sm)=cat\r\n"
-    "il=the\r\n"
-    "la=the\r\n"
-    "mangia(v)=eats\r\n"
-    "nero(ag)=black\r\n"
-    "pasta(sf)=pasta\r\n"
-    "perch\xE9=why\r\n"
-    "una=a\r\n";
-const char* const kFragments = "aus=ouse\r\nei=ea\r\n";
-const char* const kReversedFragments = "ca=ka\r\n";
+const char* const kVocabulary = quenlor_test::kTranslationVocabulary;
+const char* const kFragments = quenlor_test::kTranslationFragments;
+const char* const kReversedFragments = quenlor_test::kReversedTranslationFragments;
 
 // Sentences across the lines of a group, punctuation, a misspelt word, a
 // reordered phrase, upper case, a long last group of fewer than four lines.

@@ -12,24 +12,9 @@
 
 #include "cli/translate_command.h"
 #include "scratch_folder.h"
+#include "translation_vocabulary.h"
 
 namespace {
-
-const char* const kVocabulary =
-    "bella(ag)=beautiful\r\n"
-    "buon giorno=good morning\r\n"
-    "casa(sf)=house\r\n"
-    "citt\xE0(sf)=city\r\n"
-    "di=of\r\n"
-    "e=and\r\n"
-    "gatto nero=black cat\r\n"
-    "gatto(sm)=cat\r\n"
-    "il=the\r\n"
-    "la=the\r\n"
-    "mangia(v)=eats\r\n"
-    "nero(ag)=black\r\n"
-    "pasta(sf)=pasta\r\n"
-    "una=a\r\n";
 
 // Three texts: Windows-1252 with sentences across lines, UTF-8 with a
 // byte-order mark, and one with misspelt and reordered words.
@@ -45,9 +30,9 @@ class TranslateMany : public quenlor_test::Folder {
 protected:
     void SetUp() override {
         Folder::SetUp();
-        put(path("v.voc"), kVocabulary);
-        put(path("v.PRC"), "aus=ouse\r\nei=ea\r\n");
-        put(path("v.PRA"), "ca=ka\r\n");
+        put(path("v.voc"), quenlor_test::kTranslationVocabulary);
+        put(path("v.PRC"), quenlor_test::kTranslationFragments);
+        put(path("v.PRA"), quenlor_test::kReversedTranslationFragments);
         for (const auto& [name, text] : kTexts) put(path(name), text);
     }
 
@@ -78,6 +63,7 @@ TEST_F(TranslateMany, EachFileAsASeparateRunWouldTranslateIt) {
         for (const auto& o : options) label += o + " ";
         // Each text alone, then all of them with --files.
         std::vector<std::string> alone, summaries;
+        std::string head;
         for (const auto& [name, text] : kTexts) {
             std::vector<std::string> args = options;
             args.push_back(path(name));
@@ -85,23 +71,28 @@ TEST_F(TranslateMany, EachFileAsASeparateRunWouldTranslateIt) {
             std::string said;
             ASSERT_EQ(run(args, said), 0) << label << said;
             alone.push_back(get(path(name + ".solo")));
-            summaries.push_back(path(name) + ": " + said);
+            // What the run says of the vocabulary ("perché", which the
+            // look-up never finds) comes before the summary.
+            const size_t summary = said.find("words ");
+            head = said.substr(0, summary);
+            summaries.push_back(path(name) + ": " + said.substr(summary));
         }
         std::vector<std::string> args = options;
         args.push_back("--files");
         for (const auto& [name, text] : kTexts) args.push_back(path(name));
         std::string said;
         ASSERT_EQ(run(args, said), 0) << label << said;
-        std::string expected;
+        std::string expected = head;
         for (size_t i = 0; i < kTexts.size(); ++i) {
             const std::string& name = kTexts[i].first;
             EXPECT_EQ(get(path(name.substr(0, name.size() - 3) + "ASC")), alone[i])
                 << label << name;
             expected += summaries[i];
         }
-        // One line per file, as its own run says it, then the total.
+        // The vocabulary told of once, one line per file as its own run says
+        // it, then the total.
         EXPECT_EQ(said.substr(0, expected.size()), expected) << label;
-        EXPECT_EQ(said.substr(expected.size()).rfind("total (3 files): words ", 0), 0) << said;
+        EXPECT_EQ(said.find("total (3 files): words "), expected.size()) << said;
     }
 }
 
