@@ -200,8 +200,8 @@ void summary(const Counts& c, std::FILE* err, const std::string& prefix) {
                err);
 }
 
-void unmappableWarning(const text::LineReader& reader, std::FILE* err) {
-    if (const size_t lost = reader.unmappable())
+void unmappableWarning(size_t lost, std::FILE* err) {
+    if (lost)
         say(err, "attenzione: " + std::to_string(lost) +
                      text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
                                                 "Windows-1252: è diventato \"?\""
@@ -284,7 +284,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             failure = list.error();
         if (!failure.empty()) say(err, failure + untouched());
         summary(steps.counts(), err);
-        unmappableWarning(reader, err);
+        unmappableWarning(reader.unmappable(), err);
         return failure.empty() ? 0 : 2;
     } catch (...) {
         failure = currentFailure();

@@ -1,6 +1,9 @@
 #include "cli/translate_many.h"
 
+#include <deque>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "cli/translate_files.h"
@@ -13,57 +16,85 @@
 namespace quenlor::cli {
 namespace {
 
-// What one file gave: its counts and untranslated words, and its encoding.
-struct FileResult {
+// Translations whose ".ASC" file is being put in place while the next files
+// are translated: putting a file in place waits for the disk (its sync),
+// which would otherwise cost more than the translation of a short text.
+constexpr size_t kInFlight = 8;
+
+// One file on its way: the translation being put in place, or the failure
+// to tell; what it counted, told once it is in place.
+struct Pending {
+    std::string file, failure;
+    std::unique_ptr<Output> output;
+    std::future<bool> committed;
     Counts counts;
     std::map<std::string, long> unknown;
     text::Encoding encoding = text::Encoding::Cp1252;
+    size_t unmappable = 0;
 };
 
-// One text into its ".ASC" file, told on `err` as it ends; false when it
-// failed (what it had counted is dropped, and its ".ASC" file stays as it was).
-bool translateOne(const Arguments& a, const std::string& file, CountingSentences& steps,
-                  std::FILE* err, FileResult& result) {
+// One text translated into its ".ASC" file, which then goes in place on a
+// thread of its own. A failure keeps nothing of what the file counted.
+Pending translateOne(const Arguments& a, const std::string& file, CountingSentences& steps) {
+    Pending p;
+    p.file = file;
     Arguments one = a;
     one.input = file;
     one.output = engine::translationPath(file);
-    Output output;
-    std::string failure;
+    p.output = std::make_unique<Output>();
+    Output& output = *p.output;
     try {
-        if (const std::string same = sameFileProblem(one, nullptr, nullptr); !same.empty()) {
-            say(err, same);
-            return false;
-        }
+        if (p.failure = sameFileProblem(one, nullptr, nullptr); !p.failure.empty()) return p;
         text::LineReader reader;
         if (!reader.open(file)) {
-            say(err, naming(reader.error(), file));
-            return false;
+            p.failure = naming(reader.error(), file);
+            return p;
         }
         if (!output.open(one.output, nullptr)) {
-            say(err, output.error());
-            return false;
+            p.failure = output.error();
+            return p;
         }
-        failure = translateInput(one, reader, output, steps, false);
-        if (failure.empty() && !output.finish()) failure = output.error();
-        if (failure.empty()) {
-            result = {steps.takeCounts(), steps.takeUnknown(), reader.encoding()};
-            summary(result.counts, err, file + ": ");
-            unmappableWarning(reader, err);
-            return true;
+        p.failure = translateInput(one, reader, output, steps, false);
+        if (p.failure.empty()) {
+            p.counts = steps.takeCounts();
+            p.unknown = steps.takeUnknown();
+            p.encoding = reader.encoding();
+            p.unmappable = reader.unmappable();
+            p.committed = std::async(std::launch::async, [&output] { return output.finish(); });
+            return p;
         }
     } catch (...) {
-        failure = currentFailure();
+        p.failure = currentFailure();
     }
-    const std::string untouched = output.untouched();
-    say(err, failure + (untouched.empty() ? "" : " - " + untouched));
     steps.takeCounts();
     steps.takeUnknown();
-    return false;
+    return p;
+}
+
+// Waits until the file is in place and tells how it ended; true when it
+// was translated.
+bool settle(Pending& p, std::FILE* err) {
+    if (p.committed.valid()) {
+        try {
+            if (!p.committed.get()) p.failure = p.output->error();
+        } catch (...) {
+            p.failure = currentFailure();
+        }
+    }
+    if (!p.failure.empty()) {
+        const std::string untouched = p.output->untouched();
+        say(err, p.failure + (untouched.empty() ? "" : " - " + untouched));
+        return false;
+    }
+    summary(p.counts, err, p.file + ": ");
+    unmappableWarning(p.unmappable, err);
+    return true;
 }
 
 }  // namespace
 
 int translateMany(const Arguments& a, std::FILE* err) {
+    std::deque<Pending> pending;
     try {
         vocab::Store table;
         if (!loadTable(a, table, err)) return 2;
@@ -74,14 +105,21 @@ int translateMany(const Arguments& a, std::FILE* err) {
         std::map<std::string, long> unknown;
         text::Encoding listEncoding = text::Encoding::Cp1252;
         size_t done = 0;
-        for (const std::string& file : a.files) {
-            FileResult r;
-            if (!translateOne(a, file, steps, err, r)) continue;
+        // Files are told of in their order, each once it is in place.
+        auto settleFirst = [&] {
+            Pending p = std::move(pending.front());
+            pending.pop_front();
+            if (!settle(p, err)) return;
             ++done;
-            total += r.counts;
-            for (const auto& [word, times] : r.unknown) unknown[word] += times;
-            if (r.encoding != text::Encoding::Cp1252) listEncoding = text::Encoding::Utf8;
+            total += p.counts;
+            for (const auto& [word, times] : p.unknown) unknown[word] += times;
+            if (p.encoding != text::Encoding::Cp1252) listEncoding = text::Encoding::Utf8;
+        };
+        for (const std::string& file : a.files) {
+            pending.push_back(translateOne(a, file, steps));
+            while (pending.size() > kInFlight) settleFirst();
         }
+        while (!pending.empty()) settleFirst();
         const size_t failed = a.files.size() - done;
         summary(total, err,
                 "total (" + std::to_string(done) +
@@ -98,6 +136,10 @@ int translateMany(const Arguments& a, std::FILE* err) {
         }
         return failed ? 2 : 0;
     } catch (...) {
+        // The files on their way are put in place or left as they were
+        // before the message.
+        for (Pending& p : pending)
+            if (p.committed.valid()) p.committed.wait();
         say(err, currentFailure());
         return 2;
     }

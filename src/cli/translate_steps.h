@@ -87,8 +87,8 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
 std::string currentFailure();
 
 // The summary line (`prefix` Windows-1252, before it), and the warning of
-// characters a UTF-8 text held that Windows-1252 has not.
+// the `lost` characters of a UTF-8 text that Windows-1252 has not (none: nothing).
 void summary(const Counts& c, std::FILE* err, const std::string& prefix = {});
-void unmappableWarning(const text::LineReader& reader, std::FILE* err);
+void unmappableWarning(size_t lost, std::FILE* err);
 
 }  // namespace quenlor::cli
