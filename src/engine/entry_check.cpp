@@ -1,7 +1,7 @@
 #include "engine/entry_check.h"
 
+#include <array>
 #include <cstring>
-#include <vector>
 
 #include "engine/normalise.h"
 #include "engine/search.h"
@@ -12,23 +12,44 @@
 namespace quenlor::engine {
 namespace {
 
+// The bytes that formString leaves as they are wherever they stand: small
+// letters and digits. "é" becomes "è"; the other letters from 0xC0 on are
+// letters of their own (0xD7 and 0xF7, the signs of multiplication and
+// division, stay as they are too).
+const std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[c] = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               (c >= 0xC0 && c != 0xE9 &&
+                text::lowerChar(static_cast<char>(c)) == static_cast<char>(c));
+    return t;
+}();
+
 // True when formString leaves `lemma` as it is, in the translation's context.
-// Most lemmas are lower-case letters and digits between single blanks: those
-// are told in one pass; the rest go through formString itself.
+// Most lemmas are such bytes between single blanks: those are told in one
+// pass; the rest go through formString itself.
 bool lemmaInForm(std::string_view lemma) {
     bool plain = !lemma.empty() && lemma.front() != ' ' && lemma.back() != ' ';
-    for (size_t i = 0; plain && i < lemma.size(); ++i) {
-        const auto c = static_cast<unsigned char>(lemma[i]);
-        if (c == ' ')
-            plain = lemma[i - 1] != ' ';
-        else
-            // "é" becomes "è"; the other letters from 0xC0 on are letters of
-            // their own (0xD7 and 0xF7, the signs of multiplication and
-            // division, stay as they are too).
-            plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    (c >= 0xC0 && c != 0xE9 && text::lowerChar(static_cast<char>(c)) == lemma[i]);
-    }
+    for (size_t i = 0; plain && i < lemma.size(); ++i)
+        plain =
+            lemma[i] == ' ' ? lemma[i - 1] != ' ' : kPlain[static_cast<unsigned char>(lemma[i])];
     return plain || formString(lemma, {}) == lemma;
+}
+
+// The entry as the search compares it when the key holds no parenthesis: a
+// view of the entry itself, or of `form` when it has notations to remove.
+std::string_view compared(std::string_view entry, std::string& form) {
+    if (!std::memchr(entry.data(), '(', entry.size())) return entry;
+    Random::comparableForm(entry, form);
+    return form;
+}
+
+// The lemma of an entry as the search compares it, when it has one (an
+// empty slot or one without "=" has none).
+bool lemmaOf(std::string_view form, std::string_view& lemma) {
+    const size_t eq = form.find('=');
+    lemma = form.substr(0, eq);
+    return eq != std::string_view::npos;
 }
 
 }  // namespace
@@ -36,45 +57,29 @@ bool lemmaInForm(std::string_view lemma) {
 Unfindable findUnfindable(vocab::View table) {
     Unfindable found;
     const int32_t count = table.count();
-    // The slots whose lemma is in form: only those can be missed by the order.
-    std::vector<int32_t> inForm;
     // The entry before as the search compares it: a view of the table, or of
     // `before` when its notations were removed.
     std::string form, before;
-    std::string_view previous;
+    std::string_view previous, lemma;
     bool ordered = true;
     for (int32_t i = 1; i <= count; ++i) {
-        const std::string_view entry = table[i];
-        std::string_view compared = entry;
-        if (std::memchr(entry.data(), '(', entry.size())) {
-            Random::comparableForm(entry, form);
-            compared = form;
-        }
-        if (ordered && i > 1 && text::compareEntries(compared, previous) < 0) ordered = false;
-        const size_t eq = compared.find('=');
-        // An empty slot or one without "=" holds no lemma to look up.
-        if (eq != std::string_view::npos) {
-            if (lemmaInForm(compared.substr(0, eq))) {
-                inForm.push_back(i);
-            } else {
-                if (found.changed++ == 0) found.firstChanged = i;
-            }
-        }
-        if (compared.data() == form.data()) {
+        std::string_view now = compared(table[i], form);
+        if (ordered && i > 1 && text::compareEntries(now, previous) < 0) ordered = false;
+        if (lemmaOf(now, lemma) && !lemmaInForm(lemma) && found.changed++ == 0)
+            found.firstChanged = i;
+        if (now.data() == form.data()) {
             form.swap(before);
-            compared = before;
+            now = before;
         }
-        previous = compared;
+        previous = now;
     }
     // In order, as the search compares the entries, the bisection finds every
-    // lemma; otherwise each is looked up as a line would look it up.
+    // lemma; otherwise each lemma in form is looked up as a line would look it up.
     if (ordered) return found;
-    for (const int32_t i : inForm) {
-        const std::string key = Random::comparableForm(table[i]);
-        const std::string_view lemma = std::string_view(key).substr(0, key.find('='));
-        if (Random::bisect(table, lemma, false).found == 0 && found.outOfOrder++ == 0)
+    for (int32_t i = 1; i <= count; ++i)
+        if (lemmaOf(compared(table[i], form), lemma) && lemmaInForm(lemma) &&
+            Random::bisect(table, lemma, false).found == 0 && found.outOfOrder++ == 0)
             found.firstOutOfOrder = i;
-    }
     return found;
 }
 
