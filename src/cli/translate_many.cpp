@@ -1,6 +1,7 @@
 #include "cli/translate_many.h"
 
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
@@ -82,13 +83,20 @@ bool settle(Pending& p, std::FILE* err) {
         }
     }
     if (!p.failure.empty()) {
-        const std::string untouched = p.output->untouched();
+        const std::string untouched = p.output ? p.output->untouched() : std::string();
         say(err, p.failure + (untouched.empty() ? "" : " - " + untouched));
         return false;
     }
     summary(p.counts, err, p.file + ": ");
     unmappableWarning(p.unmappable, err);
     return true;
+}
+
+// The path as every name of it gives it: absolute, without "." or "..".
+std::string sameOutput(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(text::nativePath(path), ec);
+    return (ec ? std::filesystem::path(text::nativePath(path)) : full).lexically_normal().string();
 }
 
 }  // namespace
@@ -115,8 +123,21 @@ int translateMany(const Arguments& a, std::FILE* err) {
             for (const auto& [word, times] : p.unknown) unknown[word] += times;
             if (p.encoding != text::Encoding::Cp1252) listEncoding = text::Encoding::Utf8;
         };
+        // The files whose translation goes to each path: a second text that
+        // would replace the first one's translation is refused.
+        std::map<std::string, std::string> writers;
         for (const std::string& file : a.files) {
-            pending.push_back(translateOne(a, file, steps));
+            const std::string output = engine::translationPath(file);
+            const auto [earlier, first] = writers.try_emplace(sameOutput(output), file);
+            if (first) {
+                pending.push_back(translateOne(a, file, steps));
+            } else {
+                Pending p;
+                p.file = file;
+                p.failure = "il file della traduzione di " + file + " e quello di " +
+                            earlier->second + " coincidono: " + output;
+                pending.push_back(std::move(p));
+            }
             while (pending.size() > kInFlight) settleFirst();
         }
         while (!pending.empty()) settleFirst();

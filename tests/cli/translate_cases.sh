@@ -169,6 +169,10 @@ file secondo.ASC
 run it.voc --similar 1 --unknown ignote.txt --files primo.txt manca.txt secondo.txt
 file secondo.ASC
 file ignote.txt
+# Two texts whose translations would go to one file: the second is refused.
+cp simili.txt primo.TXT
+run it.voc --files primo.txt primo.TXT
+file primo.ASC
 printf 'la nave\r\n' >./-nave.txt
 run it.voc --files -- -nave.txt
 file ./-nave.ASC
