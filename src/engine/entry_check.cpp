@@ -99,6 +99,18 @@ std::string unfindableText(const Unfindable& found, vocab::View table, bool line
     return said;
 }
 
+std::string unfindableNotice(const Unfindable& found) {
+    if (!found.any()) return {};
+    auto line = [](int32_t i) { return " (riga " + std::to_string(i) + ")"; };
+    const int32_t first = found.changed > 0 ? found.changed : found.outOfOrder;
+    std::string said =
+        "Mai trovati: " + std::to_string(first) + (first == 1 ? " vocabolo" : " vocaboli");
+    if (found.changed > 0) said += " con un lemma da formattare" + line(found.firstChanged);
+    if (found.changed > 0 && found.outOfOrder > 0) said += ", " + std::to_string(found.outOfOrder);
+    if (found.outOfOrder > 0) said += " fuori ordine" + line(found.firstOutOfOrder);
+    return said;
+}
+
 FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encoding encoding) {
     FormattedEntries done;
     FormContext ctx;

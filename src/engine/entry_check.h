@@ -32,6 +32,9 @@ Unfindable findUnfindable(vocab::View table);
 // are none: the counts, and the first entry of each kind quoted, with its
 // line in the file when `lines` (the table as it was read).
 std::string unfindableText(const Unfindable& found, vocab::View table, bool lines);
+// The same in a line short enough for the window's notice: the counts and
+// the first line of each kind, no entry quoted.
+std::string unfindableNotice(const Unfindable& found);
 
 // "formatta frasi" over the whole table: every entry through formString in
 // its editing context (notations normalised), entries already in form left

@@ -110,4 +110,13 @@ TEST(EntryCheck, TheTextQuotesTheFirstOfEachKind) {
               "vocaboli che la ricerca non trover\xE0 mai: 1 con un lemma che la ricerca "
               "cambierebbe (\"Alfa=a\"), 1 fuori ordine (\"zeta=z\")");
     EXPECT_EQ(quenlor::engine::unfindableText({}, table, true), "");
+    // The notice of the window: short, one or both kinds.
+    EXPECT_EQ(
+        quenlor::engine::unfindableNotice(u),
+        "Mai trovati: 1 vocabolo con un lemma da formattare (riga 2), 1 fuori ordine (riga 1)");
+    EXPECT_EQ(quenlor::engine::unfindableNotice({0, 0, 3, 12}),
+              "Mai trovati: 3 vocaboli fuori ordine (riga 12)");
+    EXPECT_EQ(quenlor::engine::unfindableNotice({118, 40, 0, 0}),
+              "Mai trovati: 118 vocaboli con un lemma da formattare (riga 40)");
+    EXPECT_EQ(quenlor::engine::unfindableNotice({}), "");
 }

@@ -171,9 +171,9 @@ void Quenlor::aprifile_Click() {
         // Entries the look-up can never find are told in the notice, left
         // long enough to be read; the table stays as it was read.
         if (const std::string unfindable =
-                engine::unfindableText(engine::findUnfindable(Vocaboli), Vocaboli, true);
+                engine::unfindableNotice(engine::findUnfindable(Vocaboli));
             !unfindable.empty())
-            showNotice("Attenzione: " + unfindable, kUnfindableNoticeMs);
+            showNotice(unfindable, kUnfindableNoticeMs);
         return;
     }
 }
