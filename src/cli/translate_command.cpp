@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -17,7 +19,9 @@
 #include "cli/translate_steps.h"
 #include "engine/entry_check.h"
 #include "engine/file_translation.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
@@ -32,14 +36,6 @@ namespace {
 const std::string kPrefix = "quenlor translate: ";
 
 }  // namespace
-
-Counts& Counts::operator+=(const Counts& o) {
-    words += o.words;
-    translated += o.translated;
-    similar += o.similar;
-    untranslated += o.untranslated;
-    return *this;
-}
 
 void say(std::FILE* err, const std::string& text) {
     std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
@@ -106,66 +102,13 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-namespace {
-
-// The words of a line that stand alone as "¹".
-long similarityMarks(std::string_view line) {
-    long marks = 0;
-    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
-        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
-    return marks;
-}
-
-// Words of the working line: a word left in lower case (with a letter in it)
-// stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line.
-void count(const std::string& normalised, const std::string& working, Counts& counts,
-           std::map<std::string, long>* unknown) {
-    auto isWord = [](std::string_view w) {
-        return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-    };
-    auto words = [](std::string_view s, auto f) {
-        for (size_t at = 0; at < s.size();) {
-            const size_t sp = std::min(s.find(' ', at), s.size());
-            f(s.substr(at, sp - at));
-            at = sp + 1;
-        }
-    };
-    long total = 0, left = 0;
-    words(normalised, [&](std::string_view w) { total += isWord(w); });
-    words(working, [&](std::string_view w) {
-        if (!isWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
-        bool letter = false, lower = true;
-        for (char c : w) {
-            letter = letter || text::upperChar(c) != c || text::lowerChar(c) != c;
-            lower = lower && text::lowerChar(c) == c;
-        }
-        if (!letter || !lower) return;
-        ++left;
-        if (unknown) ++(*unknown)[std::string(w)];
-    });
-    left = std::min(left, total);
-    counts.words += total;
-    counts.untranslated += left;
-    counts.translated += total - left;
-    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
-}
-
-}  // namespace
-
-engine::TranslatedSentence CountingSentences::translate(const std::string& sentence) {
-    const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-    count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
-    return t;
-}
-
 // The whole text; the failure when the text is refused or a file fails,
 // empty when none.
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
                            CountingSentences& steps, bool live) {
     LiveSink sink(out, live);
-    const engine::FileTranslationEnd end =
-        engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
+    const engine::FileTranslationEnd end = engine::translateText(
+        reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
     using Kind = engine::FileTranslationEnd::Kind;
     switch (end.kind) {
         case Kind::Done:
@@ -192,21 +135,17 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
     return true;
 }
 
-void summary(const Counts& c, std::FILE* err, const std::string& prefix) {
-    std::fputs((text::toUtf8(prefix) + "words " + std::to_string(c.words) + ", translated " +
-                std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
-                ", untranslated " + std::to_string(c.untranslated) + "\n")
-                   .c_str(),
-               err);
+void summary(const engine::WordCounts& c, std::FILE* err, const std::string& prefix) {
+    std::fputs((text::toUtf8(prefix) + engine::summaryLine(c) + "\n").c_str(), err);
 }
 
-void unmappableWarning(size_t lost, std::FILE* err) {
-    if (lost)
-        say(err, "attenzione: " + std::to_string(lost) +
-                     text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
-                                                "Windows-1252: è diventato \"?\""
+void unmappableWarning(size_t kept, std::FILE* err) {
+    if (kept)
+        say(err, "attenzione: " + std::to_string(kept) +
+                     text::fromUtf8(kept == 1 ? " carattere del testo non ha un codice "
+                                                "Windows-1252: è passato com'era"
                                               : " caratteri del testo non hanno un codice "
-                                                "Windows-1252: sono diventati \"?\""));
+                                                "Windows-1252: sono passati come erano"));
 }
 
 std::string currentFailure() {
@@ -221,6 +160,22 @@ std::string currentFailure() {
     } catch (const std::exception& e) {
         return e.what();
     }
+}
+
+bool prepareTranslator(const Arguments& a, Translation& t, std::FILE* err) {
+    if (!loadTable(a, t.table, err)) return false;
+    t.translator = std::make_unique<engine::Translator>(t.table, a.options);
+    if (a.options.pronunciation && !loadFragments(a, *t.translator, err)) return false;
+    if (a.options.stems) {
+        std::string problem;
+        t.stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
+        if (!t.stemmer) {
+            say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
+            return false;
+        }
+        t.translator->setStemmer(t.stemmer.get());
+    }
+    return true;
 }
 
 namespace {
@@ -253,12 +208,11 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, same);
             return 2;
         }
-        vocab::Store table;
-        if (!loadTable(a, table, err)) return 2;
-        engine::Translator translator(table, a.options);
-        if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
+        Translation translation;
+        if (!prepareTranslator(a, translation, err)) return 2;
 
         text::LineReader reader;
+        reader.keepForeign(true);
         if (a.input == "-") {
             reader.attach(in);
         } else if (!reader.open(a.input)) {
@@ -273,7 +227,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, list.error());
             return 2;
         }
-        CountingSentences steps(translator, !a.unknown.empty());
+        CountingSentences steps(*translation.translator, !a.unknown.empty());
         failure = translateInput(a, reader, output, steps, liveInput(a, in, output));
         if (failure.empty() && !a.unknown.empty() &&
             !writeUnknown(list, steps.unknown(), reader.encoding()))

@@ -28,7 +28,7 @@ struct Pending {
     std::string file, failure;
     std::unique_ptr<Output> output;
     std::future<bool> committed;
-    Counts counts;
+    engine::WordCounts counts;
     std::map<std::string, long> unknown;
     text::Encoding encoding = text::Encoding::Cp1252;
     size_t unmappable = 0;
@@ -47,6 +47,7 @@ Pending translateOne(const Arguments& a, const std::string& file, CountingSenten
     try {
         if (p.failure = sameFileProblem(one, nullptr, nullptr); !p.failure.empty()) return p;
         text::LineReader reader;
+        reader.keepForeign(true);
         if (!reader.open(file)) {
             p.failure = naming(reader.error(), file);
             return p;
@@ -104,12 +105,10 @@ std::string sameOutput(const std::string& path) {
 int translateMany(const Arguments& a, std::FILE* err) {
     std::deque<Pending> pending;
     try {
-        vocab::Store table;
-        if (!loadTable(a, table, err)) return 2;
-        engine::Translator translator(table, a.options);
-        if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
-        CountingSentences steps(translator, !a.unknown.empty());
-        Counts total;
+        Translation translation;
+        if (!prepareTranslator(a, translation, err)) return 2;
+        CountingSentences steps(*translation.translator, !a.unknown.empty());
+        engine::WordCounts total;
         std::map<std::string, long> unknown;
         text::Encoding listEncoding = text::Encoding::Cp1252;
         size_t done = 0;

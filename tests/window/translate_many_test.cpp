@@ -138,36 +138,65 @@ std::string readLines(int fd, int lines) {
     return got;
 }
 
-TEST_F(TranslateMany, APipedTextIsHandedOnGroupByGroup) {
-    int in[2], out[2];
-    ASSERT_EQ(::pipe(in), 0);
-    ASSERT_EQ(::pipe(out), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        for (int fd : {in[0], in[1], out[0], out[1]}) ::close(fd);
-        const std::string voc = path("v.voc");
-        ::execl(QUENLOR_BINARY, QUENLOR_BINARY, "translate", voc.c_str(), "--no-formatted",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
+// The command in a child process reading a pipe: its output, written to
+// another pipe, is read while the text is still being written.
+class PipedCommand {
+public:
+    PipedCommand(const std::string& vocabulary, const char* option) {
+        EXPECT_EQ(::pipe(in_), 0);
+        EXPECT_EQ(::pipe(out_), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::dup2(in_[0], 0);
+            ::dup2(out_[1], 1);
+            for (int fd : {in_[0], in_[1], out_[0], out_[1]}) ::close(fd);
+            ::execl(QUENLOR_BINARY, QUENLOR_BINARY, "translate", vocabulary.c_str(), option,
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(in_[0]);
+        ::close(out_[1]);
     }
-    ::close(in[0]);
-    ::close(out[1]);
-    auto write = [&](const std::string& s) {
-        ASSERT_EQ(::write(in[1], s.data(), s.size()), static_cast<ssize_t>(s.size()));
-    };
-    // The first group of four lines comes back while the text goes on.
-    write("il gatto\nla casa\nla pasta\n");
-    write("buon giorno\n");
-    EXPECT_EQ(readLines(out[0], 1), "The cat the house the pasta good morning\r\n");
-    write("il gatto nero\n");
-    ::close(in[1]);
-    EXPECT_EQ(readLines(out[0], 1), "The black cat\r\n");
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    ::close(out[0]);
+    void write(const std::string& s) {
+        EXPECT_EQ(::write(in_[1], s.data(), s.size()), static_cast<ssize_t>(s.size()));
+    }
+    std::string read(int lines) { return readLines(out_[0], lines); }
+    // The end of the text: a last group of fewer lines is translated now.
+    void endText() {
+        if (in_[1] >= 0) ::close(in_[1]);
+        in_[1] = -1;
+    }
+    // Waits for the command: its exit status.
+    int end() {
+        endText();
+        int status = 0;
+        EXPECT_EQ(::waitpid(child_, &status, 0), child_);
+        ::close(out_[0]);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    int in_[2] = {-1, -1}, out_[2] = {-1, -1};
+    pid_t child_ = -1;
+};
+
+TEST_F(TranslateMany, APipedTextIsHandedOnGroupByGroup) {
+    // A group of four lines comes back while the text goes on.
+    PipedCommand groups(path("v.voc"), "--no-formatted");
+    groups.write("il gatto\nla casa\nla pasta\n");
+    groups.write("buon giorno\n");
+    EXPECT_EQ(groups.read(1), "The cat the house the pasta good morning\r\n");
+    groups.write("il gatto nero\n");
+    groups.endText();
+    EXPECT_EQ(groups.read(1), "The black cat\r\n");
+    EXPECT_EQ(groups.end(), 0);
+    // With the layout kept, each line comes back as soon as it is written.
+    PipedCommand lines(path("v.voc"), "--layout");
+    lines.write("Il gatto, la casa.\n");
+    EXPECT_EQ(lines.read(1), "The cat, the house.\r\n");
+    lines.write("\n");
+    EXPECT_EQ(lines.read(1), "\r\n");
+    EXPECT_EQ(lines.end(), 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ void Quenlor::returnToNormalDirection() {
     if (!c("verstrad").checked()) return;
     c("verstrad").setChecked(false);
     InvTrad();
+    updateStemsSwitch(false);
 }
 
 void Quenlor::holdFragments(bool inverted) {
@@ -104,6 +105,7 @@ void Quenlor::InvTrad() {
 void Quenlor::verstrad_Click() {
     modeCommand("verstrad");
     InvTrad();
+    updateStemsSwitch(false);
 }
 
 }  // namespace quenlor::shell
