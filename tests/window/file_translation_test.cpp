@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,7 +122,10 @@ protected:
         if (summary) {
             char line[512] = {};
             std::rewind(err);
-            if (std::fgets(line, sizeof line, err)) *summary = line;
+            // The summary line (a line about "perché", which the look-up
+            // never finds, comes first).
+            while (summary->empty() && std::fgets(line, sizeof line, err))
+                if (std::strncmp(line, "words ", 6) == 0) *summary = line;
         }
         std::fclose(err);
         return get(path("cli.txt"));
