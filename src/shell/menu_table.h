@@ -28,7 +28,8 @@ enum class Mode : unsigned char {
 
 // One entry of the menu tree, in tree order; `parent` is empty for the menu
 // bar's own entries. Separators have no routine. `shortcut` is the key that
-// clicks the entry, as portable text ("Ctrl+O", "F1"), or null.
+// clicks the entry, as portable text ("Ctrl+O", "F1"; keys that do the same
+// apart by "; ", "Ctrl+Y; Ctrl+Shift+Z"), or null.
 struct MenuEntry {
     const char* name;
     const char* caption;

@@ -494,10 +494,11 @@ void WindowUseTest::shortcutsOfTheMainCommands() {
     for (const shell::EventEntry& e : shell::allEvents()) {
         if (!e.shortcut) continue;
         QAction* a = s.window->actionOf(e.control);
-        const QKeySequence key =
-            a ? a->shortcut() : s.widget<QAbstractButton>(e.control)->shortcut();
-        QVERIFY2(key.toString() == QString::fromLatin1(e.shortcut), e.control);
+        const QList<QKeySequence> keys =
+            a ? a->shortcuts() : QList{s.widget<QAbstractButton>(e.control)->shortcut()};
+        QVERIFY2(QKeySequence::listToString(keys) == QString::fromLatin1(e.shortcut), e.control);
     }
+    QCOMPARE(s.window->actionOf("ripetiMod")->shortcuts().size(), 2);  // Ctrl+Y and Ctrl+Shift+Z
 
     auto active = [&] {
         s.window->activateWindow();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -86,11 +87,19 @@ TEST(EventTable, ShortcutsAreUniqueClicksOfMenusAndButtons) {
         EXPECT_EQ(e.event, Event::Click);
         const Kind kind = q.controls()[e.control].kind();
         EXPECT_TRUE(kind == Kind::Menu || kind == Kind::Button);
-        EXPECT_TRUE(std::regex_match(e.shortcut, portable)) << e.shortcut;
-        EXPECT_TRUE(seen.insert(e.shortcut).second) << e.shortcut << " twice";
+        // Keys that do the same stand apart by "; ".
+        const std::string keys = e.shortcut;
+        for (size_t from = 0; from <= keys.size();) {
+            const size_t to = std::min(keys.find("; ", from), keys.size());
+            const std::string key = keys.substr(from, to - from);
+            EXPECT_TRUE(std::regex_match(key, portable)) << key;
+            EXPECT_TRUE(seen.insert(key).second) << key << " twice";
+            from = to + 2;
+        }
     }
-    EXPECT_TRUE(seen.count("Ctrl+P"));  // a button's
-    EXPECT_TRUE(seen.count("Ctrl+O"));  // a menu entry's
+    EXPECT_TRUE(seen.count("Ctrl+Shift+Z"));  // the second key of an entry
+    EXPECT_TRUE(seen.count("Ctrl+P"));        // a button's
+    EXPECT_TRUE(seen.count("Ctrl+O"));        // a menu entry's
     for (const MenuEntry& m : menuTable()) {
         if (m.shortcut) {
             EXPECT_TRUE(m.routine) << m.name;
