@@ -1,8 +1,8 @@
 // Undo and redo ("annulla modifica", "ripeti modifica") in the window:
-// - of a one-entry addition ("aggiunta vocaboli", the sort included) on a
-//   table of 500,000 entries, against the plain undo of such an addition on
-//   a sorted std::vector<std::string> (the entry found by bisection and
-//   erased, then inserted again), and against the addition itself;
+// - of a one-entry addition ("aggiunta vocaboli", the sort included) that
+//   makes a table of 500,000 entries (the most it may hold), against the plain undo of such an
+//   addition on a sorted std::vector<std::string> (the entry found by bisection and erased, then
+//   inserted again), and against the addition itself;
 // - of a ComGest press that merged 10,000 pairs into 490,000 entries,
 //   against the press itself.
 // After the ratios, the history's memory for 200 one-entry steps on tables of
@@ -61,17 +61,18 @@ struct Window {
 };
 
 void BM_AddOneEntry(benchmark::State& state) {
-    Window w(kEntries);
+    Window w(kEntries - 1);
     for (auto _ : state) {
         w.addOne("mezzo zqx");
         state.PauseTiming();
+        if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not added");
         w.q.annullaMod_Click();
         state.ResumeTiming();
     }
 }
 
 void BM_UndoOneEntry(benchmark::State& state) {
-    Window w(kEntries);
+    Window w(kEntries - 1);
     w.addOne("mezzo zqx");
     for (auto _ : state) {
         w.q.annullaMod_Click();
@@ -79,11 +80,11 @@ void BM_UndoOneEntry(benchmark::State& state) {
         w.q.ripetiMod_Click();
         state.ResumeTiming();
     }
-    if (w.q.vocabulary().count() != kEntries + 1) state.SkipWithError("not redone");
+    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
 }
 
 void BM_RedoOneEntry(benchmark::State& state) {
-    Window w(kEntries);
+    Window w(kEntries - 1);
     w.addOne("mezzo zqx");
     for (auto _ : state) {
         state.PauseTiming();
@@ -91,13 +92,13 @@ void BM_RedoOneEntry(benchmark::State& state) {
         state.ResumeTiming();
         w.q.ripetiMod_Click();
     }
-    if (w.q.vocabulary().count() != kEntries + 1) state.SkipWithError("not redone");
+    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
 }
 
 // The plain way: a sorted vector of strings, the entry found by bisection,
 // erased (undo) and inserted again (redo).
 void BM_BaselineVectorUndoRedo(benchmark::State& state) {
-    std::vector<std::string> table(vocabulary().begin(), vocabulary().end());
+    std::vector<std::string> table(vocabulary().begin(), vocabulary().end() - 1);
     const std::string entry = "mezzo zqx=new word";
     auto less = [](const std::string& a, const std::string& b) {
         return quenlor::text::compareEntries(a, b) < 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "store_entries.h"
 #include "text/cp1252.h"
 #include "vocab/history.h"
 #include "vocab/quicksort.h"
@@ -20,14 +21,9 @@ using quenlor::vocab::History;
 using quenlor::vocab::Placed;
 using quenlor::vocab::Store;
 using Lines = std::vector<std::string>;
+using quenlor_test::entries;
 
 namespace {
-
-Lines entries(const Store& s) {
-    Lines v;
-    for (int32_t i = 1; i <= s.count(); ++i) v.emplace_back(s[i]);
-    return v;
-}
 
 struct State {
     Lines table, list;
