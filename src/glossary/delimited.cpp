@@ -1,0 +1,138 @@
+// The tab-separated and CSV glossaries, and the choice of format by name.
+#include <algorithm>
+
+#include "glossary/glossary.h"
+#include "text/cp1252.h"
+
+namespace quenlor::glossary {
+namespace {
+
+bool endsWith(std::string_view name, std::string_view ext) {
+    return name.size() >= ext.size() && text::toLower(name.substr(name.size() - ext.size())) == ext;
+}
+
+Term termOf(std::vector<std::string>& fields, size_t line) {
+    Term t;
+    t.line = line;
+    if (fields.size() > 0) t.source = std::move(fields[0]);
+    if (fields.size() > 1) t.target = std::move(fields[1]);
+    if (fields.size() > 2) t.comment = std::move(fields[2]);
+    return t;
+}
+
+bool blankFields(const std::vector<std::string>& fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const std::string& f) { return text::trimBlanks(f).empty(); });
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line end.
+void putCsvField(std::string& line, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line.append(field);
+        return;
+    }
+    line.push_back('"');
+    for (char c : field) {
+        if (c == '"') line.push_back('"');
+        line.push_back(c);
+    }
+    line.push_back('"');
+}
+
+}  // namespace
+
+std::optional<Format> formatOf(std::string_view path) {
+    if (endsWith(path, ".voc")) return Format::Voc;
+    if (endsWith(path, ".tsv") || endsWith(path, ".txt")) return Format::Tsv;
+    if (endsWith(path, ".csv")) return Format::Csv;
+    if (endsWith(path, ".tbx")) return Format::Tbx;
+    return std::nullopt;
+}
+
+void readTsvLine(std::string_view line, size_t number, const TermSink& take) {
+    if (text::trimBlanks(line).empty()) return;
+    Term t;
+    t.line = number;
+    std::string* fields[] = {&t.source, &t.target, &t.comment};
+    size_t from = 0;
+    for (std::string* f : fields) {
+        const size_t tab = line.find('\t', from);
+        f->assign(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
+        if (tab == std::string_view::npos) break;
+        from = tab + 1;
+    }
+    take(std::move(t));
+}
+
+void CsvReader::feed(std::string_view line, size_t number, const TermSink& take) {
+    if (!inRecord_) {
+        inRecord_ = true;
+        start_ = number;
+        fields_.clear();
+        field_.clear();
+    } else {
+        // A quoted field goes on past the line end; the entry it becomes is
+        // one line, so the break is a blank.
+        field_.push_back(' ');
+    }
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted_) {
+            if (c != '"') {
+                field_.push_back(c);
+            } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                field_.push_back('"');
+                ++i;
+            } else {
+                quoted_ = false;
+            }
+        } else if (c == ',') {
+            fields_.push_back(std::move(field_));
+            field_.clear();
+        } else if (c == '"' && field_.empty()) {
+            quoted_ = true;
+        } else {
+            field_.push_back(c);
+        }
+    }
+    if (!quoted_) endRecord(take);
+}
+
+void CsvReader::endRecord(const TermSink& take) {
+    fields_.push_back(std::move(field_));
+    field_.clear();
+    inRecord_ = false;
+    const bool header = first_ && fields_.size() == 3 && fields_[0] == "source" &&
+                        fields_[1] == "target" && fields_[2] == "comment";
+    first_ = false;
+    if (header || blankFields(fields_)) return;
+    take(termOf(fields_, start_));
+}
+
+std::string CsvReader::finish() const {
+    if (!quoted_) return {};
+    return "riga " + std::to_string(start_) +
+           ": le virgolette aperte non sono chiuse prima della fine del file";
+}
+
+bool writeDelimited(Format format, const std::vector<Term>& terms, const LineSink& sink) {
+    std::string line;
+    if (format == Format::Csv && !sink(kCsvHeader)) return false;
+    for (const Term& t : terms) {
+        line.clear();
+        if (format == Format::Csv) {
+            putCsvField(line, t.source);
+            line.push_back(',');
+            putCsvField(line, t.target);
+            line.push_back(',');
+            putCsvField(line, t.comment);
+        } else {
+            line.append(t.source).append("\t").append(t.target);
+            if (!t.comment.empty()) line.append("\t").append(t.comment);
+        }
+        if (!sink(line)) return false;
+    }
+    return true;
+}
+
+}  // namespace quenlor::glossary
