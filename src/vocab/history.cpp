@@ -65,26 +65,27 @@ bool History::listening() const {
     return !applying_ && (depth_ > 0 || !steps_.empty());
 }
 
-void History::record(Change change, bool edit) {
-    if (applying_) return;
-    const uint64_t n = cost(change);
-    if (depth_ > 0) {
-        open_.changes.push_back(std::move(change));
-        open_.bytes += n;
-        open_.edits |= edit;
-        return;
-    }
+History::Step* History::target(bool edit) {
+    if (depth_ > 0) return &open_;
     // No step open: the change joins the last step done, and the steps
     // undone no longer fit the table.
     dropRedo();
     if (edit && saved_ == cursor_) saved_.reset();
-    if (cursor_ == 0) return;
-    Step& last = steps_[cursor_ - 1];
-    last.changes.push_back(std::move(change));
-    last.bytes += n;
-    last.edits |= edit;
+    return cursor_ == 0 ? nullptr : &steps_[cursor_ - 1];
+}
+
+void History::add(Step& step, Change change, uint64_t extra, bool edit) {
+    const uint64_t n = cost(change) + extra;
+    step.changes.push_back(std::move(change));
+    step.bytes += n;
+    step.edits |= edit;
+    if (&step == &open_) return;
     bytes_ += n;
     trim();
+}
+
+void History::record(Change change, bool edit) {
+    if (Step* step = target(edit)) add(*step, std::move(change), 0, edit);
 }
 
 bool History::keep(bool edit) {
@@ -97,7 +98,13 @@ bool History::keep(bool edit) {
 
 void History::put(int32_t slot, std::string_view before, std::string_view after) {
     if (!keep(true)) return;
-    record(Put{slot, std::string(before), std::string(after)}, true);
+    Step* step = target(true);
+    if (!step) return;
+    const uint64_t at = step->entries.size();
+    step->entries.append(before).append(after);
+    add(*step,
+        Put{slot, static_cast<uint32_t>(before.size()), static_cast<uint32_t>(after.size()), at},
+        before.size() + after.size(), true);
 }
 
 void History::resize(int32_t before, int32_t after) {
@@ -107,22 +114,22 @@ void History::resize(int32_t before, int32_t after) {
 
 void History::splice(std::vector<Placed> removed, std::vector<Placed> inserted, bool edit) {
     if ((removed.empty() && inserted.empty()) || !keep(edit)) return;
-    record(Splice{std::move(removed), std::move(inserted), edit}, edit);
+    record(std::make_unique<Splice>(Splice{std::move(removed), std::move(inserted), edit}), edit);
 }
 
 void History::listSet(int32_t row, std::string before, std::string after) {
     if (!listening() || before == after) return;
-    record(ListSet{row, std::move(before), std::move(after)}, false);
+    record(std::make_unique<ListSet>(ListSet{row, std::move(before), std::move(after)}), false);
 }
 
 void History::listInsert(int32_t row, std::string item) {
     if (!listening()) return;
-    record(ListInsert{row, std::move(item)}, false);
+    record(std::make_unique<ListInsert>(ListInsert{row, std::move(item)}), false);
 }
 
 void History::listReplace(std::vector<std::string> before, std::vector<std::string> after) {
     if (!listening() || before == after) return;
-    record(ListReplace{std::move(before), std::move(after)}, false);
+    record(std::make_unique<ListReplace>(ListReplace{std::move(before), std::move(after)}), false);
 }
 
 const std::string& History::undoName() const {
@@ -152,13 +159,13 @@ bool History::run(Step& step, bool forward, Store& store, std::vector<std::strin
     const size_t n = step.changes.size();
     size_t done = 0;
     for (; done < n; ++done)
-        if (!apply(step.changes[forward ? done : n - 1 - done], forward, store, list)) break;
+        if (!apply(step, step.changes[forward ? done : n - 1 - done], forward, store, list)) break;
     if (done < n) {
         // What was applied is put back, and a history that does not fit the
         // table is of no more use.
         while (done > 0) {
             --done;
-            apply(step.changes[forward ? done : n - 1 - done], !forward, store, list);
+            apply(step, step.changes[forward ? done : n - 1 - done], !forward, store, list);
         }
         applying_ = false;
         clear();
@@ -168,49 +175,59 @@ bool History::run(Step& step, bool forward, Store& store, std::vector<std::strin
     return true;
 }
 
-bool History::apply(const Change& change, bool forward, Store& store,
+bool History::apply(const Step& step, const Change& change, bool forward, Store& store,
                     std::vector<std::string>& list) {
-    auto row = [&](int32_t r) { return r >= 0 && size_t(r) < list.size(); };
     return std::visit(
-        [&](const auto& c) -> bool {
-            using T = std::decay_t<decltype(c)>;
+        [&](const auto& held) -> bool {
+            using T = std::decay_t<decltype(held)>;
             if constexpr (std::is_same_v<T, Put>) {
-                const std::string& from = forward ? c.before : c.after;
-                const std::string& to = forward ? c.after : c.before;
-                if (c.slot < 1 || c.slot > store.count() || store[c.slot] != from) return false;
-                return store.set(c.slot, to);
+                const std::string_view before(step.entries.data() + held.at, held.before);
+                const std::string_view after(step.entries.data() + held.at + held.before,
+                                             held.after);
+                if (held.slot < 1 || held.slot > store.count() ||
+                    store[held.slot] != (forward ? before : after))
+                    return false;
+                return store.set(held.slot, forward ? after : before);
             } else if constexpr (std::is_same_v<T, Resize>) {
-                const int32_t from = forward ? c.before : c.after;
-                const int32_t to = forward ? c.after : c.before;
+                const int32_t from = forward ? held.before : held.after;
+                const int32_t to = forward ? held.after : held.before;
                 if (store.count() != from) return false;
                 for (int32_t i = to + 1; i <= from; ++i)
                     if (!store[i].empty()) return false;  // only empty slots go
                 store.resize(to);
                 return true;
-            } else if constexpr (std::is_same_v<T, Splice>) {
-                return forward ? spliceStore(store, c.removed, c.inserted)
-                               : spliceStore(store, c.inserted, c.removed);
-            } else if constexpr (std::is_same_v<T, ListSet>) {
-                const std::string& from = forward ? c.before : c.after;
-                if (!row(c.row) || list[size_t(c.row)] != from) return false;
-                list[size_t(c.row)] = forward ? c.after : c.before;
-                return true;
-            } else if constexpr (std::is_same_v<T, ListInsert>) {
-                if (forward) {
-                    if (c.row < 0 || size_t(c.row) > list.size()) return false;
-                    list.insert(list.begin() + c.row, c.item);
-                    return true;
-                }
-                if (!row(c.row) || list[size_t(c.row)] != c.item) return false;
-                list.erase(list.begin() + c.row);
-                return true;
             } else {
-                if (list != (forward ? c.before : c.after)) return false;
-                list = forward ? c.after : c.before;
-                return true;
+                return applyHeld(*held, forward, store, list);
             }
         },
         change);
+}
+
+template <class T>
+bool History::applyHeld(const T& c, bool forward, Store& store, std::vector<std::string>& list) {
+    auto row = [&](int32_t r) { return r >= 0 && size_t(r) < list.size(); };
+    if constexpr (std::is_same_v<T, Splice>) {
+        return forward ? spliceStore(store, c.removed, c.inserted)
+                       : spliceStore(store, c.inserted, c.removed);
+    } else if constexpr (std::is_same_v<T, ListSet>) {
+        const std::string& from = forward ? c.before : c.after;
+        if (!row(c.row) || list[size_t(c.row)] != from) return false;
+        list[size_t(c.row)] = forward ? c.after : c.before;
+        return true;
+    } else if constexpr (std::is_same_v<T, ListInsert>) {
+        if (forward) {
+            if (c.row < 0 || size_t(c.row) > list.size()) return false;
+            list.insert(list.begin() + c.row, c.item);
+            return true;
+        }
+        if (!row(c.row) || list[size_t(c.row)] != c.item) return false;
+        list.erase(list.begin() + c.row);
+        return true;
+    } else {
+        if (list != (forward ? c.before : c.after)) return false;
+        list = forward ? c.after : c.before;
+        return true;
+    }
 }
 
 bool History::entriesAsSaved() const {
@@ -226,7 +243,12 @@ void History::clear() {
     cursor_ = 0;
     saved_.reset();
     bytes_ = 0;
-    if (depth_ > 0) open_.changes.clear();
+    // A step open keeps its name; what it recorded before went with the table.
+    if (depth_ > 0) {
+        std::string name = std::move(open_.name);
+        open_ = Step{};
+        open_.name = std::move(name);
+    }
 }
 
 void History::dropRedo() {
@@ -255,18 +277,22 @@ void History::trim() {
 uint64_t History::cost(const Change& change) {
     return sizeof(Change) +
            std::visit(
-               [](const auto& c) -> uint64_t {
-                   using T = std::decay_t<decltype(c)>;
-                   if constexpr (std::is_same_v<T, Put> || std::is_same_v<T, ListSet>)
-                       return c.before.capacity() + c.after.capacity();
-                   else if constexpr (std::is_same_v<T, Resize>)
-                       return 0;
-                   else if constexpr (std::is_same_v<T, Splice>)
-                       return placedCost(c.removed) + placedCost(c.inserted);
-                   else if constexpr (std::is_same_v<T, ListInsert>)
-                       return c.item.capacity();
-                   else
-                       return linesCost(c.before) + linesCost(c.after);
+               [](const auto& held) -> uint64_t {
+                   using T = std::decay_t<decltype(held)>;
+                   if constexpr (std::is_same_v<T, Put> || std::is_same_v<T, Resize>) {
+                       return 0;  // a Put's entries are counted as they are copied
+                   } else {
+                       const auto& c = *held;
+                       using H = std::decay_t<decltype(c)>;
+                       if constexpr (std::is_same_v<H, Splice>)
+                           return sizeof(H) + placedCost(c.removed) + placedCost(c.inserted);
+                       else if constexpr (std::is_same_v<H, ListSet>)
+                           return sizeof(H) + c.before.capacity() + c.after.capacity();
+                       else if constexpr (std::is_same_v<H, ListInsert>)
+                           return sizeof(H) + c.item.capacity();
+                       else
+                           return sizeof(H) + linesCost(c.before) + linesCost(c.after);
+                   }
                },
                change);
 }

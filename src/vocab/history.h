@@ -17,6 +17,7 @@
 // it still undo onto the table as it is; they drop the steps undone.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,13 +90,18 @@ public:
     uint64_t bytes() const { return bytes_; }
 
 private:
+    // An entry put in a slot: the entries before and after it lie one
+    // after the other in the step's bytes from `at` (a step that rewrites
+    // many entries takes no allocation an entry).
     struct Put {
         int32_t slot;
-        std::string before, after;
+        uint32_t before, after;  // lengths
+        uint64_t at;
     };
     struct Resize {
         int32_t before, after;
     };
+    // The rarer changes lie apart, so that a change takes little room.
     struct Splice {
         std::vector<Placed> removed, inserted;
         bool edit;
@@ -111,24 +117,35 @@ private:
     struct ListReplace {
         std::vector<std::string> before, after;
     };
-    using Change = std::variant<Put, Resize, Splice, ListSet, ListInsert, ListReplace>;
+    using Change = std::variant<Put, Resize, std::unique_ptr<Splice>, std::unique_ptr<ListSet>,
+                                std::unique_ptr<ListInsert>, std::unique_ptr<ListReplace>>;
     struct Step {
         std::string name;
         std::vector<Change> changes;
+        std::string entries;  // of the Puts
         uint64_t bytes = 0;
         bool edits = false;  // some change of an entry (not only order or the list)
     };
 
     // Whether a change reported now is kept.
     bool keep(bool edit);
+    // The step that takes a change: the one open, or else the last one done
+    // (the steps undone dropped); null when there is none.
+    Step* target(bool edit);
+    // `change` into `step`, with `extra` bytes it holds in the step's own.
+    void add(Step& step, Change change, uint64_t extra, bool edit);
     void record(Change change, bool edit);
     void dropRedo();
     void trim();
     static uint64_t cost(const Change& change);
-    // One change applied forward (redo) or backward (undo); false, nothing
-    // changed, when the table or the list does not hold what it recorded.
-    static bool apply(const Change& change, bool forward, Store& store,
+    // One change of `step` applied forward (redo) or backward (undo);
+    // false, nothing changed, when the table or the list does not hold what
+    // it recorded.
+    static bool apply(const Step& step, const Change& change, bool forward, Store& store,
                       std::vector<std::string>& list);
+    template <class T>
+    static bool applyHeld(const T& change, bool forward, Store& store,
+                          std::vector<std::string>& list);
     bool run(Step& step, bool forward, Store& store, std::vector<std::string>& list);
 
     std::deque<Step> steps_;

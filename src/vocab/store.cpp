@@ -138,12 +138,13 @@ bool Store::append(std::string_view entry) {
 }
 
 bool Store::write(int32_t i, std::string_view entry) {
-    Slot& s = slots_[size_t(i)];
-    if (bytes(s) == entry) return true;
-    // The entry it replaces, for the history, before it is written over.
-    std::string before;
-    if (reporting()) before = bytes(s);
-    if (entry.size() <= s.length) {
+    if (bytes(slots_[size_t(i)]) == entry) return true;
+    const bool inPlace = entry.size() <= slots_[size_t(i)].length;
+    if (!inPlace && !room(entry.size())) return false;
+    Slot& s = slots_[size_t(i)];  // room() may have compacted
+    // The history copies the entry it replaces before it is written over.
+    if (history_) history_->put(i, bytes(s), entry);
+    if (inPlace) {
         // In place: what the entry no longer uses is dead.
         if (!entry.empty()) std::memmove(arena_.data() + s.offset, entry.data(), entry.size());
         if (entry.size() < s.length) ordered_ = false;
@@ -151,16 +152,13 @@ bool Store::write(int32_t i, std::string_view entry) {
         s.length = static_cast<uint32_t>(entry.size());
         if (entry.empty()) s.offset = 0;
     } else {
-        if (!room(entry.size())) return false;
-        Slot& t = slots_[size_t(i)];  // room() may have compacted
         // Appended: still in slot order only when nothing stood there and
         // no entry follows it.
-        if (t.length != 0 || i != count_) ordered_ = false;
-        dead_ += t.length;
-        t.offset = put(entry);
-        t.length = static_cast<uint32_t>(entry.size());
+        if (s.length != 0 || i != count_) ordered_ = false;
+        dead_ += s.length;
+        s.offset = put(entry);
+        s.length = static_cast<uint32_t>(entry.size());
     }
-    if (history_) history_->put(i, before, entry);
     recordChange(true);
     compactIfWasteful();
     return true;
