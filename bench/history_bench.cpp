@@ -71,28 +71,32 @@ void BM_AddOneEntry(benchmark::State& state) {
     }
 }
 
+// Undo timed and redo not, or (`redo`) the other way round; the table holds
+// `count` entries after each redo.
+void undoRedo(benchmark::State& state, Window& w, bool redo, int32_t count) {
+    for (auto _ : state) {
+        if (redo) state.PauseTiming();
+        w.q.annullaMod_Click();
+        if (redo)
+            state.ResumeTiming();
+        else
+            state.PauseTiming();
+        w.q.ripetiMod_Click();
+        if (!redo) state.ResumeTiming();
+    }
+    if (w.q.vocabulary().count() != count) state.SkipWithError("not redone");
+}
+
 void BM_UndoOneEntry(benchmark::State& state) {
     Window w(kEntries - 1);
     w.addOne("mezzo zqx");
-    for (auto _ : state) {
-        w.q.annullaMod_Click();
-        state.PauseTiming();
-        w.q.ripetiMod_Click();
-        state.ResumeTiming();
-    }
-    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
+    undoRedo(state, w, false, kEntries);
 }
 
 void BM_RedoOneEntry(benchmark::State& state) {
     Window w(kEntries - 1);
     w.addOne("mezzo zqx");
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.q.annullaMod_Click();
-        state.ResumeTiming();
-        w.q.ripetiMod_Click();
-    }
-    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
+    undoRedo(state, w, true, kEntries);
 }
 
 // The plain way: a sorted vector of strings, the entry found by bisection,
@@ -142,26 +146,14 @@ void BM_UndoComGest(benchmark::State& state) {
     Window w(kEntries - kMerged);
     setMerge(w.q);
     w.q.ComGest_Click();
-    for (auto _ : state) {
-        w.q.annullaMod_Click();
-        state.PauseTiming();
-        w.q.ripetiMod_Click();
-        state.ResumeTiming();
-    }
-    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
+    undoRedo(state, w, false, kEntries);
 }
 
 void BM_RedoComGest(benchmark::State& state) {
     Window w(kEntries - kMerged);
     setMerge(w.q);
     w.q.ComGest_Click();
-    for (auto _ : state) {
-        state.PauseTiming();
-        w.q.annullaMod_Click();
-        state.ResumeTiming();
-        w.q.ripetiMod_Click();
-    }
-    if (w.q.vocabulary().count() != kEntries) state.SkipWithError("not redone");
+    undoRedo(state, w, true, kEntries);
 }
 
 // The history's bytes after 200 steps of one entry each (appended and sorted
