@@ -21,21 +21,6 @@ uint64_t linesCost(const std::vector<std::string>& v) {
     return n;
 }
 
-// The entries at `places` are those recorded there.
-bool holds(const Store& store, const std::vector<Placed>& at) {
-    for (const auto& p : at)
-        if (p.place < 1 || p.place > store.count() || store[p.place] != p.entry) return false;
-    return true;
-}
-
-bool spliceStore(Store& store, const std::vector<Placed>& out, const std::vector<Placed>& in) {
-    if (!holds(store, out)) return false;
-    std::vector<int32_t> places;
-    places.reserve(out.size());
-    for (const auto& p : out) places.push_back(p.place);
-    return store.splice(places, in);
-}
-
 }  // namespace
 
 void History::begin(std::string name) {
@@ -207,8 +192,15 @@ template <class T>
 bool History::applyHeld(const T& c, bool forward, Store& store, std::vector<std::string>& list) {
     auto row = [&](int32_t r) { return r >= 0 && size_t(r) < list.size(); };
     if constexpr (std::is_same_v<T, Splice>) {
-        return forward ? spliceStore(store, c.removed, c.inserted)
-                       : spliceStore(store, c.inserted, c.removed);
+        // The entries that go are found at their places as recorded.
+        const std::vector<Placed>& out = forward ? c.removed : c.inserted;
+        std::vector<int32_t> places;
+        places.reserve(out.size());
+        for (const auto& p : out) {
+            if (p.place < 1 || p.place > store.count() || store[p.place] != p.entry) return false;
+            places.push_back(p.place);
+        }
+        return store.splice(places, forward ? c.inserted : c.removed);
     } else if constexpr (std::is_same_v<T, ListSet>) {
         const std::string& from = forward ? c.before : c.after;
         if (!row(c.row) || list[size_t(c.row)] != from) return false;
