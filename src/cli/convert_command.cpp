@@ -1,5 +1,6 @@
 #include "cli/convert_command.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -7,6 +8,7 @@
 
 #include "cli/translate_files.h"
 #include "glossary/glossary.h"
+#include "glossary/glossary_file.h"
 #include "glossary/vocabulary_terms.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -110,44 +112,6 @@ std::string naming(const std::string& error, const std::string& path) {
     return names ? error : error + named;
 }
 
-// The terms of a tab-separated or CSV file, read line by line; the failure
-// that refuses it, empty when none.
-std::string readDelimited(const std::string& path, glossary::Format format,
-                          const glossary::TermSink& take) {
-    text::LineReader reader;
-    if (!reader.open(path)) return naming(reader.error(), path);
-    glossary::CsvReader csv;
-    std::string line;
-    size_t number = 0;
-    while (reader.next(line, vocab::kMaxEntryLength)) {
-        ++number;
-        if (line.size() > vocab::kMaxEntryLength)
-            return "la riga " + std::to_string(number) + " supera " +
-                   std::to_string(vocab::kMaxEntryLength) + " caratteri";
-        if (line.find('\0') != std::string::npos)
-            return text::fromUtf8("il file contiene caratteri che non sono testo (riga ") +
-                   std::to_string(number) + ")";
-        if (reader.unmappable() > 0)
-            return vocab::unrepresentableLine(reader.firstUnmappableLine());
-        if (format == glossary::Format::Csv)
-            csv.feed(line, number, take);
-        else
-            glossary::readTsvLine(line, number, take);
-    }
-    if (!reader.error().empty()) return naming(reader.error(), path);
-    return format == glossary::Format::Csv ? csv.finish() : std::string();
-}
-
-std::string readTbxFile(const std::string& path, glossary::Languages& languages,
-                        const glossary::TermSink& take) {
-    std::string bytes, error;
-    if (!text::checkRegularFile(path, error) || !text::readWholeFile(path, bytes, error))
-        return naming(error, path);
-    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
-        return "il file TBX supera 2 GiB: " + path;
-    return glossary::readTbx(bytes, languages, take);
-}
-
 // The entries of a vocabulary file, every one.
 bool readVocabulary(const std::string& path, vocab::Store& store, std::string& error) {
     const vocab::LoadResult r =
@@ -189,68 +153,80 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     }
     glossary::Languages languages = a.languages;
     const text::Encoding encoding = a.utf8 ? text::Encoding::Utf8 : text::Encoding::Cp1252;
-    // Into a vocabulary each term becomes its entry as it is read; into a
-    // glossary the terms are kept as they are.
+    // The new file is written as the terms are read; it takes the place of
+    // the old one only once it is whole.
+    vocab::ReplacingWriter writer;
+    if (!writer.open(a.to)) {
+        say(err, naming(writer.error(), a.to));
+        return 2;
+    }
+    writer.setEncoding(to == glossary::Format::Voc ? encoding : text::Encoding::Utf8);
+    bool ok = true;
+    size_t pairs = 0, written = 0;
     std::vector<glossary::Skipped> skipped;
-    std::vector<glossary::Term> terms;
+    // Into a vocabulary each term becomes its entry, sorted at the end; into
+    // a glossary it is written at once.
     glossary::EntryMaker maker(encoding);
-    size_t pairs = 0;
-    const glossary::TermSink take = [&](glossary::Term&& t) {
+    std::optional<glossary::TermWriter> terms;
+    std::string reason;
+    size_t skippedByTake = 0;
+    const glossary::TermSink take = [&](const glossary::Term& t) {
         ++pairs;
-        if (to == glossary::Format::Voc)
+        const size_t before = skipped.size();
+        if (to == glossary::Format::Voc) {
             maker.take(t, skipped);
-        else
-            terms.push_back(std::move(t));
+        } else if (!glossary::fitsFormat(t, to, reason)) {
+            skipped.push_back({t.line, reason});
+        } else if (ok) {
+            ok = terms->write(t);
+            ++written;
+        }
+        skippedByTake += skipped.size() - before;
     };
     std::string error;
+    if (to != glossary::Format::Voc) {
+        // A TBX file names its languages in its header: those of a TBX read
+        // are known only once it is read.
+        terms.emplace(to, languages, [&](std::string_view l) { return writer.write(l); });
+        ok = from == glossary::Format::Tbx || terms->begin();
+    }
     if (from == glossary::Format::Voc) {
         vocab::Store table;
         if (!readVocabulary(a.from, table, error)) {
             say(err, error);
             return 2;
         }
-        for (glossary::Term& t : glossary::termsOf(table, skipped)) take(std::move(t));
-        pairs += skipped.size();
+        glossary::forEachTerm(table, skipped, take);
+        pairs += skipped.size() - skippedByTake;  // the entries without "="
+    } else if (from == glossary::Format::Tbx && to != glossary::Format::Voc) {
+        // Kept until the languages are known.
+        std::vector<glossary::Term> kept;
+        error = glossary::readGlossaryFile(a.from, from, languages,
+                                           [&](const glossary::Term& t) { kept.push_back(t); });
+        terms.emplace(to, languages, [&](std::string_view l) { return writer.write(l); });
+        ok = terms->begin();
+        for (const glossary::Term& t : kept) take(t);
     } else {
-        error = from == glossary::Format::Tbx ? readTbxFile(a.from, languages, take)
-                                              : readDelimited(a.from, from, take);
-        if (!error.empty()) {
-            say(err, naming(error, a.from) + text::fromUtf8(" - non è stato scritto nulla"));
-            return 2;
-        }
+        error = glossary::readGlossaryFile(a.from, from, languages, take);
     }
-
-    vocab::ReplacingWriter writer;
-    size_t written = 0;
-    bool ok = writer.open(a.to);
+    if (!error.empty()) {
+        say(err, naming(error, a.from) + text::fromUtf8(" - non è stato scritto nulla"));
+        return 2;
+    }
     if (to == glossary::Format::Voc) {
-        const std::vector<std::string> entries = maker.finish(skipped);
-        const vocab::Store sorted(entries);
-        writer.setEncoding(encoding);
+        const vocab::Store sorted = maker.finish(skipped);
+        const size_t entries = static_cast<size_t>(sorted.count());
         writer.refuseUnreadableLines();
         // What a save of this table writes.
-        ok = ok && vocab::cleanForSave(sorted, [&](std::string_view line) {
-                 ++written;
-                 return writer.write(line);
-             });
-        if (ok && written < entries.size())
-            skipped.push_back({0, std::to_string(entries.size() - written) +
+        ok = vocab::cleanForSave(sorted, [&](std::string_view line) {
+            ++written;
+            return writer.write(line);
+        });
+        if (ok && written < entries)
+            skipped.push_back({0, std::to_string(entries - written) +
                                       " vocaboli uguali al proprio lemma o a un altro"});
     } else {
-        std::vector<glossary::Term> kept;
-        kept.reserve(terms.size());
-        std::string reason;
-        for (glossary::Term& t : terms) {
-            if (glossary::fitsFormat(t, to, reason))
-                kept.push_back(std::move(t));
-            else
-                skipped.push_back({t.line, reason});
-        }
-        writer.setEncoding(text::Encoding::Utf8);
-        const glossary::LineSink sink = [&](std::string_view line) { return writer.write(line); };
-        ok = ok && (to == glossary::Format::Tbx ? glossary::writeTbx(kept, languages, sink)
-                                                : glossary::writeDelimited(to, kept, sink));
-        written = kept.size();
+        ok = ok && terms->end();
     }
     ok = ok && writer.commit();
     for (const glossary::Skipped& s : skipped)

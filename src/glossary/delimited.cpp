@@ -11,32 +11,16 @@ bool endsWith(std::string_view name, std::string_view ext) {
     return name.size() >= ext.size() && text::toLower(name.substr(name.size() - ext.size())) == ext;
 }
 
-Term termOf(std::vector<std::string>& fields, size_t line) {
-    Term t;
+void fill(Term& t, const std::vector<std::string>& fields, size_t line) {
     t.line = line;
-    if (fields.size() > 0) t.source = std::move(fields[0]);
-    if (fields.size() > 1) t.target = std::move(fields[1]);
-    if (fields.size() > 2) t.comment = std::move(fields[2]);
-    return t;
+    std::string* into[] = {&t.source, &t.target, &t.comment};
+    for (size_t i = 0; i < 3; ++i)
+        into[i]->assign(i < fields.size() ? std::string_view(fields[i]) : std::string_view());
 }
 
 bool blankFields(const std::vector<std::string>& fields) {
     return std::all_of(fields.begin(), fields.end(),
                        [](const std::string& f) { return text::trimBlanks(f).empty(); });
-}
-
-// A CSV field, quoted when it holds a comma, a quote or a line end.
-void putCsvField(std::string& line, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line.append(field);
-        return;
-    }
-    line.push_back('"');
-    for (char c : field) {
-        if (c == '"') line.push_back('"');
-        line.push_back(c);
-    }
-    line.push_back('"');
 }
 
 }  // namespace
@@ -49,19 +33,22 @@ std::optional<Format> formatOf(std::string_view path) {
     return std::nullopt;
 }
 
-void readTsvLine(std::string_view line, size_t number, const TermSink& take) {
+void TsvReader::feed(std::string_view line, size_t number, const TermSink& take) {
     if (text::trimBlanks(line).empty()) return;
-    Term t;
+    Term& t = term_;
     t.line = number;
     std::string* fields[] = {&t.source, &t.target, &t.comment};
     size_t from = 0;
     for (std::string* f : fields) {
+        if (from == std::string_view::npos) {
+            f->clear();
+            continue;
+        }
         const size_t tab = line.find('\t', from);
         f->assign(line.substr(from, tab == std::string_view::npos ? tab : tab - from));
-        if (tab == std::string_view::npos) break;
-        from = tab + 1;
+        from = tab == std::string_view::npos ? tab : tab + 1;
     }
-    take(std::move(t));
+    take(t);
 }
 
 void CsvReader::feed(std::string_view line, size_t number, const TermSink& take) {
@@ -106,33 +93,14 @@ void CsvReader::endRecord(const TermSink& take) {
                         fields_[1] == "target" && fields_[2] == "comment";
     first_ = false;
     if (header || blankFields(fields_)) return;
-    take(termOf(fields_, start_));
+    fill(term_, fields_, start_);
+    take(term_);
 }
 
 std::string CsvReader::finish() const {
     if (!quoted_) return {};
     return "riga " + std::to_string(start_) +
            ": le virgolette aperte non sono chiuse prima della fine del file";
-}
-
-bool writeDelimited(Format format, const std::vector<Term>& terms, const LineSink& sink) {
-    std::string line;
-    if (format == Format::Csv && !sink(kCsvHeader)) return false;
-    for (const Term& t : terms) {
-        line.clear();
-        if (format == Format::Csv) {
-            putCsvField(line, t.source);
-            line.push_back(',');
-            putCsvField(line, t.target);
-            line.push_back(',');
-            putCsvField(line, t.comment);
-        } else {
-            line.append(t.source).append("\t").append(t.target);
-            if (!t.comment.empty()) line.append("\t").append(t.comment);
-        }
-        if (!sink(line)) return false;
-    }
-    return true;
 }
 
 }  // namespace quenlor::glossary

@@ -29,8 +29,9 @@ struct Skipped {
     std::string reason;
 };
 
-// Where a reader hands each term it reads, in the file's order.
-using TermSink = std::function<void(Term&&)>;
+// Where a reader hands each term it reads, in the file's order; the term is
+// the reader's own, valid during the call.
+using TermSink = std::function<void(const Term&)>;
 
 // The languages of a TBX file's two sides ("it", "en-GB"...), empty for
 // the first two that the file holds.
@@ -44,9 +45,15 @@ using LineSink = std::function<bool(std::string_view)>;
 // The CSV header that export writes and import skips.
 inline constexpr std::string_view kCsvHeader = "source,target,comment";
 
-// Tab-separated lines (already decoded to Windows-1252): source, target and
-// an optional comment; blank lines are passed over.
-void readTsvLine(std::string_view line, size_t number, const TermSink& take);
+// Reads tab-separated lines (already decoded to Windows-1252): source,
+// target and an optional comment; blank lines are passed over.
+class TsvReader {
+public:
+    void feed(std::string_view line, size_t number, const TermSink& take);
+
+private:
+    Term term_;
+};
 
 // Reads CSV records from decoded lines, a quoted field going on over line
 // ends; a first record of exactly the header's names is skipped.
@@ -59,6 +66,7 @@ public:
 
 private:
     void endRecord(const TermSink& take);
+    Term term_;
     std::vector<std::string> fields_;
     std::string field_;
     bool quoted_ = false, inRecord_ = false, first_ = true;
@@ -70,13 +78,28 @@ private:
 // or expanded. `languages` takes the two chosen. Returns the failure that
 // refuses the file (naming its line), empty when none.
 std::string readTbx(std::string_view bytes, Languages& languages, const TermSink& take);
+// The same on a file read in pieces: `next` gives the next one, empty at the
+// end (and after a read error, which its caller tells).
+using Pieces = std::function<std::string_view()>;
+std::string readTbx(const Pieces& next, Languages& languages, const TermSink& take);
 
-// The lines of a tab-separated file (Tsv) or of a CSV file with its header
-// (Csv) holding `terms`; false when `sink` stopped.
-bool writeDelimited(Format format, const std::vector<Term>& terms, const LineSink& sink);
+// Writes the lines of a glossary file of `format` (Tsv, Csv or Tbx) one term
+// at a time: a CSV file starts with its header, a TBX file with its header
+// naming `languages` (empty ones are written "it" and "und", undetermined),
+// one entry a term with the comment as its note. Each call is false when
+// `sink` stopped.
+class TermWriter {
+public:
+    TermWriter(Format format, const Languages& languages, LineSink sink);
+    bool begin();
+    bool write(const Term& t);
+    bool end();
 
-// The lines of a TBX file holding `terms`, one entry each, the comment as its
-// note; empty languages are written "it" and "und" (undetermined).
-bool writeTbx(const std::vector<Term>& terms, const Languages& languages, const LineSink& sink);
+private:
+    Format format_;
+    std::string source_, target_;  // the TBX languages, escaped
+    LineSink sink_;
+    std::string line_;
+};
 
 }  // namespace quenlor::glossary

@@ -8,6 +8,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -98,7 +99,7 @@ struct Reader {
             if (text::decodeUtf8(*utf8, *into) > 0 && error.empty())
                 error = "riga " + std::to_string(t.line) +
                         ": contiene caratteri che Windows-1252 non ha";
-        if (error.empty()) (*take)(std::move(t));
+        if (error.empty()) (*take)(t);
     }
     void flush() {
         for (Entry& e : waiting) hand(e);
@@ -175,32 +176,9 @@ xmlParserInputPtr refuseEntity(const char*, const char*, xmlParserCtxtPtr) {
     return nullptr;
 }
 
-std::string escaped(std::string_view s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out.push_back(c);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
-std::string readTbx(std::string_view bytes, Languages& languages, const TermSink& take) {
+std::string readTbx(const Pieces& next, Languages& languages, const TermSink& take) {
     xmlInitParser();
     Reader r;
     r.languages = &languages;
@@ -216,20 +194,27 @@ std::string readTbx(std::string_view bytes, Languages& languages, const TermSink
     sax.serror = Reader::problem;
     const xmlExternalEntityLoader before = xmlGetExternalEntityLoader();
     xmlSetExternalEntityLoader(refuseEntity);
-    r.ctxt = xmlCreateMemoryParserCtxt(bytes.data(), static_cast<int>(bytes.size()));
+    // Pushed a piece at a time, so that a large file is never held whole.
+    r.ctxt = xmlCreatePushParserCtxt(&sax, &r, nullptr, 0, nullptr);
     if (!r.ctxt) {
         xmlSetExternalEntityLoader(before);
         return "memoria insufficiente per leggere il file XML";
     }
     xmlCtxtUseOptions(r.ctxt, XML_PARSE_NONET);
-    xmlSAXHandlerPtr own = r.ctxt->sax;
-    r.ctxt->sax = &sax;
-    r.ctxt->userData = &r;
-    xmlParseDocument(r.ctxt);
+    bool stopped = false;
+    for (std::string_view piece = next(); !piece.empty() && !stopped; piece = next()) {
+        while (!piece.empty() && !stopped) {
+            const size_t n = std::min<size_t>(piece.size(), 1 << 30);
+            stopped = xmlParseChunk(r.ctxt, piece.data(), static_cast<int>(n), 0) != 0 ||
+                      !r.error.empty();
+            piece.remove_prefix(n);
+        }
+    }
+    if (!stopped) xmlParseChunk(r.ctxt, nullptr, 0, 1);
     const bool wellFormed = r.ctxt->wellFormed != 0;
-    r.ctxt->sax = own;
     xmlFreeParserCtxt(r.ctxt);
     xmlSetExternalEntityLoader(before);
+    if (!r.error.empty()) return r.error;
     if (!wellFormed || !r.xmlMessage.empty()) {
         std::string message = r.xmlMessage.empty() ? "XML non valido" : r.xmlMessage;
         while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
@@ -237,40 +222,19 @@ std::string readTbx(std::string_view bytes, Languages& languages, const TermSink
         return "XML non valido alla riga " + std::to_string(r.errorLine) + ", colonna " +
                std::to_string(r.errorColumn) + ": " + text::fromUtf8(message);
     }
-    if (r.error.empty()) r.flush();
+    r.flush();
     return r.error;
 }
 
-bool writeTbx(const std::vector<Term>& terms, const Languages& languages, const LineSink& sink) {
-    const std::string source = languages.source.empty() ? "it" : escaped(languages.source);
-    const std::string target = languages.target.empty() ? "und" : escaped(languages.target);
-    const std::string head[] = {
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
-        "<martif type=\"TBX\" xml:lang=\"" + source + "\">",
-        "  <martifHeader>",
-        "    <fileDesc><sourceDesc><p>Quenlor</p></sourceDesc></fileDesc>",
-        "  </martifHeader>",
-        "  <text>",
-        "    <body>",
-    };
-    for (const std::string& line : head)
-        if (!sink(line)) return false;
-    size_t id = 0;
-    for (const Term& t : terms) {
-        std::string l = "      <termEntry id=\"t" + std::to_string(++id) + "\">";
-        if (!sink(l)) return false;
-        if (!t.comment.empty() && !sink("        <note>" + escaped(t.comment) + "</note>"))
-            return false;
-        for (auto [lang, term] : {std::pair{&source, &t.source}, std::pair{&target, &t.target}}) {
-            l = "        <langSet xml:lang=\"" + *lang + "\"><tig><term>" + escaped(*term) +
-                "</term></tig></langSet>";
-            if (!sink(l)) return false;
-        }
-        if (!sink("      </termEntry>")) return false;
-    }
-    for (const char* line : {"    </body>", "  </text>", "</martif>"})
-        if (!sink(line)) return false;
-    return true;
+std::string readTbx(std::string_view bytes, Languages& languages, const TermSink& take) {
+    bool given = false;
+    return readTbx(
+        [&] {
+            const std::string_view piece = given ? std::string_view() : bytes;
+            given = true;
+            return piece;
+        },
+        languages, take);
 }
 
 }  // namespace quenlor::glossary

@@ -28,23 +28,22 @@ std::string notationOf(std::string_view comment) {
     return isCode(c) ? "(" + c + ")" : std::string();
 }
 
-std::optional<std::string> entryOf(const Term& t, text::Encoding encoding, std::string& reason) {
+bool makeEntry(const Term& t, text::Encoding encoding, std::string& entry, std::string& reason) {
     const std::string_view source = text::trimBlanks(t.source);
     const std::string_view target = text::trimBlanks(t.target);
     if (source.empty()) {
         reason = "manca il termine";
-        return std::nullopt;
+        return false;
     }
     if (target.empty()) {
         reason = "manca la traduzione";
-        return std::nullopt;
+        return false;
     }
     if (source.find('=') != std::string_view::npos) {
         reason = "il termine contiene \"=\"";
-        return std::nullopt;
+        return false;
     }
-    std::string entry;
-    entry.reserve(source.size() + target.size() + 6);
+    entry.clear();
     entry.append(source).append(notationOf(t.comment)).append("=").append(target);
     // As "aggiunta vocaboli" stores an entry: the punctuation filter, then
     // the canonical form with its notation.
@@ -54,51 +53,60 @@ std::optional<std::string> entryOf(const Term& t, text::Encoding encoding, std::
     const vocab::EntrySides sides = vocab::splitEntry(entry);
     if (!sides.hasEquals || sides.lemma.empty() || sides.translation.empty()) {
         reason = "non resta nulla del termine o della traduzione";
-        return std::nullopt;
+        return false;
     }
     if (!vocab::lineFits(entry, encoding)) {
         reason = "il vocabolo supererebbe " + vocab::lineLimit(encoding);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::string> entryOf(const Term& t, text::Encoding encoding, std::string& reason) {
+    std::string entry;
+    if (!makeEntry(t, encoding, entry, reason)) return std::nullopt;
     return entry;
 }
 
 void EntryMaker::take(const Term& t, std::vector<Skipped>& skipped) {
-    if (auto e = entryOf(t, encoding_, reason_)) {
-        made_.push_back(std::move(*e));
-        lines_.push_back(t.line);
-    } else {
+    if (!makeEntry(t, encoding_, entry_, reason_)) {
         skipped.push_back({t.line, reason_});
+        return;
     }
+    made_.push_back({arena_.size(), entry_.size(), t.line});
+    arena_ += entry_;
 }
 
-std::vector<std::string> EntryMaker::finish(std::vector<Skipped>& skipped) {
+vocab::Store EntryMaker::finish(std::vector<Skipped>& skipped) {
+    auto entry = [&](const Made& m) { return std::string_view(arena_).substr(m.offset, m.length); };
     // In the vocabulary's order, equal entries in the order of their terms
     // so that the first one stays; entries already in order stay as they are.
     std::vector<uint32_t> order(made_.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     auto before = [&](uint32_t a, uint32_t b) {
-        const int c = text::compareEntries(made_[a], made_[b]);
+        const int c = text::compareEntries(entry(made_[a]), entry(made_[b]));
         return c < 0 || (c == 0 && a < b);
     };
     if (!std::is_sorted(order.begin(), order.end(), before))
         std::sort(order.begin(), order.end(), before);
-    std::vector<std::string> entries;
-    entries.reserve(made_.size());
-    for (const uint32_t i : order) {
-        if (!entries.empty() && entries.back() == made_[i])
-            skipped.push_back({lines_[i], "doppione di un termine precedente"});
+    vocab::Store table;
+    table.reserve(arena_.size());
+    std::string_view last;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const std::string_view e = entry(made_[order[k]]);
+        if (k > 0 && e == last)
+            skipped.push_back({made_[order[k]].line, "doppione di un termine precedente"});
         else
-            entries.push_back(std::move(made_[i]));
+            table.append(e);
+        last = e;
     }
+    arena_.clear();
     made_.clear();
-    lines_.clear();
-    return entries;
+    return table;
 }
 
-std::vector<Term> termsOf(vocab::View entries, std::vector<Skipped>& skipped) {
-    std::vector<Term> terms;
-    terms.reserve(static_cast<size_t>(entries.count()));
+void forEachTerm(vocab::View entries, std::vector<Skipped>& skipped, const TermSink& take) {
+    Term t;
     for (int32_t i = 1; i <= entries.count(); ++i) {
         const std::string_view e = entries[i];
         if (text::trimBlanks(e).empty()) continue;
@@ -107,8 +115,8 @@ std::vector<Term> termsOf(vocab::View entries, std::vector<Skipped>& skipped) {
             skipped.push_back({static_cast<size_t>(i), "manca la traduzione"});
             continue;
         }
-        Term t;
         t.line = static_cast<size_t>(i);
+        t.comment.clear();
         std::string_view lemma = text::trimBlanks(sides.lemma);
         // A notation closing the lemma goes into the comment.
         const size_t open = lemma.rfind('(');
@@ -119,9 +127,8 @@ std::vector<Term> termsOf(vocab::View entries, std::vector<Skipped>& skipped) {
         }
         t.source = lemma;
         t.target = text::trimBlanks(sides.translation);
-        terms.push_back(std::move(t));
+        take(t);
     }
-    return terms;
 }
 
 bool fitsFormat(const Term& t, Format format, std::string& reason) {

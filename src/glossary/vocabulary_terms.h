@@ -10,6 +10,7 @@
 
 #include "glossary/glossary.h"
 #include "text/encoding.h"
+#include "vocab/store.h"
 #include "vocab/view.h"
 
 namespace quenlor::glossary {
@@ -23,6 +24,8 @@ std::string notationOf(std::string_view comment);
 // none (no term, no translation, one that would not fit a line of a file of
 // `encoding`).
 std::optional<std::string> entryOf(const Term& t, text::Encoding encoding, std::string& reason);
+// The same into `entry`; false with `reason` set for a term that gives none.
+bool makeEntry(const Term& t, text::Encoding encoding, std::string& entry, std::string& reason);
 
 // Entries made from terms as they are read, then put in the vocabulary's
 // order, each once.
@@ -31,19 +34,23 @@ public:
     explicit EntryMaker(text::Encoding encoding) : encoding_(encoding) {}
     // The entry of `t`, or `t` into `skipped` with the reason.
     void take(const Term& t, std::vector<Skipped>& skipped);
-    // The entries in order; a duplicate of an earlier term goes into `skipped`.
-    std::vector<std::string> finish(std::vector<Skipped>& skipped);
+    // The entries in order, in slots 1, 2, ... of a table; a duplicate of an
+    // earlier term goes into `skipped`.
+    vocab::Store finish(std::vector<Skipped>& skipped);
 
 private:
+    struct Made {
+        size_t offset, length, line;
+    };
     text::Encoding encoding_;
-    std::vector<std::string> made_;
-    std::vector<size_t> lines_;
-    std::string reason_;
+    std::string arena_;  // the entries one after another
+    std::vector<Made> made_;
+    std::string entry_, reason_;
 };
 
-// The terms of the entries of `entries` (slot i is line i); an entry without
-// "=" goes into `skipped`, an emptied slot is passed over.
-std::vector<Term> termsOf(vocab::View entries, std::vector<Skipped>& skipped);
+// The terms of the entries of `entries` handed to `take` (slot i is line i);
+// an entry without "=" goes into `skipped`, an emptied slot is passed over.
+void forEachTerm(vocab::View entries, std::vector<Skipped>& skipped, const TermSink& take);
 
 // False with `reason` set for a term that `format` cannot hold (a TAB in a
 // tab-separated file, a control character in XML).

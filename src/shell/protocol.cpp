@@ -37,6 +37,7 @@ void Quenlor::Azzera() {
         if (!spared || m.mode == Mode::once) c(m.name).setChecked(false);
     }
     c("Etichet").hide();
+    c("Esito").hide();
     for (const char* box : {"TestoIn", "TestoOut", "TestoTot", "TestoPron", "TradTesto"})
         c(box).setText("");
     c("TradTesto").hide();
@@ -113,6 +114,7 @@ void Quenlor::Reset() {
 
     c("verstrad").setChecked(false);
     c("Etichet").hide();
+    c("Esito").hide();
     c("Etichet").setCaption("");
     c("fileFor").setChecked(true);
     c("FilTest").setChecked(true);
@@ -124,6 +126,7 @@ void Quenlor::Reset() {
     line.frasePron.clear();
     look.ParolaRic.clear();
     ParolaLista.clear();
+    showTypedWord();
     line.separatoreSez.clear();
 }
 
@@ -192,6 +195,7 @@ void Quenlor::versione_Click() {
 
 void Quenlor::Timer1_Timer() {
     c("Etichet").hide();
+    c("Esito").hide();
     c("Etichet").setCaption("");
 }
 

@@ -32,7 +32,7 @@ std::vector<Term> readCsv(const std::vector<std::string>& lines, std::string* er
     std::vector<Term> terms;
     glossary::CsvReader r;
     for (size_t i = 0; i < lines.size(); ++i)
-        r.feed(lines[i], i + 1, [&](Term&& t) { terms.push_back(std::move(t)); });
+        r.feed(lines[i], i + 1, [&](const Term& t) { terms.push_back(t); });
     if (error) *error = r.finish();
     return terms;
 }
@@ -60,11 +60,12 @@ TEST(GlossaryCsv, RecordsAsRfc4180QuotesThem) {
 
 TEST(GlossaryTsv, FieldsAtTabs) {
     std::vector<Term> terms;
-    auto take = [&](Term&& t) { terms.push_back(std::move(t)); };
-    glossary::readTsvLine("gatto\tcat\tsm", 1, take);
-    glossary::readTsvLine("  ", 2, take);
-    glossary::readTsvLine("cane", 3, take);
-    glossary::readTsvLine("a\tb\tc\td", 4, take);
+    auto take = [&](const Term& t) { terms.push_back(t); };
+    glossary::TsvReader r;
+    r.feed("gatto\tcat\tsm", 1, take);
+    r.feed("  ", 2, take);
+    r.feed("cane", 3, take);
+    r.feed("a\tb\tc\td", 4, take);
     EXPECT_EQ(shown(terms), (std::vector<std::string>{"gatto|cat|sm@1", "cane||@3", "a|b|c@4"}));
 }
 
@@ -72,14 +73,16 @@ TEST(GlossaryWrite, CsvAndTsvReadBack) {
     const std::vector<Term> terms = {{"casa, grande", "big \"house\"", "(sf)", 1},
                                      {"gatto", "cat", "", 2}};
     std::vector<std::string> csv, tsv;
-    glossary::writeDelimited(glossary::Format::Csv, terms, [&](std::string_view l) {
-        csv.emplace_back(l);
-        return true;
-    });
-    glossary::writeDelimited(glossary::Format::Tsv, terms, [&](std::string_view l) {
-        tsv.emplace_back(l);
-        return true;
-    });
+    for (auto [format, lines] :
+         {std::pair{glossary::Format::Csv, &csv}, std::pair{glossary::Format::Tsv, &tsv}}) {
+        glossary::TermWriter w(format, {}, [lines = lines](std::string_view l) {
+            lines->emplace_back(l);
+            return true;
+        });
+        ASSERT_TRUE(w.begin());
+        for (const Term& t : terms) ASSERT_TRUE(w.write(t));
+        ASSERT_TRUE(w.end());
+    }
     EXPECT_EQ(csv, (std::vector<std::string>{"source,target,comment",
                                              "\"casa, grande\",\"big \"\"house\"\"\",(sf)",
                                              "gatto,cat,"}));
@@ -93,7 +96,7 @@ glossary::Languages noLanguages;
 std::string readTbx(const std::string& xml, std::vector<Term>& terms,
                     glossary::Languages& languages = noLanguages) {
     terms.clear();
-    return glossary::readTbx(xml, languages, [&](Term&& t) { terms.push_back(std::move(t)); });
+    return glossary::readTbx(xml, languages, [&](const Term& t) { terms.push_back(t); });
 }
 
 const char* const kTbx = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -201,8 +204,11 @@ TEST(GlossaryEntries, SortedOnceEach) {
                           {"albero", "tree", "", 4},
                           {"gatto", "", "", 5}};
     for (const Term& t : terms) maker.take(t, skipped);
-    EXPECT_EQ(maker.finish(skipped),
-              (std::vector<std::string>{"albero=tree", "gatto=cat", "zebra=zebra"}));
+    const vocab::Store table = maker.finish(skipped);
+    ASSERT_EQ(table.count(), 3);
+    EXPECT_EQ(table[1], "albero=tree");
+    EXPECT_EQ(table[2], "gatto=cat");
+    EXPECT_EQ(table[3], "zebra=zebra");
     ASSERT_EQ(skipped.size(), 2u);
     EXPECT_EQ(skipped[0].line, 5u);
     EXPECT_EQ(skipped[1].line, 3u);
@@ -214,9 +220,10 @@ TEST(GlossaryEntries, EntriesBackToTerms) {
                                               "solo",     "gatto(xyz)=cat",           "u s a=usa"};
     const vocab::Store store(entries);
     std::vector<glossary::Skipped> skipped;
-    EXPECT_EQ(shown(glossary::termsOf(store, skipped)),
-              (std::vector<std::string>{"a|to|(pp)@1", "casa(sm) rossa|red house|@2",
-                                        "gatto(xyz)|cat|@5", "u s a|usa|@6"}));
+    std::vector<Term> terms;
+    glossary::forEachTerm(store, skipped, [&](const Term& t) { terms.push_back(t); });
+    EXPECT_EQ(shown(terms), (std::vector<std::string>{"a|to|(pp)@1", "casa(sm) rossa|red house|@2",
+                                                      "gatto(xyz)|cat|@5", "u s a|usa|@6"}));
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0].line, 4u);
 }
