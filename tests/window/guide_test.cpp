@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,9 +110,13 @@ TEST(Guide, NamesEveryMenuOptionAndKey) {
         if (*m.parent == '\0' && caption != "-") {
             EXPECT_NE(guide.find(caption), std::string::npos) << "menu " << caption;
         }
-        if (m.shortcut) {
-            EXPECT_NE(guide.find(std::string("<kbd>") + m.shortcut + "</kbd>"), std::string::npos)
-                << "key " << m.shortcut;
+        // Keys that do the same stand apart by "; " in the table.
+        const std::string keys = m.shortcut ? m.shortcut : "";
+        for (size_t from = 0; from < keys.size();) {
+            const size_t to = std::min(keys.find("; ", from), keys.size());
+            const std::string key = keys.substr(from, to - from);
+            EXPECT_NE(guide.find("<kbd>" + key + "</kbd>"), std::string::npos) << "key " << key;
+            from = to + 2;
         }
     }
     // The options as the commands list them themselves.
