@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -88,13 +87,9 @@ TEST(EventTable, ShortcutsAreUniqueClicksOfMenusAndButtons) {
         const Kind kind = q.controls()[e.control].kind();
         EXPECT_TRUE(kind == Kind::Menu || kind == Kind::Button);
         // Keys that do the same stand apart by "; ".
-        const std::string keys = e.shortcut;
-        for (size_t from = 0; from <= keys.size();) {
-            const size_t to = std::min(keys.find("; ", from), keys.size());
-            const std::string key = keys.substr(from, to - from);
+        for (const std::string& key : quenlor::shell::shortcutKeys(e.shortcut)) {
             EXPECT_TRUE(std::regex_match(key, portable)) << key;
             EXPECT_TRUE(seen.insert(key).second) << key << " twice";
-            from = to + 2;
         }
     }
     EXPECT_TRUE(seen.count("Ctrl+Shift+Z"));  // the second key of an entry

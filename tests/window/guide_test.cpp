@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,14 +109,8 @@ TEST(Guide, NamesEveryMenuOptionAndKey) {
         if (*m.parent == '\0' && caption != "-") {
             EXPECT_NE(guide.find(caption), std::string::npos) << "menu " << caption;
         }
-        // Keys that do the same stand apart by "; " in the table.
-        const std::string keys = m.shortcut ? m.shortcut : "";
-        for (size_t from = 0; from < keys.size();) {
-            const size_t to = std::min(keys.find("; ", from), keys.size());
-            const std::string key = keys.substr(from, to - from);
+        for (const std::string& key : quenlor::shell::shortcutKeys(m.shortcut))
             EXPECT_NE(guide.find("<kbd>" + key + "</kbd>"), std::string::npos) << "key " << key;
-            from = to + 2;
-        }
     }
     // The options as the commands list them themselves.
     const std::regex option("--[a-z-]+");
