@@ -111,7 +111,9 @@ public:
 
     // ---- Undo
     // The history that every change is reported to from now on (null: none).
-    // A moved store takes none along.
+    // A moved store takes none along. A load (clear, assign, replaceAll) and
+    // transformAll, which rewrite the table whole, empty it; a move into
+    // this store too.
     void setHistory(History* history) { history_ = history; }
 
     // ---- The file the entries came from
