@@ -160,34 +160,6 @@ bool History::run(Step& step, bool forward, Store& store, std::vector<std::strin
     return true;
 }
 
-bool History::apply(const Step& step, const Change& change, bool forward, Store& store,
-                    std::vector<std::string>& list) {
-    return std::visit(
-        [&](const auto& held) -> bool {
-            using T = std::decay_t<decltype(held)>;
-            if constexpr (std::is_same_v<T, Put>) {
-                const std::string_view before(step.entries.data() + held.at, held.before);
-                const std::string_view after(step.entries.data() + held.at + held.before,
-                                             held.after);
-                if (held.slot < 1 || held.slot > store.count() ||
-                    store[held.slot] != (forward ? before : after))
-                    return false;
-                return store.set(held.slot, forward ? after : before);
-            } else if constexpr (std::is_same_v<T, Resize>) {
-                const int32_t from = forward ? held.before : held.after;
-                const int32_t to = forward ? held.after : held.before;
-                if (store.count() != from) return false;
-                for (int32_t i = to + 1; i <= from; ++i)
-                    if (!store[i].empty()) return false;  // only empty slots go
-                store.resize(to);
-                return true;
-            } else {
-                return applyHeld(*held, forward, store, list);
-            }
-        },
-        change);
-}
-
 template <class T>
 bool History::applyHeld(const T& c, bool forward, Store& store, std::vector<std::string>& list) {
     auto row = [&](int32_t r) { return r >= 0 && size_t(r) < list.size(); };
@@ -220,6 +192,34 @@ bool History::applyHeld(const T& c, bool forward, Store& store, std::vector<std:
         list = forward ? c.after : c.before;
         return true;
     }
+}
+
+bool History::apply(const Step& step, const Change& change, bool forward, Store& store,
+                    std::vector<std::string>& list) {
+    return std::visit(
+        [&](const auto& held) -> bool {
+            using T = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, Put>) {
+                const std::string_view before(step.entries.data() + held.at, held.before);
+                const std::string_view after(step.entries.data() + held.at + held.before,
+                                             held.after);
+                if (held.slot < 1 || held.slot > store.count() ||
+                    store[held.slot] != (forward ? before : after))
+                    return false;
+                return store.set(held.slot, forward ? after : before);
+            } else if constexpr (std::is_same_v<T, Resize>) {
+                const int32_t from = forward ? held.before : held.after;
+                const int32_t to = forward ? held.after : held.before;
+                if (store.count() != from) return false;
+                for (int32_t i = to + 1; i <= from; ++i)
+                    if (!store[i].empty()) return false;  // only empty slots go
+                store.resize(to);
+                return true;
+            } else {
+                return applyHeld(*held, forward, store, list);
+            }
+        },
+        change);
 }
 
 bool History::entriesAsSaved() const {
