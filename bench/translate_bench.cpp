@@ -6,7 +6,9 @@
 // translated in pieces against the same words in ordinary lines; and
 // "applica somiglianze" with 2 against none on real Italian prose (the
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
-// the first, a vocabulary of 11,688 lemmas from the second), words per second.
+// the first, a vocabulary of 11,688 lemmas from the second), words per second;
+// on the same prose, "mantieni impaginazione" against the default mode, and
+// what it keeps of the text.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,15 +17,23 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <hunspell.hxx>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include "bench_data.h"
 #include "cli/translate_command.h"
+#include "engine/file_translation.h"
 #include "engine/normalise.h"
+#include "engine/stems.h"
 #include "engine/text_groups.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "ratio_report.h"
 #include "text/cp1252.h"
+#include "text/lines.h"
 #include "vocab/store.h"
 #include "word_by_word.h"
 
@@ -264,8 +274,27 @@ const Prose& prose() {
     return p;
 }
 
-// File translation of the prose in-process: 0 without similarity, 2 with
-// "applica somiglianze" and 2 in Text2.
+// File translation of the prose in-process, as "traduzione file" cuts it:
+// f(normalised sentence, its translation) for every sentence; the words.
+template <class F>
+long translateProse(engine::Translator& t, F f) {
+    const Prose& p = prose();
+    long words = 0;
+    for (size_t i = 0; i < p.lines.size(); i += engine::kGroupLines) {
+        const std::vector<std::string> group(
+            p.lines.begin() + long(i),
+            p.lines.begin() + long(std::min(i + engine::kGroupLines, p.lines.size())));
+        for (const auto& sentence :
+             engine::groupLines(engine::formatText(engine::joinGroup(group)))) {
+            const auto n = t.normalise(sentence);
+            words += 1 + static_cast<long>(std::count(n.line.begin(), n.line.end(), ' '));
+            f(n, t.translate(n.line, n.original));
+        }
+    }
+    return words;
+}
+
+// 0 without similarity, 2 with "applica somiglianze" and 2 in Text2.
 void Similarity(benchmark::State& state) {
     const Prose& p = prose();
     engine::TranslationOptions o;
@@ -275,20 +304,8 @@ void Similarity(benchmark::State& state) {
     engine::Translator t(table, o);
     long words = 0;
     size_t out = 0;
-    for (auto _ : state) {
-        words = 0;
-        for (size_t i = 0; i < p.lines.size(); i += engine::kGroupLines) {
-            const std::vector<std::string> group(
-                p.lines.begin() + long(i),
-                p.lines.begin() + long(std::min(i + engine::kGroupLines, p.lines.size())));
-            for (const auto& sentence :
-                 engine::groupLines(engine::formatText(engine::joinGroup(group)))) {
-                const auto n = t.normalise(sentence);
-                words += 1 + static_cast<long>(std::count(n.line.begin(), n.line.end(), ' '));
-                out += t.translate(n.line, n.original).line.size();
-            }
-        }
-    }
+    for (auto _ : state)
+        words = translateProse(t, [&](const auto&, const auto& r) { out += r.line.size(); });
     benchmark::DoNotOptimize(out);
     state.SetLabel(p.real ? "real prose" : "generated text");
     state.counters["words"] = double(words);
@@ -296,6 +313,274 @@ void Similarity(benchmark::State& state) {
         benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Similarity)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+
+// The file translation of the prose as `quenlor translate` runs it, into
+// lines kept in memory (`keep`) or only counted.
+struct ProseSink final : engine::LineSink {
+    bool keep = false;
+    std::vector<std::string> lines;
+    size_t bytes = 0;
+    void setEncoding(text::Encoding) override {}
+    bool write(std::string_view line) override {
+        bytes += line.size();
+        if (keep) lines.emplace_back(line);
+        return true;
+    }
+};
+
+const std::string& proseFile() {
+    static const std::string file = bench::writeScratchFile("prosa.txt", prose().lines);
+    return file;
+}
+
+ProseSink translateProse(const vocab::Store& table, const engine::TranslationOptions& o, bool keep,
+                         engine::WordCounts* counts = nullptr) {
+    const std::string& file = proseFile();
+    struct Counting final : engine::TranslatorSentences {
+        engine::WordCounts* counts;
+        Counting(engine::Translator& t, engine::WordCounts* c)
+            : TranslatorSentences(t), counts(c) {}
+        void looked(const engine::Translator::Normalised& n,
+                    const engine::Translation& t) override {
+            if (counts) *counts += engine::countLine(n.line, t.working, t.guesses);
+        }
+    };
+    engine::Translator translator(table, o);
+    Counting steps(translator, counts);
+    text::LineReader reader;
+    reader.open(file);
+    ProseSink sink;
+    sink.keep = keep;
+    engine::translateText(reader, sink, steps, {o.formatted, o.pronunciation, o.keepLayout});
+    return sink;
+}
+
+// What --layout keeps of a line: its commas, full stops and digits in order.
+std::string keptMarks(std::string_view line) {
+    std::string marks;
+    for (char c : line)
+        if (c == ',' || c == '.' || (c >= '0' && c <= '9')) marks += c;
+    return marks;
+}
+
+// "mantieni impaginazione" (1) against the default mode (0) on the prose.
+// The layout's run also checks, once, on the whole text: one line for each
+// line (blank lines in place), every line's commas, full stops and digits
+// as they were (the translations hold none), the words adding up, and with
+// a vocabulary that matches nothing the text given back byte for byte.
+void Layout(benchmark::State& state) {
+    const Prose& p = prose();
+    static const vocab::Store table(p.vocabulary);
+    engine::TranslationOptions o;
+    o.keepLayout = state.range(0) == 1;
+    if (o.keepLayout) {
+        static const bool checked = [&] {
+            // The text as a reader gives it (the prose's few non-ASCII bytes
+            // may make its file UTF-8).
+            std::vector<std::string> lines;
+            text::LineReader reader;
+            reader.open(proseFile());
+            for (std::string l; reader.next(l);) lines.push_back(l);
+            engine::WordCounts counts;
+            const ProseSink out = translateProse(table, o, true, &counts);
+            long changed = 0;
+            for (size_t i = 0; i < lines.size() && out.lines.size() == lines.size(); ++i)
+                changed += keptMarks(out.lines[i]) != keptMarks(lines[i]) ||
+                           out.lines[i].empty() != lines[i].empty();
+            const vocab::Store none(std::vector<std::string>{std::string(), "zzzz=x"});
+            const ProseSink same = translateProse(none, o, true);
+            const bool identical = same.lines == lines;
+            std::printf(
+                "layout on %zu lines, %ld words (%ld translated, %ld untranslated): %zu lines "
+                "out, %ld lines with a comma, full stop, digit or blank line changed; with no "
+                "entry matching, the text back byte for byte: %s\n",
+                lines.size(), counts.words, counts.translated, counts.untranslated,
+                out.lines.size(), changed, identical ? "yes" : "NO");
+            return out.lines.size() == lines.size() && changed == 0 && identical &&
+                   counts.words ==
+                       counts.translated + counts.similar + counts.stems + counts.untranslated;
+        }();
+        if (!checked) state.SkipWithError("--layout lost a line, a mark or a byte");
+    }
+    size_t bytes = 0;
+    for (auto _ : state) bytes += translateProse(table, o, false).bytes;
+    benchmark::DoNotOptimize(bytes);
+    state.SetLabel(p.real ? "real prose" : "generated text");
+}
+BENCHMARK(Layout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+// A vocabulary of lemmas made apart from the prose, as a translator's grows
+// from other texts: the Italian words of the Debian Reference in Italian
+// (the debian-reference-it package), each as its first stem by the Italian
+// Hunspell dictionary (or as it is when it has none), the most frequent
+// first, at most 11,688; the translation of a lemma is one word. The prose's
+// own vocabulary when the package or the dictionary is missing.
+const std::vector<std::string>& lemmaVocabulary() {
+    static const std::vector<std::string> v = [] {
+        const fs::path folder = "/usr/share/debian-reference";
+        const std::string dictionary = engine::kDefaultStemsDictionary;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec) || !fs::exists(dictionary + ".dic", ec) || !prose().real)
+            return prose().vocabulary;
+        Hunspell hunspell((dictionary + ".aff").c_str(), (dictionary + ".dic").c_str());
+        std::map<std::string, long> counts;
+        for (const auto& f : fs::directory_iterator(folder)) {
+            const std::string name = f.path().filename().string();
+            if (name.size() < 8 || name.compare(name.size() - 8, 8, ".it.html") != 0) continue;
+            std::ifstream in(f.path());
+            std::stringstream all;
+            all << in.rdbuf();
+            // The text between the tags, cut into runs of letters.
+            const std::string html = text::fromUtf8(all.str());
+            std::string word;
+            bool tag = false;
+            for (const char c : html + " ") {
+                if (c == '<') tag = true;
+                if (!tag && text::lowerChar(c) != text::upperChar(c)) {
+                    word += text::lowerChar(c);
+                    continue;
+                }
+                if (c == '>') tag = false;
+                if (word.size() > 1) ++counts[word];
+                word.clear();
+            }
+        }
+        std::map<std::string, long> lemmas;
+        for (const auto& [word, n] : counts) {
+            const std::string utf8 = text::toUtf8(word);
+            if (!hunspell.spell(utf8)) continue;  // not Italian: a command, a name
+            const auto stems = hunspell.stem(utf8);
+            lemmas[text::toLower(text::fromUtf8(stems.empty() ? utf8 : stems[0]))] += n;
+        }
+        std::vector<std::pair<long, std::string>> byCount;
+        for (const auto& [lemma, n] : lemmas)
+            if (lemma.find_first_of("=() ") == std::string::npos) byCount.push_back({-n, lemma});
+        std::sort(byCount.begin(), byCount.end());
+        if (byCount.size() > 11688) byCount.resize(11688);
+        std::vector<std::string> entries{std::string()};
+        for (const auto& [n, lemma] : byCount)
+            entries.push_back(lemma + "=" + std::string(lemma.rbegin(), lemma.rend()));
+        std::sort(entries.begin() + 1, entries.end(), text::entryLess);
+        return entries;
+    }();
+    return v;
+}
+
+// The guesses on the same prose and vocabulary: 0 plain translation, 1
+// "applica somiglianze" with 2 and "somiglianze per parola", 2 "usa radici"
+// with the system's Italian dictionary (skipped without it), 3 "applica
+// somiglianze" alone, for the words it loses.
+enum Guessing { kPlain, kSimilarWords, kStems, kSimilarRuns };
+
+engine::TranslationOptions guessing(int64_t mode) {
+    engine::TranslationOptions o;
+    o.similarity = mode == kSimilarWords || mode == kSimilarRuns;
+    o.similarWords = mode == kSimilarWords;
+    o.similarityLimit = 2;
+    o.stems = mode == kStems;
+    return o;
+}
+
+std::unique_ptr<engine::HunspellStemmer> italianStems() {
+    std::string problem;
+    return engine::HunspellStemmer::open(engine::kDefaultStemsDictionary, problem);
+}
+
+// What a translation of the prose gives, told from the working lines (the
+// vocabulary's translations are one word each, so the words of a line and
+// of its translation match one to one when none is lost): the words (runs
+// with a letter), those left untranslated (still in lower case), those lost,
+// and the guesses (translated words whose own spelling is no lemma) that
+// carry no "¹" after them.
+struct Outcome {
+    long words = 0, untranslated = 0, lost = 0, guesses = 0, unmarked = 0;
+};
+
+Outcome outcomeOf(int64_t mode) {
+    const std::vector<std::string>& vocabulary = lemmaVocabulary();
+    static const vocab::Store table(vocabulary);
+    std::unordered_set<std::string> lemmas;
+    for (size_t i = 1; i < vocabulary.size(); ++i)
+        lemmas.insert(vocabulary[i].substr(0, vocabulary[i].find('=')));
+    engine::Translator t(table, guessing(mode));
+    const auto stems = italianStems();
+    t.setStemmer(stems.get());
+    auto tokens = [](std::string_view s) {
+        std::vector<std::string_view> out;
+        for (size_t at = 0; at < s.size();) {
+            const size_t sp = std::min(s.find(' ', at), s.size());
+            if (sp > at) out.push_back(s.substr(at, sp - at));
+            at = sp + 1;
+        }
+        return out;
+    };
+    auto hasLetter = [](std::string_view w) {
+        return std::any_of(w.begin(), w.end(),
+                           [](char c) { return text::lowerChar(c) != text::upperChar(c); });
+    };
+    Outcome o;
+    translateProse(t, [&](const auto& n, const auto& r) {
+        const auto in = tokens(n.line);
+        std::vector<std::string_view> out;
+        for (auto w : tokens(r.working))
+            if (w != "\xB9") out.push_back(w);
+        for (auto w : in) o.words += hasLetter(w);
+        o.lost += std::max<long>(0, long(in.size()) - long(out.size()));
+        const auto working = tokens(r.working);
+        size_t k = 0;
+        for (size_t j = 0; j < working.size(); ++j) {
+            const auto w = working[j];
+            if (w == "\xB9") continue;
+            const bool translated = hasLetter(w) && text::toLower(w) != w;
+            if (hasLetter(w) && !translated) ++o.untranslated;
+            if (translated && k < in.size() && !lemmas.count(std::string(in[k]))) {
+                ++o.guesses;
+                o.unmarked += j + 1 == working.size() || working[j + 1] != "\xB9";
+            }
+            ++k;
+        }
+    });
+    return o;
+}
+
+// Each pass as a run of the command makes it: a translator and a stemmer
+// that know nothing yet (made, and the dictionary read, outside the time).
+void Guesses(benchmark::State& state) {
+    const Prose& p = prose();
+    static const vocab::Store table(lemmaVocabulary());
+    if (state.range(0) == kStems && !italianStems()) {
+        state.SkipWithError("no Italian Hunspell dictionary");
+        return;
+    }
+    size_t out = 0;
+    long words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<engine::Translator>(table, guessing(state.range(0)));
+        const auto stems = state.range(0) == kStems ? italianStems() : nullptr;
+        t->setStemmer(stems.get());
+        state.ResumeTiming();
+        words = translateProse(*t, [&](const auto&, const auto& r) { out += r.line.size(); });
+    }
+    benchmark::DoNotOptimize(out);
+    const Outcome o = outcomeOf(state.range(0));
+    state.SetLabel(p.real ? "real prose" : "generated text");
+    state.counters["entries"] = double(lemmaVocabulary().size() - 1);
+    state.counters["words"] = double(o.words);
+    state.counters["untranslated_pct"] = 100.0 * double(o.untranslated) / double(o.words);
+    state.counters["lost"] = double(o.lost);
+    state.counters["guesses"] = double(o.guesses);
+    state.counters["unmarked"] = double(o.unmarked);
+    state.counters["words_per_second"] =
+        benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Guesses)
+    ->Arg(kPlain)
+    ->Arg(kSimilarWords)
+    ->Arg(kStems)
+    ->Arg(kSimilarRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3);
 
 }  // namespace
 
@@ -314,5 +599,12 @@ int main(int argc, char** argv) {
          {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",
           "LongLine/0/iterations:2/repeats:3", "LongLine/1/iterations:2/repeats:3", ">= 0.5"},
          {"prose without similarity / with, Text2 = 2 (time; = speed with / without)",
-          "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"}});
+          "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"},
+         {"prose, default mode / --layout (time; = speed of --layout / of the default)",
+          "Layout/0/iterations:2/repeats:5", "Layout/1/iterations:2/repeats:5", ">= 0.8"},
+
+         {"prose plain / --similar 2 --similar-words (time; = speed with / without)",
+          "Guesses/0/iterations:2/repeats:3", "Guesses/1/iterations:2/repeats:3", ">= 0.4"},
+         {"prose plain / --stems (time; = speed with / without)",
+          "Guesses/0/iterations:2/repeats:3", "Guesses/2/iterations:2/repeats:3", ">= 0.5"}});
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -11,7 +13,9 @@
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
 #include "engine/file_translation.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
@@ -25,10 +29,6 @@ namespace {
 
 constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
-
-struct Counts {
-    long words = 0, translated = 0, similar = 0, untranslated = 0;
-};
 
 // A message (Windows-1252) on standard error, in UTF-8.
 void say(std::FILE* err, const std::string& text) {
@@ -87,69 +87,28 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The words of a line that stand alone as "¹".
-long similarityMarks(std::string_view line) {
-    long marks = 0;
-    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
-        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
-    return marks;
-}
-
-// Words of the working line: a word left in lower case (with a letter in it)
-// stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line.
-void count(const std::string& normalised, const std::string& working, Counts& counts,
-           std::map<std::string, long>* unknown) {
-    auto isWord = [](std::string_view w) {
-        return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-    };
-    auto words = [](std::string_view s, auto f) {
-        for (size_t at = 0; at < s.size();) {
-            const size_t sp = std::min(s.find(' ', at), s.size());
-            f(s.substr(at, sp - at));
-            at = sp + 1;
-        }
-    };
-    long total = 0, left = 0;
-    words(normalised, [&](std::string_view w) { total += isWord(w); });
-    words(working, [&](std::string_view w) {
-        if (!isWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
-        bool letter = false, lower = true;
-        for (char c : w) {
-            letter = letter || text::upperChar(c) != c || text::lowerChar(c) != c;
-            lower = lower && text::lowerChar(c) == c;
-        }
-        if (!letter || !lower) return;
-        ++left;
-        if (unknown) ++(*unknown)[std::string(w)];
-    });
-    left = std::min(left, total);
-    counts.words += total;
-    counts.untranslated += left;
-    counts.translated += total - left;
-    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
-}
-
-// The translator's step for each sentence, counting its words and
+// The translator's step for each sentence or run, counting its words and
 // collecting the untranslated ones (when a list of them is asked for).
 class CountingSentences : public engine::TranslatorSentences {
 public:
     CountingSentences(engine::Translator& t, bool collect)
         : TranslatorSentences(t), collect_(collect) {}
 
-    engine::TranslatedSentence translate(const std::string& sentence) override {
-        const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
-        return t;
-    }
-
-    const Counts& counts() const { return counts_; }
+    const engine::WordCounts& counts() const { return counts_; }
     const std::map<std::string, long>& unknown() const { return unknown_; }
+
+protected:
+    void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
+        counts_ += engine::countLine(n.line, t.working, t.guesses, collect_ ? collector_ : nullptr);
+    }
 
 private:
     bool collect_;
-    Counts counts_;
+    engine::WordCounts counts_;
     std::map<std::string, long> unknown_;
+    std::function<void(std::string_view)> collector_ = [this](std::string_view w) {
+        ++unknown_[std::string(w)];
+    };
 };
 
 // The whole text; the failure when the text is refused or a file fails,
@@ -157,8 +116,8 @@ private:
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
                            CountingSentences& steps) {
     engine::WriterSink<Output> sink(out);
-    const engine::FileTranslationEnd end =
-        engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
+    const engine::FileTranslationEnd end = engine::translateText(
+        reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
     using Kind = engine::FileTranslationEnd::Kind;
     switch (end.kind) {
         case Kind::Done:
@@ -187,18 +146,14 @@ bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
     return true;
 }
 
-void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
-    std::fputs(("words " + std::to_string(c.words) + ", translated " +
-                std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
-                ", untranslated " + std::to_string(c.untranslated) + "\n")
-                   .c_str(),
-               err);
-    if (const size_t lost = reader.unmappable())
-        say(err, "attenzione: " + std::to_string(lost) +
-                     text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
-                                                "Windows-1252: è diventato \"?\""
+void summary(const engine::WordCounts& c, const text::LineReader& reader, std::FILE* err) {
+    std::fputs((engine::summaryLine(c) + "\n").c_str(), err);
+    if (const size_t kept = reader.unmappable())
+        say(err, "attenzione: " + std::to_string(kept) +
+                     text::fromUtf8(kept == 1 ? " carattere del testo non ha un codice "
+                                                "Windows-1252: è passato com'era"
                                               : " caratteri del testo non hanno un codice "
-                                                "Windows-1252: sono diventati \"?\""));
+                                                "Windows-1252: sono passati come erano"));
 }
 
 // The command once its arguments are read; what the window's commands catch
@@ -224,8 +179,19 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (!loadTable(a, table, err)) return 2;
         engine::Translator translator(table, a.options);
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
+        std::unique_ptr<engine::HunspellStemmer> stemmer;
+        if (a.options.stems) {
+            std::string problem;
+            stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
+            if (!stemmer) {
+                say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
+                return 2;
+            }
+            translator.setStemmer(stemmer.get());
+        }
 
         text::LineReader reader;
+        reader.keepForeign(true);
         if (a.input == "-") {
             reader.attach(in);
         } else if (!reader.open(a.input)) {

@@ -29,6 +29,10 @@ struct TranslationOptions {
     bool highlight = false;       // "evidenzia testo tradotto": the working line as it is
     bool inverted = false;        // "verso traduzione"
     bool pronunciation = false;   // "inserimento pronuncia"
+    bool keepLayout = false;      // "mantieni impaginazione" (layout_translation.h)
+    bool markUnknown = false;     // "segna parole ignote": "*" before untranslated words
+    bool similarWords = false;    // "somiglianze per parola": similarity for single words alone
+    bool stems = false;           // "usa radici": words looked up by their stems (setStemmer)
 };
 
 struct Translation {
@@ -36,6 +40,7 @@ struct Translation {
     std::string working;        // as the look-up left it: translations in upper case between blanks
     std::string transcription;  // with pronunciation on, the transcription of `line`
     Random::LookupRecord look;  // what the last search left
+    Guesses guesses;            // the words placed by guessing
 };
 
 class Translator {
@@ -60,6 +65,12 @@ public:
     void setFragments(std::vector<std::string> fragmentLines) {
         fragments_ = std::move(fragmentLines);
     }
+    // The stems "usa radici" looks words up by; the caller keeps it alive.
+    // Without one the switch does nothing.
+    void setStemmer(Stemmer* stemmer) {
+        stemmer_ = stemmer;
+        phrase_.stemmer = options_.stems ? stemmer_ : nullptr;
+    }
 
     // Filtro (when on) and FormString as a translation runs them: the
     // normalised line and the line before FormString (for translate()).
@@ -79,6 +90,18 @@ public:
     // pieces cut at word boundaries (line_pieces.h), so that no word is lost.
     void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                           const LineState& state, LineTables tables = {});
+    // The same, `working` getting the line as the look-up left it.
+    void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
+                          const LineState& state, LineTables tables, std::string& working) {
+        lookUp(fraseTrad, fraseOrig, state, tables, &working);
+    }
+
+    // The look-up alone, for a caller that shapes the line itself: the
+    // working line of a normalised line (Translation::working) into `working`.
+    void lookUpWorking(std::string_view line, std::string& working);
+
+    // What the last line's look-up placed by guessing.
+    const Guesses& guesses() const { return guesses_; }
 
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
@@ -86,16 +109,19 @@ public:
 private:
     // The look-up of a line (in pieces when it is over-long) and its shaping;
     // `working`, when given, gets the line as the look-up left it.
+    // `shape` false leaves `line` as the look-up left it.
     void lookUp(std::string& line, std::string_view original, const LineState& state,
-                LineTables tables, std::string* working);
+                LineTables tables, std::string* working, bool shape = true);
     void translatePieces(std::string& line, std::string_view original, const LineState& state,
                          LineTables tables, const std::vector<std::string_view>& pieces,
-                         std::string* working);
+                         std::string* working, bool shape);
 
     Random::Table table_;
     TranslationOptions options_;
     PhraseOptions phrase_;
     std::vector<std::string> fragments_;
+    Stemmer* stemmer_ = nullptr;
+    Guesses guesses_;
     PhraseLookup lookup_;
     // The records of translate(), kept between lines as a window keeps them.
     Random::LookupRecord look_;

@@ -2,6 +2,7 @@
 // The main window's logic: owns the state of the open vocabulary and runs the
 // command routines against the control model and the platform.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -10,7 +11,9 @@
 
 #include "engine/permutation.h"
 #include "engine/random.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
 #include "text/encoding.h"
@@ -196,9 +199,15 @@ public:
     void NotGram_Click();
     void SezTest_Click();
     void EvidTest_Click();
+    void mantImp_Click();
+    void segnaIgnote_Click();
+    void somParola_Click();
+    void usaRadici_Click();
     void Text2_Change();
     void Text3_Change();
     void Text5_Change();
+    void Text7_Change();
+    void Text8_Change();
 
     // ---- Vocabulary creation
     void NuovoVoc_Click();
@@ -272,6 +281,11 @@ public:
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
+    // "mantieni impaginazione": fraseTrad, a line of the text as it stands,
+    // translated run by run through RicerRandom, what lies between the runs
+    // kept in place (engine/layout_translation.h); shown and transcribed as
+    // RicerRandom does.
+    void RicerImpaginazione();
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
@@ -437,6 +451,16 @@ private:
     // of them from one line to the next instead of being handed the table
     // anew for every line.
     bool TabellaFerma = false;
+    // The Hunspell dictionary of "usa radici" last opened, and its path
+    // (Text7 for the normal direction, Text8 for the inverted one).
+    std::unique_ptr<engine::HunspellStemmer> Radici;
+    std::string RadiciLette;
+    // "usa radici" is offered while the direction's dictionary can be read;
+    // with `tell`, a notice says why it is not.
+    void updateStemsSwitch(bool tell);
+    // The stems for the line about to be translated, or null when "usa
+    // radici" is off or its dictionary cannot be opened.
+    engine::Stemmer* stemsForLine();
     // The lines of the direction's fragment file while a command that
     // transcribes line after line (file translation) holds them read.
     std::optional<std::vector<std::string>> FrammentiLetti;
@@ -457,6 +481,20 @@ private:
     // Set by ScriviPronuncia once the new file has replaced the old one (a
     // failure after that, in the reload, has changed the file).
     bool PronunciaScritta = false;
+
+    // The working line the last RicerRandom left (translations in upper
+    // case); RicerImpaginazione shapes its runs from it.
+    std::string lavoroTrad;
+    // While RicerImpaginazione looks up a run: RicerRandom neither marks nor
+    // transcribes it.
+    bool corsaImpaginata = false;
+    // While a text or file translation counts its words: each RicerRandom
+    // adds its line's figures; Etichet shows them at the end.
+    engine::WordCounts* conteggio = nullptr;
+    void showWordCounts(const engine::WordCounts& counts);
+    // The line translated into TestoOut and, with "inserimento pronuncia",
+    // its transcription into frasePron and TestoPron.
+    void showTranslation();
 
     void buildControls();
 

@@ -8,15 +8,8 @@
 set -uo pipefail
 quenlor=$1 work=$2 expected=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -n "$expected" ]; then
-    mkdir -p "$(dirname "$work")" || exit 1
-    bash "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
-    diff -u "$expected" "$work.transcript"
-    exit
-fi
-rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-
 . "$here/cases_common.sh"
+golden "$0" "$quenlor" "$work" "$expected"
 
 printf 'bread=pane\r\ncasa=house\r\ncitt\xe0=city\r\ngatto=cat\r\nil=the\r\nla=the\r\nnave=ship\r\npane=bread\r\n' >it.voc
 printf 'aus=ouse\r\n' >it.PRC
@@ -41,9 +34,22 @@ run it.voc --highlight --sections simili.txt
 printf 'the house\r\n' >english.txt
 run it.voc --reverse english.txt
 # A UTF-8 text (with a byte-order mark) comes out in UTF-8; a character
-# without a Windows-1252 code becomes "?" and is counted.
+# without a Windows-1252 code passes through, as a letter of the word that
+# holds it, and is counted.
 printf '\xef\xbb\xbfla citt\xc3\xa0 \xe2\x86\x92 la casa\n' >utf8.txt
 run it.voc utf8.txt
+printf 'Il gatto di \xc5\x81\xc3\xb3d\xc5\xba costa 5 \xe2\x82\xac.\n' >polacco.txt
+run it.voc --layout polacco.txt
+# The layout kept: one line for each line, blank lines too; punctuation,
+# numbers and addresses in place, the case of the source word; a vocabulary
+# that matches nothing gives the text back byte for byte.
+printf 'La casa, 1.250,50 euro.\r\n\r\nIl GATTO: www.esempio.it/casa e nome@esempio.it\r\nl\x27uomo  e il pane\r\n' >impaginato.txt
+run it.voc --layout impaginato.txt
+run en.voc --layout impaginato.txt
+run it.voc --layout --pronunciation impaginato.txt
+# Untranslated words marked, with and without the layout.
+run it.voc --mark-unknown testo.txt
+run it.voc --mark-unknown --layout --highlight impaginato.txt
 # Bad usage: exit 1.
 run
 run it.voc --permute

@@ -16,6 +16,7 @@ void Quenlor::returnToNormalDirection() {
     if (!c("verstrad").checked()) return;
     c("verstrad").setChecked(false);
     InvTrad();
+    updateStemsSwitch(false);
 }
 
 void Quenlor::holdFragments(bool inverted) {
@@ -111,6 +112,7 @@ void Quenlor::markUnchangedAsSaved() {
 void Quenlor::verstrad_Click() {
     modeCommand("verstrad");
     InvTrad();
+    updateStemsSwitch(false);
 }
 
 }  // namespace quenlor::shell
