@@ -409,14 +409,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
     auto change = [](SampleCopy& sample, Session& s) {
         s.window->openVocabulary(sample.voc);
         QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
-        auto* list = s.widget<QListWidget>("ListaVocaboli");
-        s.answers.push_back([](QDialog* d) {
-            auto* in = qobject_cast<QInputDialog*>(d);
-            in->setTextValue(QStringLiteral("aaa=bbb"));
-            in->accept();
-        });
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        clickRowAnswering(s, s.widget<QListWidget>("ListaVocaboli"), 1, QStringLiteral("aaa=bbb"));
         QCOMPARE(s.logic->modifiedMark(), 1);
     };
     QString question;
@@ -544,13 +537,7 @@ void WindowUseTest::undoAndRedoByTheirKeys() {
     QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
     auto* list = s.widget<QListWidget>("ListaVocaboli");
     const QString before = list->item(1)->text();
-    s.answers.push_back([](QDialog* d) {
-        auto* in = qobject_cast<QInputDialog*>(d);
-        in->setTextValue(QStringLiteral("aaa=bbb"));
-        in->accept();
-    });
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(list->item(1)).center());
+    clickRowAnswering(s, list, 1, QStringLiteral("aaa=bbb"));
     QCOMPARE(list->item(1)->text(), QStringLiteral("aaa=bbb"));
     QVERIFY(undo->isEnabled());
     s.window->activateWindow();
