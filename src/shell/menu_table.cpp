@@ -28,6 +28,11 @@ const MenuEntry kMenus[] = {
     SEP("sep4", "Vocabolario"),
     {"BlocOrd", "blocca ordinamento in memoria", "Vocabolario", off, on, &Q::BlocOrd_Click},
     {"EsegOrd", "esegui ordinamento in memoria", "Vocabolario", off, on, &Q::EsegOrd_Click},
+    SEP("sep9", "Vocabolario"),
+    {"annullaMod", "annulla modifica", "Vocabolario", off, off, &Q::annullaMod_Click, none,
+     "Ctrl+Z"},
+    {"ripetiMod", "ripeti modifica", "Vocabolario", off, off, &Q::ripetiMod_Click, none,
+     "Ctrl+Y; Ctrl+Shift+Z"},
 
     {"Pronuncia", "Pronuncia", "", off, off, nullptr},
     {"insFram", "inserimento frammenti", "Pronuncia", off, on, &Q::insFram_Click, mode},
@@ -103,7 +108,7 @@ const MenuEntry kMenus[] = {
     {"aCapoVir2", "a capo > ,", "FormFramVoc", on, on, &Q::aCapoVir2_Click},
     {"aCapoIns2", "a capo > inserisci car.", "FormFramVoc", off, on, &Q::aCapoIns2_Click},
     {"elimPar2", "imposta > sostituzioni", "FormFramVoc", off, on, &Q::elimPar2_Click},
-    SEP("sep9", "NuovoV"),
+    SEP("sep10", "NuovoV"),
     {"importaGlos", "importa glossario", "NuovoV", off, on, &Q::importaGlos_Click},
     {"esportaGlos", "esporta glossario", "NuovoV", off, on, &Q::esportaGlos_Click},
 

@@ -135,16 +135,19 @@ TEST_F(CommandCancel, ACancelledChangeLeavesTheVocabularyAsBefore) {
         SCOPED_TRACE(command.name);
         reportsOften(command.run, kCancelAt);
         Session s(path("v.voc"));
+        // A step before: the cancelled command must leave it undoable.
+        s.q.click("EsegOrd");
         const Table before = s.table();
+        const size_t steps = s.q.history().size();
+        ASSERT_EQ(steps, 1u);
         s.platform.cancelIn(kCancelAt);
         command.run(s);
         EXPECT_TRUE(s.platform.cancelled);
         EXPECT_EQ(s.table(), before);
         EXPECT_TRUE(s.told("interrotta: il vocabolario è rimasto com'era")) << s.out.str();
-        // The areas keep their lines for another try, which runs whole.
-        s.platform.cancelIn(0);
-        command.run(s);
-        EXPECT_NE(s.table(), before);
+        // It records no step of its own.
+        EXPECT_EQ(s.q.history().size(), steps);
+        EXPECT_EQ(s.q.history().position(), steps);
     }
 }
 

@@ -47,6 +47,8 @@ void Quenlor::aggiuntaVoc() {
         answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
         std::string entry = line.fraseTrad + "=" + answer;
         if (!fitsLine(entry, Vocaboli.encoding(), "vocabolo")) continue;
+        // One step an entry; the sort below joins the last one.
+        Step step(*this, "aggiunta di " + text::excerpt(entry));
         if (!appendEntry(std::move(entry))) break;  // the table is full
     }
     c("aggVoc").setChecked(false);
@@ -88,6 +90,11 @@ void Quenlor::ListaVocaboli_Click() {
     // A row past the last entry stands for a slot past TotVoc: the entries
     // in between become empty (deleted) slots, so the new one is kept,
     // sorted and saved like the others.
+    const std::string before(Vocaboli[slot]);
+    Step step(*this, answer.empty() ? "cancellazione di " + text::excerpt(before)
+                     : before.empty()
+                         ? "aggiunta di " + text::excerpt(answer)
+                         : "modifica di " + text::excerpt(before) + " in " + text::excerpt(answer));
     if (!Vocaboli.set(slot, answer)) {
         storeFull();
         return;
