@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <map>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -12,6 +10,7 @@
 #include "cli/translate_files.h"
 #include "engine/file_translation.h"
 #include "engine/translator.h"
+#include "engine/unknown_words.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
@@ -95,34 +94,19 @@ long similarityMarks(std::string_view line) {
     return marks;
 }
 
-// Words of the working line: a word left in lower case (with a letter in it)
-// stands untranslated, since every translation is placed in upper case. The
-// similarity guesses are the marks the look-up added to the line.
+// The words of a line and those the look-up left untranslated (collected
+// when `unknown` is given). The similarity guesses are the marks the look-up
+// added to the line.
 void count(const std::string& normalised, const std::string& working, Counts& counts,
-           std::map<std::string, long>* unknown) {
-    auto isWord = [](std::string_view w) {
-        return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-    };
-    auto words = [](std::string_view s, auto f) {
-        for (size_t at = 0; at < s.size();) {
-            const size_t sp = std::min(s.find(' ', at), s.size());
-            f(s.substr(at, sp - at));
-            at = sp + 1;
-        }
-    };
-    long total = 0, left = 0;
-    words(normalised, [&](std::string_view w) { total += isWord(w); });
-    words(working, [&](std::string_view w) {
-        if (!isWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return;
-        bool letter = false, lower = true;
-        for (char c : w) {
-            letter = letter || text::upperChar(c) != c || text::lowerChar(c) != c;
-            lower = lower && text::lowerChar(c) == c;
-        }
-        if (!letter || !lower) return;
-        ++left;
-        if (unknown) ++(*unknown)[std::string(w)];
-    });
+           engine::UnknownWords* unknown) {
+    long total = 0;
+    for (size_t at = 0; at < normalised.size();) {
+        const size_t sp = std::min(normalised.find(' ', at), normalised.size());
+        total += engine::isTextWord(std::string_view(normalised).substr(at, sp - at));
+        at = sp + 1;
+    }
+    long left = unknown ? unknown->add(working)
+                        : static_cast<long>(engine::untranslatedWords(working).size());
     left = std::min(left, total);
     counts.words += total;
     counts.untranslated += left;
@@ -144,12 +128,12 @@ public:
     }
 
     const Counts& counts() const { return counts_; }
-    const std::map<std::string, long>& unknown() const { return unknown_; }
+    const engine::UnknownWords& unknown() const { return unknown_; }
 
 private:
     bool collect_;
     Counts counts_;
-    std::map<std::string, long> unknown_;
+    engine::UnknownWords unknown_;
 };
 
 // The whole text; the failure when the text is refused or a file fails,
@@ -176,11 +160,8 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
 
 // The untranslated words, most frequent first, in the text's encoding
 // (without a byte-order mark).
-bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
-                  text::Encoding encoding) {
-    std::vector<std::pair<std::string, long>> sorted(unknown.begin(), unknown.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& x, const auto& y) { return x.second > y.second; });
+bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding) {
+    const auto sorted = unknown.ranked(engine::UnknownWords::Ties::bytes);
     list.setEncoding(encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
     for (const auto& [word, times] : sorted)
         if (!list.write(word + "\t" + std::to_string(times))) return false;

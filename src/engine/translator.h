@@ -83,6 +83,10 @@ public:
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
 
+    // The last line translated as the look-up left it, before its shaping
+    // (Translation::working): where the untranslated words are read.
+    const std::string& lastWorking() const { return working_; }
+
 private:
     // The look-up of a line (in pieces when it is over-long) and its shaping;
     // `working`, when given, gets the line as the look-up left it.
@@ -101,6 +105,7 @@ private:
     Random::LookupRecord look_;
     PermutationState perm_;
     std::string vocTesto_, notaVoc_;
+    std::string working_;
 };
 
 }  // namespace quenlor::engine

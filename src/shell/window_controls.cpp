@@ -85,6 +85,9 @@ const ControlDef kControls[] = {
     {"Stampa", Kind::Button, "Frame4", "stampa", shown, 160, 1440, 1200, 760},
     {"Cancella", Kind::Button, "Frame4", "cancella", shown, 160, 2760, 1200, 760},
     {"Etichet", Kind::Label, "", "", hidden, 44.2, 6, 60, 1.5},
+    // "parole ignote": the list in the work area, its button beside it.
+    {"ListaIgnote", Kind::ListBox, "", "", hidden, 4, 6, 50, 20},
+    {"apriIgnote", Kind::Button, "", "apri elenco", hidden, 4, 58, 16, 2},
     {"Timer1", Kind::Timer, "", "", shown, 0, 0, 0, 0},
     {"CommonDialog1", Kind::Dialog, "", "", shown, 0, 0, 0, 0},
     {"CommonDialog", Kind::Dialog, "", "", shown, 0, 0, 0, 0},

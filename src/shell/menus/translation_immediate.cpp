@@ -56,6 +56,7 @@ void Quenlor::TestoIn_KeyPress(int& keyAscii) {
     in.setText(line.frase);
     // Selected, so that typing replaces the line.
     in.setSelection(0, static_cast<int>(in.text().size()));
+    NuovaTraduzione = true;
     RicerRandom();
 }
 

@@ -71,11 +71,8 @@ void Quenlor::permutaEl() {
 
 void Quenlor::RicerRandom() {
     if (c("aggVoc").checked()) {
-        // The adding mode: does the entry exist? The caller reads NonTrovato,
-        // so a 1 left by an earlier search must not stand for this one.
-        look.ParolaRic = text::toLower(line.fraseTrad);
-        look.NonTrovato = 0;
-        RicercaVoc();
+        // The adding mode: does the entry exist?
+        searchLemma(line.fraseTrad);
         return;
     }
     if (c("tradVoc").checked()) {
@@ -132,6 +129,14 @@ void Quenlor::RicerRandom() {
     translator.setOptions(translationOptions(*this));
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
+    // The words left untranslated, for "parole ignote": the first line of a
+    // translation command starts them afresh.
+    if (NuovaTraduzione) {
+        ParoleIgnote.clear();
+        IgnoteInverse = c("verstrad").checked();
+        NuovaTraduzione = false;
+    }
+    ParoleIgnote.add(translator.lastWorking());
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;
