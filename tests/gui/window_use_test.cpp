@@ -52,6 +52,7 @@ const std::vector<Mode>& modes() {
         {"version", {"Logo"}},
         {"fragments", {"ListPron"}},
         {"fragment list", {"ListPron2", "RigaTrad"}},
+        {"unknown words", {"ListaIgnote", "apriIgnote"}},
     };
     return all;
 }
