@@ -59,7 +59,6 @@ void Translator::lookUp(std::string& line, std::string_view original, const Line
         return;
     }
     lookup_.translateLine(table_, line, state, phrase_, tables);
-    working_ = line;
     if (working) *working = line;
     // Highlighting keeps the upper-case translations and the spacing.
     if (!options_.highlight) line = elabFinale(line, original);
@@ -83,8 +82,10 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         origAt = originalEnd(words, lowerOrig, origAt);
         piece.assign(words);
         lookup_.translateLine(table_, piece, state, phrase_, tables);
-        // The pieces share the blank between them.
-        workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);
+        if (options_.highlight || working) {
+            // The pieces share the blank between them.
+            workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);
+        }
         if (options_.highlight) continue;
         const std::string shaped =
             elabFinale(piece, original.substr(from, origAt - from), sentenceStart);
@@ -94,7 +95,6 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         sentenceStart = endsSentence(words);
     }
     if (working) *working = workingLine;
-    working_ = workingLine;
     line = options_.highlight ? std::move(workingLine) : std::move(shapedLine);
 }
 

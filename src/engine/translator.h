@@ -79,13 +79,14 @@ public:
     // pieces cut at word boundaries (line_pieces.h), so that no word is lost.
     void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
                           const LineState& state, LineTables tables = {});
+    // The same, `working` getting the line as the look-up left it.
+    void translateInPlace(std::string& fraseTrad, std::string_view fraseOrig,
+                          const LineState& state, LineTables tables, std::string& working) {
+        lookUp(fraseTrad, fraseOrig, state, tables, &working);
+    }
 
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
-
-    // The last line translated as the look-up left it, before its shaping
-    // (Translation::working): where the untranslated words are read.
-    const std::string& lastWorking() const { return working_; }
 
 private:
     // The look-up of a line (in pieces when it is over-long) and its shaping;
@@ -105,7 +106,6 @@ private:
     Random::LookupRecord look_;
     PermutationState perm_;
     std::string vocTesto_, notaVoc_;
-    std::string working_;
 };
 
 }  // namespace quenlor::engine

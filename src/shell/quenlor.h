@@ -436,6 +436,9 @@ private:
     // starts the words afresh. IgnoteRighe: the word of each row of
     // ListaIgnote.
     engine::UnknownWords ParoleIgnote;
+    // The working line the last RicerRandom left (translations in upper
+    // case), where the untranslated words are read.
+    std::string lavoroTrad;
     bool IgnoteInverse = false;
     bool NuovaTraduzione = false;
     std::vector<std::string> IgnoteRighe;

@@ -119,8 +119,9 @@ TEST_F(UnknownList, ReadsJoinedListsAndRefusesWhatIsNone) {
     EXPECT_NE(error.find(path("manca.txt")), std::string::npos) << error;
 }
 
-// The window reads the untranslated words from the translator's last
-// working line: the same as a translation's, also for a line cut in pieces.
+// The window reads the untranslated words from the working line that its
+// translation in place gives: the same as a translation's, also for a line
+// cut in pieces.
 TEST(UnknownWords, LastWorkingLineIsTheTranslations) {
     const std::vector<std::string> entries = {"casa=house", "gatto=cat", "il=the", "nero=black"};
     const quenlor::vocab::Store table(entries);
@@ -134,9 +135,9 @@ TEST(UnknownWords, LastWorkingLineIsTheTranslations) {
         engine::Translator window(table, {});
         engine::Random::LookupRecord look;
         engine::PermutationState perm;
-        std::string vocTesto, notaVoc, translated = line;
-        window.translateInPlace(translated, line, {look, perm, vocTesto, notaVoc});
-        EXPECT_EQ(window.lastWorking(), expected);
+        std::string vocTesto, notaVoc, translated = line, working;
+        window.translateInPlace(translated, line, {look, perm, vocTesto, notaVoc}, {}, working);
+        EXPECT_EQ(working, expected);
         EXPECT_EQ(engine::untranslatedWords(expected).size(), line == longLine ? 2500u : 2u);
     }
 }

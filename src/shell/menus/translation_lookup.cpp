@@ -128,7 +128,8 @@ void Quenlor::RicerRandom() {
     if (!TabellaFerma) translator.setTable(Vocaboli);
     translator.setOptions(translationOptions(*this));
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
-                                {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi});
+                                {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi},
+                                lavoroTrad);
     // The words left untranslated, for "parole ignote": the first line of a
     // translation command starts them afresh.
     if (NuovaTraduzione) {
@@ -136,7 +137,7 @@ void Quenlor::RicerRandom() {
         IgnoteInverse = c("verstrad").checked();
         NuovaTraduzione = false;
     }
-    ParoleIgnote.add(translator.lastWorking());
+    ParoleIgnote.add(lavoroTrad);
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;
