@@ -106,7 +106,7 @@ void count(const std::string& normalised, const std::string& working, Counts& co
         at = sp + 1;
     }
     long left = unknown ? unknown->add(working)
-                        : static_cast<long>(engine::untranslatedWords(working).size());
+                        : engine::forEachUntranslated(working, [](std::string_view) {});
     left = std::min(left, total);
     counts.words += total;
     counts.untranslated += left;

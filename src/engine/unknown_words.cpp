@@ -10,32 +10,39 @@
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::engine {
+namespace {
+
+// Whether a byte is a letter (it has another case) and whether it is not in
+// lower case: a table, since every byte of every translated line is asked.
+struct ByteKinds {
+    static constexpr unsigned char kLetter = 1, kNotLower = 2;
+    unsigned char kind[256];
+    ByteKinds() {
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const bool notLower = text::lowerChar(c) != c;
+            kind[b] = static_cast<unsigned char>(
+                (text::upperChar(c) != c || notLower ? kLetter : 0) | (notLower ? kNotLower : 0));
+        }
+    }
+};
+const ByteKinds kKinds;
+
+}  // namespace
 
 bool isTextWord(std::string_view w) {
     return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
 }
 
-std::vector<std::string_view> untranslatedWords(std::string_view working) {
-    std::vector<std::string_view> found;
-    for (size_t at = 0; at < working.size();) {
-        const size_t sp = std::min(working.find(' ', at), working.size());
-        const std::string_view w = working.substr(at, sp - at);
-        at = sp + 1;
-        if (!isTextWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") continue;
-        bool letter = false, lower = true;
-        for (char c : w) {
-            letter = letter || text::upperChar(c) != c || text::lowerChar(c) != c;
-            lower = lower && text::lowerChar(c) == c;
-        }
-        if (letter && lower) found.push_back(w);
-    }
-    return found;
+bool isUntranslatedWord(std::string_view w) {
+    if (!isTextWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return false;
+    unsigned char any = 0;
+    for (char c : w) any |= kKinds.kind[static_cast<unsigned char>(c)];
+    return (any & ByteKinds::kLetter) && !(any & ByteKinds::kNotLower);
 }
 
 long UnknownWords::add(std::string_view working) {
-    const auto words = untranslatedWords(working);
-    for (std::string_view w : words) ++counts_[std::string(w)];
-    return static_cast<long>(words.size());
+    return forEachUntranslated(working, [&](std::string_view w) { ++counts_[std::string(w)]; });
 }
 
 void UnknownWords::add(const std::string& word, long times) {
@@ -45,13 +52,10 @@ void UnknownWords::add(const std::string& word, long times) {
 
 std::vector<std::pair<std::string, long>> UnknownWords::ranked(Ties ties) const {
     std::vector<std::pair<std::string, long>> sorted(counts_.begin(), counts_.end());
-    if (ties == Ties::vocabulary)
-        std::sort(sorted.begin(), sorted.end(), [](const auto& x, const auto& y) {
-            return x.second != y.second ? x.second > y.second : text::entryLess(x.first, y.first);
-        });
-    else
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const auto& x, const auto& y) { return x.second > y.second; });
+    std::sort(sorted.begin(), sorted.end(), [ties](const auto& x, const auto& y) {
+        if (x.second != y.second) return x.second > y.second;
+        return ties == Ties::vocabulary ? text::entryLess(x.first, y.first) : x.first < y.first;
+    });
     return sorted;
 }
 

@@ -4,9 +4,9 @@
 // every translation in upper case, so a word of its working line that is in
 // lower case and has a letter in it stands untranslated; each form counts on
 // its own (the words are as the look-up normalised them).
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,10 +15,15 @@ namespace quenlor::engine {
 // A word of a normalised line, a punctuation mark standing alone excluded.
 bool isTextWord(std::string_view word);
 
-// The untranslated words of a working line (as the look-up left it), in
-// line order: notations, the similarity and reordering marks and words
-// without a letter excluded.
-std::vector<std::string_view> untranslatedWords(std::string_view working);
+// A word of a working line that the look-up left untranslated: in lower
+// case with a letter in it, and no notation or mark.
+bool isUntranslatedWord(std::string_view word);
+
+// Each untranslated word of a working line (as the look-up left it) given to
+// f, in line order: notations, the similarity and reordering marks and words
+// without a letter excluded. Returns how many.
+template <class F>
+long forEachUntranslated(std::string_view working, F f);
 
 // How often each untranslated word came up.
 class UnknownWords {
@@ -30,7 +35,7 @@ public:
     void erase(const std::string& word) { counts_.erase(word); }
     void clear() { counts_.clear(); }
     bool empty() const { return counts_.empty(); }
-    const std::map<std::string, long>& counts() const { return counts_; }
+    const std::unordered_map<std::string, long>& counts() const { return counts_; }
 
     // How the words of one count follow each other.
     enum class Ties { bytes, vocabulary };
@@ -39,8 +44,25 @@ public:
     std::vector<std::pair<std::string, long>> ranked(Ties ties) const;
 
 private:
-    std::map<std::string, long> counts_;
+    std::unordered_map<std::string, long> counts_;
 };
+
+template <class F>
+long forEachUntranslated(std::string_view working, F f) {
+    long n = 0;
+    const char* p = working.data();
+    const char* const end = p + working.size();
+    while (p < end) {
+        const char* sp = p;
+        while (sp < end && *sp != ' ') ++sp;
+        const std::string_view w(p, static_cast<size_t>(sp - p));
+        p = sp + 1;
+        if (!isUntranslatedWord(w)) continue;
+        ++n;
+        f(w);
+    }
+    return n;
+}
 
 // One line of a list written by `quenlor translate --unknown`:
 // "WORD<TAB>COUNT", the word without blanks or control characters, the count

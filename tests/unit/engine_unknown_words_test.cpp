@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
@@ -26,8 +27,13 @@ TEST(UnknownWords, WordsLeftInLowerCaseAreUntranslated) {
         {"a  b ", {"a", "b"}},
         {"", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(engine::untranslatedWords(c.working), c.words) << c.working;
+    for (const auto& c : cases) {
+        std::vector<std::string_view> words;
+        EXPECT_EQ(
+            engine::forEachUntranslated(c.working, [&](std::string_view w) { words.push_back(w); }),
+            static_cast<long>(c.words.size()));
+        EXPECT_EQ(words, c.words) << c.working;
+    }
 }
 
 TEST(UnknownWords, MostFrequentFirstTiesInTheirOrder) {
@@ -90,8 +96,9 @@ TEST_F(UnknownList, ReadsJoinedListsAndRefusesWhatIsNone) {
     UnknownWords u;
     std::string error;
     ASSERT_TRUE(engine::loadUnknownList(path("ignote.txt"), u, error)) << error;
-    EXPECT_EQ(u.counts(),
-              (std::map<std::string, long>{{"citt\xE0", 4}, {"gatto", 5}, {"mela", 1}}));
+    using Counts = std::map<std::string, long>;
+    EXPECT_EQ(Counts(u.counts().begin(), u.counts().end()),
+              (Counts{{"citt\xE0", 4}, {"gatto", 5}, {"mela", 1}}));
 
     const struct {
         const char* name;
@@ -138,6 +145,7 @@ TEST(UnknownWords, LastWorkingLineIsTheTranslations) {
         std::string vocTesto, notaVoc, translated = line, working;
         window.translateInPlace(translated, line, {look, perm, vocTesto, notaVoc}, {}, working);
         EXPECT_EQ(working, expected);
-        EXPECT_EQ(engine::untranslatedWords(expected).size(), line == longLine ? 2500u : 2u);
+        EXPECT_EQ(engine::forEachUntranslated(expected, [](std::string_view) {}),
+                  line == longLine ? 2500 : 2);
     }
 }
