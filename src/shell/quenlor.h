@@ -339,6 +339,9 @@ private:
     // LEMMA=ANSWER (normalised, within the line limit and the entry limit).
     enum class Added { yes, no, tableFull };
     Added askTranslationAndAppend(const std::string& lemma);
+    // A translation (immediate, text or file) starts: the unknown words are
+    // those it leaves, in its direction.
+    void startTranslation();
     // ListaIgnote takes the words of ParoleIgnote as "WORD (COUNT)" rows;
     // hiding it (the resets) hides its button too.
     void showUnknownWords();
@@ -432,16 +435,13 @@ private:
     // The words the last translation (immediate, text or file) left
     // untranslated, or those of a list loaded by apriIgnote, with how often
     // each came up; IgnoteInverse: they are words of the inverted direction.
-    // A translation command sets NuovaTraduzione, so that its first line
-    // starts the words afresh. IgnoteRighe: the word of each row of
-    // ListaIgnote.
+    // IgnoteRighe: the word of each row of ListaIgnote.
     engine::UnknownWords ParoleIgnote;
+    bool IgnoteInverse = false;
+    std::vector<std::string> IgnoteRighe;
     // The working line the last RicerRandom left (translations in upper
     // case), where the untranslated words are read.
     std::string lavoroTrad;
-    bool IgnoteInverse = false;
-    bool NuovaTraduzione = false;
-    std::vector<std::string> IgnoteRighe;
 
     void buildControls();
 

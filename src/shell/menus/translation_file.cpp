@@ -177,7 +177,7 @@ void Quenlor::tradFil_Click() {
 
     using Kind = engine::FileTranslationEnd::Kind;
     engine::FileTranslationEnd end;
-    NuovaTraduzione = true;
+    startTranslation();
     try {
         engine::WriterSink<vocab::ReplacingWriter> sink(writer);
         end = engine::translateText(reader, sink, steps,

@@ -130,13 +130,7 @@ void Quenlor::RicerRandom() {
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi},
                                 lavoroTrad);
-    // The words left untranslated, for "parole ignote": the first line of a
-    // translation command starts them afresh.
-    if (NuovaTraduzione) {
-        ParoleIgnote.clear();
-        IgnoteInverse = c("verstrad").checked();
-        NuovaTraduzione = false;
-    }
+    // The words left untranslated, for "parole ignote".
     ParoleIgnote.add(lavoroTrad);
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {

@@ -12,6 +12,11 @@ constexpr const char* kListFilter = "Elenco parole ignote (*.txt)|*.txt|Tutti i 
 
 }  // namespace
 
+void Quenlor::startTranslation() {
+    ParoleIgnote.clear();
+    IgnoteInverse = c("verstrad").checked();
+}
+
 void Quenlor::showUnknownWords() {
     std::vector<std::string> rows;
     IgnoteRighe.clear();
