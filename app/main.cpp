@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/convert_command.h"
 #include "cli/translate_command.h"
 #include "script/script_runner.h"
 
@@ -19,6 +20,9 @@ void usage(std::ostream& out) {
            "       quenlor --script FILE   run a script headless (FILE - reads standard input)\n"
            "       quenlor translate VOCABULARY [OPTIONS] [INPUT [OUTPUT]]\n"
            "                               translate a text (see quenlor translate --help)\n"
+           "       quenlor convert [OPTIONS] FROM TO\n"
+           "                               a vocabulary or glossary (.voc .tsv .csv .tbx) into\n"
+           "                               another format (see quenlor convert --help)\n"
            "       quenlor --help | --version\n";
 }
 
@@ -40,6 +44,9 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "translate") == 0)
         return quenlor::cli::runTranslate(std::vector<std::string>(argv + 2, argv + argc), stdin,
                                           stdout, stderr);
+    if (argc >= 2 && std::strcmp(argv[1], "convert") == 0)
+        return quenlor::cli::runConvert(std::vector<std::string>(argv + 2, argv + argc), stdout,
+                                        stderr);
     if (argc >= 2 && std::strcmp(argv[1], "--help") == 0) {
         usage(std::cout);
         return 0;

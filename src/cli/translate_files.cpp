@@ -87,6 +87,13 @@ std::string sameFileProblem(const Arguments& a, std::FILE* in, std::FILE* out) {
     return {};
 }
 
+std::string sameFileProblem(const char* readWhat, const std::string& read, const char* writeWhat,
+                            const std::string& written) {
+    const Role r{readWhat, read, nullptr, read}, w{writeWhat, written, nullptr, written};
+    const auto id = identity(w, true);
+    return id && identity(r, false) == id ? coincide(r, w) : std::string();
+}
+
 bool Output::open(const std::string& path, std::FILE* stream) {
     path_ = path;
     toFile_ = path != "-" || !stream;

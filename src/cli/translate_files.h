@@ -24,6 +24,11 @@ std::string shownOutput(const std::string& path);
 // input and output count when they are regular files.
 std::string sameFileProblem(const Arguments& a, std::FILE* in, std::FILE* out);
 
+// The same for one file read and one written, named by `readWhat` and
+// `writeWhat` ("il file da convertire").
+std::string sameFileProblem(const char* readWhat, const std::string& read, const char* writeWhat,
+                            const std::string& written);
+
 // Where lines are written: standard output, a device or a FIFO as they
 // come, or a named file through vocab::ReplacingWriter.
 class Output {
