@@ -24,20 +24,27 @@ using quenlor::shell::MsgAnswer;
 
 const int32_t kEntries = quenlor::bench::sized(500000, 2000);
 
+// "apri vocabolario" and "riordino e scrittura su disco" of `path`; false
+// when either failed.
+bool openAndSave(const std::string& path) {
+    std::ostringstream out;
+    HeadlessPlatform platform(out);
+    quenlor::shell::Quenlor q(platform);
+    platform.queue(FileAnswer{path});
+    q.aprifile_Click();
+    quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
+    platform.queue(MsgAnswer::Yes);
+    q.riorVoc_Click();
+    return !q.saveFailed() && q.vocabulary().count() == kEntries;
+}
+
 // The generated vocabulary as the window saves it.
 const std::string& savedVocabulary() {
     static const std::string path = [] {
         const std::string p = quenlor::bench::writeScratchFile(
             "voci.voc", quenlor::bench::generateVocabulary(kEntries));
         quenlor::bench::writeScratchFile("voci.PRC", {"ai=igh", "n=kn", "ough=o"});
-        std::ostringstream out;
-        HeadlessPlatform platform(out);
-        quenlor::shell::Quenlor q(platform);
-        platform.queue(FileAnswer{p});
-        q.aprifile_Click();
-        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
-        platform.queue(MsgAnswer::Yes);
-        q.riorVoc_Click();
+        openAndSave(p);
         return p;
     }();
     return path;
@@ -58,18 +65,8 @@ int convert(const std::string& from, const std::string& to) {
 
 void BM_OpenSave(benchmark::State& state) {
     const std::string path = savedVocabulary();
-    for (auto _ : state) {
-        std::ostringstream out;
-        HeadlessPlatform platform(out);
-        quenlor::shell::Quenlor q(platform);
-        platform.queue(FileAnswer{path});
-        q.aprifile_Click();
-        quenlor::shell::Quenlor::Testing::VocModificato(q) = 1;
-        platform.queue(MsgAnswer::Yes);
-        q.riorVoc_Click();
-        if (q.saveFailed() || q.vocabulary().count() != kEntries)
-            state.SkipWithError("open and save failed");
-    }
+    for (auto _ : state)
+        if (!openAndSave(path)) state.SkipWithError("open and save failed");
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 

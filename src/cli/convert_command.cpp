@@ -8,6 +8,7 @@
 
 #include "cli/translate_files.h"
 #include "glossary/glossary.h"
+#include "glossary/glossary_file.h"
 #include "glossary/vocabulary_terms.h"
 #include "text/cp1252.h"
 #include "text/lines.h"
@@ -111,55 +112,6 @@ std::string naming(const std::string& error, const std::string& path) {
     return names ? error : error + named;
 }
 
-// The terms of a tab-separated or CSV file, read line by line; the failure
-// that refuses it, empty when none.
-std::string readDelimited(const std::string& path, glossary::Format format,
-                          const glossary::TermSink& take) {
-    text::LineReader reader;
-    if (!reader.open(path)) return naming(reader.error(), path);
-    glossary::CsvReader csv;
-    glossary::TsvReader tsv;
-    std::string line;
-    size_t number = 0;
-    while (reader.next(line, vocab::kMaxEntryLength)) {
-        ++number;
-        if (line.size() > vocab::kMaxEntryLength)
-            return "la riga " + std::to_string(number) + " supera " +
-                   std::to_string(vocab::kMaxEntryLength) + " caratteri";
-        if (line.find('\0') != std::string::npos)
-            return text::fromUtf8("il file contiene caratteri che non sono testo (riga ") +
-                   std::to_string(number) + ")";
-        if (reader.unmappable() > 0)
-            return vocab::unrepresentableLine(reader.firstUnmappableLine());
-        if (format == glossary::Format::Csv)
-            csv.feed(line, number, take);
-        else
-            tsv.feed(line, number, take);
-    }
-    if (!reader.error().empty()) return naming(reader.error(), path);
-    return format == glossary::Format::Csv ? csv.finish() : std::string();
-}
-
-std::string readTbxFile(const std::string& path, glossary::Languages& languages,
-                        const glossary::TermSink& take) {
-    std::string error;
-    if (!text::checkRegularFile(path, error)) return naming(error, path);
-    std::FILE* file = std::fopen(text::nativePath(path).c_str(), "rb");
-    if (!file) return naming(text::describeError(errno, path), path);
-    std::string piece(size_t{1} << 20, '\0');
-    int readError = 0;
-    error = glossary::readTbx(
-        [&] {
-            const size_t n = std::fread(piece.data(), 1, piece.size(), file);
-            if (n == 0 && std::ferror(file)) readError = errno ? errno : EIO;
-            return std::string_view(piece.data(), n);
-        },
-        languages, take);
-    std::fclose(file);
-    if (readError != 0) return naming(text::describeError(readError, path), path);
-    return error;
-}
-
 // The entries of a vocabulary file, every one.
 bool readVocabulary(const std::string& path, vocab::Store& store, std::string& error) {
     const vocab::LoadResult r =
@@ -249,13 +201,13 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     } else if (from == glossary::Format::Tbx && to != glossary::Format::Voc) {
         // Kept until the languages are known.
         std::vector<glossary::Term> kept;
-        error = readTbxFile(a.from, languages, [&](const glossary::Term& t) { kept.push_back(t); });
+        error = glossary::readGlossaryFile(a.from, from, languages,
+                                           [&](const glossary::Term& t) { kept.push_back(t); });
         terms.emplace(to, languages, [&](std::string_view l) { return writer.write(l); });
         ok = terms->begin();
         for (const glossary::Term& t : kept) take(t);
     } else {
-        error = from == glossary::Format::Tbx ? readTbxFile(a.from, languages, take)
-                                              : readDelimited(a.from, from, take);
+        error = glossary::readGlossaryFile(a.from, from, languages, take);
     }
     if (!error.empty()) {
         say(err, naming(error, a.from) + text::fromUtf8(" - non è stato scritto nulla"));

@@ -187,6 +187,9 @@ public:
     void VocCorrSov_Click();
     void VocabolarioFile();
     void FormNuovoVoc();
+    // Glossaries of other tools into the open vocabulary, and out of it.
+    void importaGlos_Click();
+    void esportaGlos_Click();
 
     // ---- Pronunciation and fragments
     void insFram_Click();

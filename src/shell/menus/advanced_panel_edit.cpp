@@ -5,6 +5,7 @@
 // scan would ask them.
 #include "analysis/fragment_cuts.h"
 #include "pronunciation/bulk_edit.h"
+#include "shell/menus/panel_addition.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "text/excerpt.h"
@@ -114,6 +115,54 @@ bool merge(Quenlor& q, std::vector<int32_t>& changed) {
     return true;
 }
 
+}  // namespace
+
+Placed addOrReplace(Quenlor& q, vocab::Store& voc, pronunciation::LemmaIndex& index,
+                    const std::string& entry, bool askReplace, std::vector<int32_t>& changed) {
+    const size_t p = entry.find('=');
+    if (!index.built()) index.build(voc);
+    const std::string_view lemma(entry.data(), p);
+    bool found = false, exists = false, full = false;
+    index.forEachCandidate(lemma, [&](int32_t i) {
+        const std::string_view v = voc[i];
+        const size_t eq = v.find('=');
+        if (v.empty() || eq == std::string_view::npos) return true;
+        if (v == entry) {
+            exists = true;
+            return false;
+        }
+        if (eq != p || v.compare(0, p, lemma) != 0) return true;
+        found = true;
+        const MsgAnswer answer = askReplace
+                                     ? q.msg("Attenzione! '" + text::excerpt(v) +
+                                                 text::fromUtf8("' già esiste...sostituisco?"),
+                                             MsgButtons::YesNoCancel, MsgIcon::Information)
+                                     : MsgAnswer::Cancel;
+        if (answer == MsgAnswer::Yes) {
+            if (!voc.set(i, entry)) {
+                full = true;
+                return false;
+            }
+            changed.push_back(i);
+        } else if (answer == MsgAnswer::Cancel) {
+            found = false;
+            return false;
+        }
+        return true;
+    });
+    if (full) {
+        q.storeFull();
+        return Placed::Stopped;
+    }
+    if (exists || found) return Placed::Existing;
+    if (!q.appendEntry(entry)) return Placed::Stopped;
+    index.add(q.vocabulary().count(), lemma);
+    changed.push_back(q.vocabulary().count());
+    return Placed::Added;
+}
+
+namespace {
+
 // Substitution and addition from TestoGest1, one entry a line or a lemma line
 // and its translation line.
 void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
@@ -163,48 +212,10 @@ void substitute(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
             ++tooLong;
             continue;
         }
-        if (!index.built()) index.build(voc);
-        const std::string_view lemma(entry.data(), p);
-        bool found = false, exists = false, full = false;
-        index.forEachCandidate(lemma, [&](int32_t i) {
-            const std::string_view v = voc[i];
-            const size_t eq = v.find('=');
-            if (v.empty() || eq == std::string_view::npos) return true;
-            if (v == entry) {
-                exists = true;
-                return false;
-            }
-            if (eq != p || v.compare(0, p, lemma) != 0) return true;
-            found = true;
-            const MsgAnswer answer = askReplace
-                                         ? q.msg("Attenzione! '" + text::excerpt(v) +
-                                                     text::fromUtf8("' già esiste...sostituisco?"),
-                                                 MsgButtons::YesNoCancel, MsgIcon::Information)
-                                         : MsgAnswer::Cancel;
-            if (answer == MsgAnswer::Yes) {
-                if (!voc.set(i, entry)) {
-                    full = true;  // the store is full: the rest stays
-                    return false;
-                }
-                changed.push_back(i);
-            } else if (answer == MsgAnswer::Cancel) {
-                found = false;
-                return false;
-            }
-            return true;
-        });
-        if (full) {
-            q.storeFull();
-            keepLines(lines, record, left);
-            break;
-        }
-        if (exists || found) continue;
-        if (!q.appendEntry(entry)) {
+        if (addOrReplace(q, voc, index, entry, askReplace, changed) == Placed::Stopped) {
             keepLines(lines, record, left);  // the table is full: the rest stays
             break;
         }
-        index.add(q.vocabulary().count(), lemma);
-        changed.push_back(q.vocabulary().count());
     }
     q.markEdited();
     area.setText(std::move(left));
