@@ -23,6 +23,7 @@ expect usr/bin/quenlor \
   usr/share/metainfo/quenlor.metainfo.xml \
   usr/share/icons/hicolor/256x256/apps/quenlor.png \
   usr/share/quenlor/samples/itaing.voc \
+  usr/share/doc/quenlor/guida.html \
   usr/share/man/man1/quenlor.1.gz usr/share/man/man1/quenlor-translate.1.gz \
   usr/share/man/man1/quenlor-convert.1.gz \
   usr/share/bash-completion/completions/quenlor

@@ -5,14 +5,17 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -31,6 +34,44 @@ namespace quenlor::qt {
 using shell::Control;
 using shell::Kind;
 using shell::Prop;
+
+// The menus' style: the application's, with a check box as large as the
+// captions and, in a menu that has check boxes, an en space before every
+// caption, so that a caption stands clear of its box at any size.
+class MenuStyle : public QProxyStyle {
+public:
+    int checkColumn = 0;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && element == CE_MenuItem) {
+            const QStyleOptionMenuItem wide = widened(*item);
+            return QProxyStyle::drawControl(element, &wide, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        if (auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+            item && type == CT_MenuItem) {
+            const QStyleOptionMenuItem wide = widened(*item);
+            const int gap = wide.fontMetrics.horizontalAdvance(wide.text) -
+                            item->fontMetrics.horizontalAdvance(item->text);
+            return QProxyStyle::sizeFromContents(type, &wide, size + QSize(gap, 0), widget);
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+private:
+    QStyleOptionMenuItem widened(const QStyleOptionMenuItem& item) const {
+        QStyleOptionMenuItem wide(item);
+        wide.maxIconWidth = std::max(item.maxIconWidth, checkColumn);
+        if (item.menuHasCheckableItems && item.menuItemType != QStyleOptionMenuItem::Separator)
+            wide.text.prepend(QChar(0x2002));
+        return wide;
+    }
+};
 
 namespace {
 
@@ -95,6 +136,7 @@ MainWindow::MainWindow(shell::Quenlor& logic, QtPlatform& platform)
     formHeight_ = form.height() > 0 ? form.height() : 46;
     setWindowTitle(toQt(form.caption()));
 
+    menuStyle_ = std::make_unique<MenuStyle>();
     area_ = new FormArea(this);
     setCentralWidget(area_);
     buildMenus();
@@ -117,6 +159,8 @@ MainWindow::MainWindow(shell::Quenlor& logic, QtPlatform& platform)
 }
 
 MainWindow::~MainWindow() {
+    // The menus give up their style before it goes.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setStyle(nullptr);
     logic_.controls().setObserver(nullptr);
     platform_.setWindow(nullptr);
 }
@@ -335,6 +379,9 @@ void MainWindow::stackGraphicalControls() {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (graphical(it->kind()))
             if (QWidget* w = bound_[&*it].widget) w->lower();
+    // The notices stand above whatever they are placed on.
+    for (const char* notice : {"Esito", "LabelLista"})
+        if (QWidget* w = widgetOf(notice)) w->raise();
 }
 
 void MainWindow::showCaption(const Bound& b, const Control& c) {
@@ -383,9 +430,15 @@ void MainWindow::showColor(const Bound& b, const Control& c) {
 // and for CarIns, which stays below the texts of the advanced panel.
 QRectF MainWindow::shownRect(const Control& c) const {
     QRectF r(c.left(), c.top(), c.width(), c.height());
-    if (!c.parent().empty()) return r;
     const shell::ControlModel& m = logic_.controls();
     const std::string& name = c.name();
+    // "Crea Frammenti" stands on the line of the panel's other button, as high.
+    if (name == "ComAnalisi") {
+        const Control& other = m["ComGest"];
+        r.moveTop(other.top());
+        r.setHeight(other.height());
+    }
+    if (!c.parent().empty()) return r;
     const bool inColumn = name == "ListaVocaboli" || name == "VScroll1" ||
                           std::find(std::begin(kCounterLabels), std::end(kCounterLabels), name) !=
                               std::end(kCounterLabels);
@@ -467,9 +520,13 @@ void MainWindow::layoutControls() {
             menuFont.pointSizeF() > 0 ? menuFont.pointSizeF() * 96.0 / 72.0 : menuFont.pixelSize();
         menuFont.setPixelSize(static_cast<int>(base * std::min(scale, 3.0) + 0.5));
     }
-    if (menuBar()->font() != menuFont) {
-        menuBar()->setFont(menuFont);
-        for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setFont(menuFont);
+    if (menuBar()->font() != menuFont) menuBar()->setFont(menuFont);
+    // The check column grows with the captions: a check box keeps a gap
+    // before its caption however large the font.
+    menuStyle_->checkColumn = QFontInfo(menuFont).pixelSize() * 5 / 4;
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        if (menu->style() != menuStyle_.get()) menu->setStyle(menuStyle_.get());
+        if (menu->font() != menuFont) menu->setFont(menuFont);
     }
 }
 
@@ -477,11 +534,11 @@ void MainWindow::layoutControls() {
 // advanced panel, moves its neighbours.
 void MainWindow::placeNeighbours(const Control& c) {
     static const char* const kColumn[] = {"ListaVocaboli", "VScroll1", "NumVoc", "Label10",
-                                          "Label7",        "Label8",   "CarIns"};
+                                          "Label7",        "Label8",   "CarIns", "ComAnalisi"};
     const std::string& n = c.name();
     const bool relevant = n == "ListaVocaboli" || n == "ListPron" || n == "ListPron2" ||
                           n == "Frame4" || n == "GestCont" || n == "TestoGest1" ||
-                          n == "TestoGest2" ||
+                          n == "TestoGest2" || n == "ComGest" ||
                           std::find(std::begin(kCounterLabels), std::end(kCounterLabels), n) !=
                               std::end(kCounterLabels);
     if (!relevant) return;
@@ -557,6 +614,9 @@ void MainWindow::changed(const Control& c, Prop p, int index) {
             break;
         case Prop::Selection:
             if (b.text) b.text->showSelection();
+            break;
+        case Prop::ShownRow:
+            if (b.list) b.list->showRow();
             break;
         case Prop::Checked:
         case Prop::Interval:

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QRectF>
 #include <QString>
+#include <memory>
 #include <unordered_map>
 
 #include "qt/dispatcher.h"
@@ -17,6 +18,7 @@ class QTimer;
 namespace quenlor::qt {
 
 class QtPlatform;
+class MenuStyle;
 class TextBox;
 class ListBox;
 class CheckBox;
@@ -69,6 +71,7 @@ private:
     Dispatcher dispatcher_;
     QWidget* area_ = nullptr;
     std::unordered_map<const shell::Control*, Bound> bound_;
+    std::unique_ptr<MenuStyle> menuStyle_;
     bool scrolling_ = false;
     double formWidth_ = 160, formHeight_ = 46;
 };

@@ -39,14 +39,36 @@ void drawEraser(QPainter& p) {
     p.drawRoundedRect(QRectF(-13, -7, 10, 14), 2, 2);
 }
 
+// The sides a picture is made at, so that it grows with the buttons of a
+// large window (an icon is never drawn larger than its largest pixmap).
+constexpr int kSides[] = {16, 24, 32, 48, 64, 96, 128, 192, 256};
+
+// The drawings are made on a square of 32.
 QIcon drawn(Draw draw) {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    draw(p);
-    p.end();
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int side : kSides) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 32.0, side / 32.0);
+        draw(p);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// A theme's picture at every side, scaled up where the theme has none so large.
+QIcon everySide(const QIcon& themed) {
+    QIcon icon;
+    for (int side : kSides) {
+        QPixmap pixmap = themed.pixmap(QSize(side, side));
+        if (pixmap.width() < side)
+            pixmap = pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
 }
 
 }  // namespace
@@ -65,7 +87,7 @@ QIcon buttonPicture(const std::string& control) {
     for (const auto& p : pictures)
         if (control == p.control) {
             const QIcon themed = QIcon::fromTheme(QString::fromLatin1(p.theme));
-            return themed.isNull() ? drawn(p.draw) : themed;
+            return themed.isNull() ? drawn(p.draw) : everySide(themed);
         }
     return {};
 }

@@ -1,15 +1,21 @@
 #include "qt/qt_platform.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPrintDialog>
@@ -21,6 +27,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
+#include <QUrl>
 #include <climits>
 
 #include "qt/print_text.h"
@@ -54,6 +62,40 @@ QMessageBox::Icon iconOf(MsgIcon icon) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The file dialog's columns in Italian: Qt's own translations leave the
+// type "Folder" as it is, and its dates follow the system's locale, English
+// when that is C or unset.
+class ItalianColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == 2 && files->isDir(source)) return QStringLiteral("Cartella");
+        if (index.column() == 3 && QLocale::system().language() == QLocale::C)
+            return QLocale(QLocale::Italian, QLocale::Italy)
+                .toString(files->lastModified(source), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// The columns of the file dialog's detail view are at least as wide as
+// their headers.
+void widenColumns(QFileDialog& dialog) {
+    for (QTreeView* view : dialog.findChildren<QTreeView*>()) {
+        QHeaderView* header = view->header();
+        header->setMinimumSectionSize(0);
+        for (int i = 0; i < header->count(); ++i) {
+            const QString title = header->model()
+                                      ? header->model()->headerData(i, Qt::Horizontal).toString()
+                                      : QString();
+            const int need = header->fontMetrics().horizontalAdvance(title) + 28;
+            if (header->sectionSize(i) < need) header->resizeSection(i, need);
+        }
+    }
 }
 
 // The argument names a file to open (not a URL) that does not exist.
@@ -233,15 +275,21 @@ std::optional<std::string> QtPlatform::fileDialog(shell::FileDialogKind kind,
         dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
         const QStringList filters = nameFilters(filter);
         if (!filters.isEmpty()) dialog.setNameFilters(filters);
+        dialog.setProxyModel(new ItalianColumns(&dialog));
+        // Never the program's working folder: the folder of the file
+        // remembered, else that of the vocabulary or of the last choice.
+        dialog.setDirectory(dialogFolder_.isEmpty() ? QDir::homePath() : dialogFolder_);
         if (!remembered.empty()) {
             const QFileInfo last(toQt(remembered));
             if (last.isAbsolute()) dialog.setDirectory(last.absolutePath());
             dialog.selectFile(last.fileName());
         }
+        widenColumns(dialog);
         if (exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString path =
             QDir::cleanPath(QFileInfo(dialog.selectedFiles().first()).absoluteFilePath());
+        dialogFolder_ = QFileInfo(path).absolutePath();
         std::string chosen = fromQt(path);
         if (toQt(chosen) == path) return chosen;
         // The files of the program are named in Windows-1252.
@@ -318,6 +366,7 @@ void QtPlatform::printJob(const shell::PrinterSetup& setup, const shell::FontSpe
             save.setAcceptMode(QFileDialog::AcceptSave);
             save.setNameFilters({QStringLiteral("Documento PDF (*.pdf)")});
             save.setDefaultSuffix(QStringLiteral("pdf"));
+            save.setDirectory(dialogFolder_.isEmpty() ? QDir::homePath() : dialogFolder_);
             save.selectFile(QStringLiteral("stampa.pdf"));
             if (exec(save) != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -374,7 +423,8 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
         }
         for (const QString& d : documents) {
             if (missingFile(d)) {
-                error = fromQt(QString::fromUtf8("File non trovato: ") + d);
+                // The message's prefix says "manca file": the path completes it.
+                error = fromQt(d);
                 return false;
             }
             // Without a graphical application xdg-open falls back on a
@@ -415,6 +465,39 @@ bool QtPlatform::launch(const std::string& program, const std::vector<std::strin
         return false;
     }
     return true;
+}
+
+bool QtPlatform::openDocument(const std::string& path, std::string& error) {
+    const QString document = toQt(path);
+    if (!QFileInfo(document).isFile()) {
+        error = path;
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(document))) {
+        error = fromQt(QString::fromUtf8("nessun programma per aprire ") + document);
+        return false;
+    }
+    return true;
+}
+
+std::string QtPlatform::installedGuide() {
+    // A setting first; then the guide installed beside the program; then,
+    // for a program run from its build folder, the guide in the sources.
+    QStringList places{qEnvironmentVariable("QUENLOR_GUIDE")};
+    places << QDir(QCoreApplication::applicationDirPath())
+                  .filePath(QStringLiteral(QUENLOR_GUIDE_FROM_BINDIR));
+    places << QStringLiteral(QUENLOR_GUIDE_SOURCE);
+    for (const QString& place : places) {
+        if (place.isEmpty() || !QFileInfo(place).isFile()) continue;
+        const QString full = QDir::cleanPath(QFileInfo(place).absoluteFilePath());
+        const std::string path = fromQt(full);
+        if (toQt(path) == full) return path;
+    }
+    return {};
+}
+
+void QtPlatform::setDialogFolder(const std::string& folder) {
+    dialogFolder_ = toQt(folder);
 }
 
 bool QtPlatform::progress(const std::string& caption, int64_t done, int64_t total) {

@@ -51,6 +51,9 @@ public:
                   const std::vector<std::string>& lines) override;
     bool launch(const std::string& program, const std::vector<std::string>& args,
                 std::string& error) override;
+    bool openDocument(const std::string& path, std::string& error) override;
+    std::string installedGuide() override;
+    void setDialogFolder(const std::string& folder) override;
     void busy(bool on) override;
     bool progress(const std::string& caption, int64_t done, int64_t total) override;
     void progressEnd() override;
@@ -77,6 +80,9 @@ private:
     std::function<void(QDialog*)> hook_;
     QString printerName_;  // as chosen in the set-up dialog
     QString printFile_;
+    // Where a dialog that remembers no file starts: the folder of the
+    // vocabulary opened, or the folder last chosen in a dialog.
+    QString dialogFolder_;
     int busyDepth_ = 0;
     QPointer<QProgressDialog> progress_;
     QElapsedTimer progressClock_;

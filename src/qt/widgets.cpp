@@ -137,6 +137,7 @@ int buttonCode(Qt::MouseButton b) {
 
 TextLine::TextLine(Dispatcher& d, const shell::Control& c, QWidget* parent)
     : QLineEdit(parent), d_(d), c_(c) {
+    setPlaceholderText(toQt(c.placeholder));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         d_.edited(c_.name(), fromQt(t));
         showText();  // characters without a code now read '?'
@@ -185,6 +186,7 @@ TextArea::TextArea(Dispatcher& d, const shell::Control& c, QWidget* parent)
     setLineWrapMode(c.multiLine ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     if (c.multiLine) setWordWrapMode(QTextOption::NoWrap);
     setTabChangesFocus(!c.multiLine);
+    setPlaceholderText(toQt(c.placeholder));
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!fromModel_) userEdited();
     });
@@ -330,6 +332,14 @@ void ListBox::showListIndex() {
     } else {
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
+}
+
+void ListBox::showRow() {
+    const int row = c_.shownRow();
+    if (row < 0 || row >= count()) return;
+    scrollTo(model()->index(row, 0), c_.shownPlace() == shell::RowPlace::Middle
+                                         ? QAbstractItemView::PositionAtCenter
+                                         : QAbstractItemView::PositionAtTop);
 }
 
 void ListBox::keyPressEvent(QKeyEvent* e) {

@@ -72,6 +72,7 @@ public:
     void showRemoved(int row);
     void showSelected(int row);  // -1: every row
     void showListIndex();
+    void showRow();  // the row a routine brings into view
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,6 +1,7 @@
 #include "script/headless_platform.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "text/cp1252.h"
 
@@ -178,6 +179,11 @@ void HeadlessPlatform::printJob(const shell::PrinterSetup& setup, const shell::F
          << " orientation=" << (setup.landscape ? "landscape" : "portrait") << '\n';
     for (const auto& l : lines) out_ << "print line " << quote(l) << '\n';
     out_ << "print end\n";
+}
+
+std::string HeadlessPlatform::installedGuide() {
+    const char* guide = std::getenv("QUENLOR_GUIDE");
+    return guide ? guide : "";
 }
 
 bool HeadlessPlatform::launch(const std::string& program, const std::vector<std::string>& args,

@@ -67,6 +67,8 @@ public:
                   const std::vector<std::string>& lines) override;
     bool launch(const std::string& program, const std::vector<std::string>& args,
                 std::string& error) override;
+    // The guide a script's session opens: QUENLOR_GUIDE, when it is set.
+    std::string installedGuide() override;
 
 private:
     template <typename T>

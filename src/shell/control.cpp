@@ -98,6 +98,12 @@ int Control::sortedPosition(const std::string& item) const {
     return static_cast<int>(it - items_.begin());
 }
 
+void Control::showRow(int row, RowPlace place) {
+    shownRow_ = row;
+    shownPlace_ = place;
+    notify(Prop::ShownRow);
+}
+
 void Control::clear() {
     if (items_.empty() && listIndex_ == -1) return;
     items_.clear();

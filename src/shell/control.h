@@ -45,7 +45,11 @@ enum class Prop {
     Font,
     Focus,      // the routine gives the control the keyboard focus
     Selection,  // text boxes: selStart/selLength set by a routine
+    ShownRow,   // list boxes: the row a routine brings into view
 };
+
+// Where a list shows the row a routine brings into view.
+enum class RowPlace { Top, Middle };
 
 struct FontSpec {
     std::string name = "Courier new";
@@ -103,6 +107,11 @@ public:
     std::vector<int> selectedRows() const;
     int listIndex() const { return listIndex_; }
     void setListIndex(int v);  // -1 = none; also selects that row alone
+    // Brings `row` into view, at the top of the list or in its middle (a
+    // view scrolls to it; headless, nothing).
+    void showRow(int row, RowPlace place);
+    int shownRow() const { return shownRow_; }
+    RowPlace shownPlace() const { return shownPlace_; }
 
     // Scroll bar.
     int max() const { return max_; }
@@ -135,6 +144,8 @@ public:
     bool multiSelect = false;   // list boxes
     bool sortedNoCase = false;  // list box that keeps its items sorted ignoring case
     bool fixedPitch = false;    // text and list boxes shown in a fixed-pitch font
+    // Text boxes: the grey hint of what goes in the box, shown while it is empty.
+    std::string placeholder;
     // Dialog components: the file name the open dialog offers next time, and
     // the printer set-up choices.
     std::string fileName;
@@ -156,6 +167,8 @@ private:
     std::vector<std::string> items_;
     std::vector<char> selected_;
     int listIndex_ = -1;
+    int shownRow_ = 0;
+    RowPlace shownPlace_ = RowPlace::Top;
     int max_ = 32767, position_ = 0;
     int interval_ = 0;
     double top_ = 0, left_ = 0, width_ = 0, height_ = 0;

@@ -62,6 +62,18 @@ public:
     virtual bool launch(const std::string& program, const std::vector<std::string>& args,
                         std::string& error) = 0;
 
+    // Opens a document with the desktop's own program for its type (an
+    // argument list, never a shell); false with `error` set when it cannot.
+    virtual bool openDocument(const std::string& path, std::string& error) {
+        return launch("xdg-open", {path}, error);
+    }
+    // The user guide installed with the program, or empty when there is none.
+    virtual std::string installedGuide() { return {}; }
+    // The folder the next file dialog starts in when it remembers no file
+    // (the folder of the vocabulary just opened); a platform that shows no
+    // dialogs ignores it.
+    virtual void setDialogFolder(const std::string& /*folder*/) {}
+
     // A long command is running (busy cursor) or has ended.
     virtual void busy(bool /*on*/) {}
 

@@ -37,6 +37,7 @@ void Quenlor::Azzera() {
         if (!spared || m.mode == Mode::once) c(m.name).setChecked(false);
     }
     c("Etichet").hide();
+    c("Esito").hide();
     for (const char* box : {"TestoIn", "TestoOut", "TestoTot", "TestoPron", "TradTesto"})
         c(box).setText("");
     c("TradTesto").hide();
@@ -115,6 +116,7 @@ void Quenlor::Reset() {
 
     c("verstrad").setChecked(false);
     c("Etichet").hide();
+    c("Esito").hide();
     c("Etichet").setCaption("");
     c("fileFor").setChecked(true);
     c("FilTest").setChecked(true);
@@ -129,6 +131,7 @@ void Quenlor::Reset() {
     showUnknownWords();
     look.ParolaRic.clear();
     ParolaLista.clear();
+    showTypedWord();
     line.separatoreSez.clear();
 }
 
@@ -200,6 +203,7 @@ void Quenlor::versione_Click() {
 
 void Quenlor::Timer1_Timer() {
     c("Etichet").hide();
+    c("Esito").hide();
     c("Etichet").setCaption("");
 }
 

@@ -1,6 +1,8 @@
 #include "shell/quenlor.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <new>
 
 #include "shell/event_table.h"
@@ -196,6 +198,36 @@ void Quenlor::showNotice(const std::string& caption, int intervalMs) {
     auto& timer = c("Timer1");
     if (intervalMs > 0) timer.setInterval(intervalMs);
     timer.setEnabled(true);
+}
+
+}  // namespace quenlor::shell
+
+namespace quenlor::shell {
+
+void Quenlor::showResult(const std::string& caption, const std::string& near) {
+    // The anchor's place in the window's units; controls in a frame are in
+    // twips from the frame's corner.
+    const Control& anchor = c(near);
+    double top = anchor.top(), left = anchor.left(), height = anchor.height();
+    if (!anchor.parent().empty()) {
+        const Control& frame = c(anchor.parent());
+        top = frame.top() + anchor.top() / 240;
+        left = frame.left() + anchor.left() / 120;
+        height = anchor.height() / 240;
+    }
+    const Control& form = c("Quenlor");
+    constexpr double kHeight = 1.2, kGap = 0.1;
+    double width = static_cast<double>(caption.size()) * 0.9 + 2;
+    width = std::min(width, form.width() - 1);
+    left = std::clamp(left, 0.0, form.width() - width);
+    double below = top + height + kGap;
+    // Below the control, or above it when the window ends first.
+    if (below + kHeight > form.height()) below = std::max(0.0, top - kGap - kHeight);
+    auto tenths = [](double v) { return std::round(v * 10) / 10; };
+    auto& label = c("Esito");
+    label.setGeometry(tenths(below), tenths(left), tenths(width), kHeight);
+    label.setCaption(caption);
+    label.show();
 }
 
 }  // namespace quenlor::shell

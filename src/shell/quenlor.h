@@ -272,6 +272,8 @@ public:
     void OrdinamentoVocab();
     void aggiuntaVoc();
     void SelScrol();
+    // LabelLista shows what the type-ahead has typed, while there is any.
+    void showTypedWord();
     void InvTrad();
 
     // Shared helpers of the routines.
@@ -280,6 +282,13 @@ public:
     // Runs a text pass (Filtro, FormString, ...) on `text` through `frase`.
     std::string throughFrase(Routine pass, std::string text);
     void showNotice(const std::string& caption, int intervalMs);  // 0 = interval unchanged
+    // What a command wrote or found (or that it found nothing), in Esito
+    // just below the control `near` that was used; it stays until the next
+    // mode command or reset.
+    void showResult(const std::string& caption, const std::string& near);
+    // The open dialog's filter of a vocabulary: also the " MOD" files of "crea
+    // vocabolario da file" once there may be one to open.
+    std::string vocabularyFilter() const;
     void applyColumnLayout(bool expanded);
     MsgAnswer msg(const std::string& text, MsgButtons buttons, MsgIcon icon,
                   const std::string& title = {});
@@ -401,6 +410,8 @@ private:
     // or last searched.
     std::string ParolaLista;
     std::string ErrPronuncia;
+    // The " MOD" file "crea vocabolario da file" last wrote, empty before.
+    std::string UltimoMod;
     // The last OrdinamentoVocab was asked to write the vocabulary and did not.
     bool SalvataggioFallito = false;
     // ---- Window state

@@ -85,6 +85,10 @@ const ControlDef kControls[] = {
     {"Stampa", Kind::Button, "Frame4", "stampa", shown, 160, 1440, 1200, 760},
     {"Cancella", Kind::Button, "Frame4", "cancella", shown, 160, 2760, 1200, 760},
     {"Etichet", Kind::Label, "", "", hidden, 44.2, 6, 60, 1.5},
+    // What a command wrote or found, placed by the control that was used.
+    {"Esito", Kind::Label, "", "", hidden, 2.8, 6, 60, 1.2},
+    // What the list's type-ahead has typed so far.
+    {"LabelLista", Kind::Label, "", "", hidden, 2.8, 124, 34, 1.2},
     // "parole ignote": the list in the work area, its button beside it.
     {"ListaIgnote", Kind::ListBox, "", "", hidden, 4, 6, 50, 20},
     {"apriIgnote", Kind::Button, "", "apri elenco", hidden, 4, 58, 16, 2},
@@ -97,6 +101,17 @@ constexpr std::string_view kFixedPitch[] = {"TestoIn", "TestoOut", "TestoPron", 
                                             "ListaVocaboli"};
 constexpr std::string_view kMultiLine[] = {"TradTesto", "TestoTot", "LimitiTx", "TestoGest1",
                                            "TestoGest2"};
+
+// The grey hints of the input areas, shown while they are empty.
+const std::pair<const char*, const char*> kPlaceholders[] = {
+    {"TestoIn", "testo italiano da tradurre: scrivete e premete Invio"},
+    {"TestoOut", "traduzione"},
+    {"TestoPron", "pronuncia della traduzione"},
+    {"TradTesto", "incollate qui il testo da tradurre e premete Invio"},
+    {"TestoGest1", "testo italiano (lingua madre)"},
+    {"TestoGest2", "traduzione dello stesso testo"},
+    {"Text4", "parola di cui cercare i sinonimi, poi Invio"},
+};
 
 bool among(std::string_view name, std::span<const std::string_view> names) {
     for (auto n : names)
@@ -133,9 +148,11 @@ void Quenlor::buildControls() {
         c.multiLine = among(d.name, kMultiLine);
         if (!c.fixedPitch && d.kind != Kind::Dialog) c.setFont(sans);
     }
+    for (auto [name, hint] : kPlaceholders) c(name).placeholder = fromUtf8(hint);
     c("ListaVocaboli").multiSelect = true;
     c("ListPron2").sortedNoCase = true;
     c("TestoGest1").setBackColor(kGestBackColor);
+    c("Esito").setBackColor(kNoticeBackColor);
     c("LimitiTx").setText(limitsSheet());
     auto& timer = c("Timer1");
     timer.setInterval(1000);

@@ -420,10 +420,7 @@ void WindowTest::launchingPrograms() {
          false,
          "programma non trovato: quenlor-no-such-program"},
         {"xdg-open", {""}, false, "nessun documento da aprire"},
-        {"xdg-open",
-         {"/nonexistent/QuenlorGuida.doc"},
-         false,
-         "File non trovato: /nonexistent/QuenlorGuida.doc"},
+        {"xdg-open", {"/nonexistent/QuenlorGuida.doc"}, false, "/nonexistent/QuenlorGuida.doc"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -237,9 +237,11 @@ void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
     q.showNotice("Attenzione cancellazione frammenti in corso!", 3000);
     auto& area = q.c("TestoGest1");
     pronunciation::LemmaIndex index;
+    bool asked = false, matched = false;  // a line named an entry of the table
     for (const auto& line : analysis::linesOfText(area.text())) {
         const std::string target = normalised(q, std::string(trimBlanks(line)));
         if (target.empty()) continue;
+        asked = true;
         // Plain names, not a structured binding: the lambda below captures
         // them, which clang 14 refuses for bindings.
         const pronunciation::Lemma lemma = pronunciation::lemmaOf(target);
@@ -252,12 +254,14 @@ void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
             if (v.empty() || eq == std::string_view::npos) return true;
             if (whole) {
                 if (v != target) return true;
+                matched = true;
                 voc.erase(i);
                 changed.push_back(i);
                 return false;
             }
-            if (eq == target.size() && v.compare(0, eq, target) == 0 &&
-                q.msg("Attenzione! '" + text::excerpt(v) + "' elimino?", MsgButtons::YesNo,
+            if (eq != target.size() || v.compare(0, eq, target) != 0) return true;
+            matched = true;
+            if (q.msg("Attenzione! '" + text::excerpt(v) + "' elimino?", MsgButtons::YesNo,
                       MsgIcon::Information) == MsgAnswer::Yes) {
                 voc.erase(i);
                 changed.push_back(i);
@@ -267,11 +271,15 @@ void remove(Quenlor& q, vocab::Store& voc, std::vector<int32_t>& changed) {
     }
     q.markEdited();
     area.setText("");
+    if (asked && !matched)
+        q.showResult(text::fromUtf8("nessun vocabolo corrisponde alle righe da cancellare"),
+                     "ComGest");
 }
 
 }  // namespace
 
 void Quenlor::ComGest_Click() {
+    c("Esito").hide();  // what the last run found or not
     // The table is edited in the normal direction.
     returnToNormalDirection();
     if (c("TestoGest1").text().empty()) return;

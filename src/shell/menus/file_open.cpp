@@ -1,8 +1,11 @@
 // "apri vocabolario": loads a vocabulary file, its first page and its
 // pronunciation fragments.
+#include <filesystem>
+
 #include "pronunciation/fragment_file.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/lines.h"
 #include "vocab/file_stamp.h"
 #include "vocab/vocabulary_file.h"
 
@@ -10,6 +13,19 @@ namespace quenlor::shell {
 namespace {
 
 constexpr const char* kVocFilter = " File dati vocabolario (*.voc) |*.voc";
+// The entries "crea vocabolario da file" writes, "NAME.txt MOD".
+constexpr const char* kModFilter = "|Vocabolari creati da file (*MOD)|*MOD";
+
+// The folder holds a file whose name ends in " MOD".
+bool holdsModFile(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(text::nativePath(folder), ec), end;
+    for (int seen = 0; !ec && it != end && seen < 10000; it.increment(ec), ++seen) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, " MOD") == 0) return true;
+    }
+    return false;
+}
 
 std::string fileTitle(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -51,6 +67,11 @@ void Quenlor::storeFull() {
         MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
+std::string Quenlor::vocabularyFilter() const {
+    const bool mod = !UltimoMod.empty() || (!PercorsoVoc.empty() && holdsModFile(PercorsoVoc));
+    return mod ? std::string(kVocFilter) + kModFilter : kVocFilter;
+}
+
 void Quenlor::aprifile_Click() {
     // Unsaved changes are offered for saving before anything changes, so
     // that Annulla leaves the window exactly as it was.
@@ -64,7 +85,8 @@ void Quenlor::aprifile_Click() {
     auto& dialog = c("CommonDialog1");
     const int32_t limit = kMaxEntries;
     for (;;) {
-        auto chosen = platform_.fileDialog(FileDialogKind::Open, kVocFilter, dialog.fileName);
+        auto chosen =
+            platform_.fileDialog(FileDialogKind::Open, vocabularyFilter(), dialog.fileName);
         if (!chosen || chosen->empty()) return;
         dialog.fileName = *chosen;
         const std::string path = *chosen;
@@ -77,6 +99,16 @@ void Quenlor::aprifile_Click() {
         if (title.size() < 4) {
             fail(text::fromUtf8("Nome di file non valido: ") + title);
             return;
+        }
+        // The entries of "crea vocabolario da file" become a vocabulary under
+        // a vocabulary's name: say so, rather than refuse the name.
+        if (title.size() > 4 && title.compare(title.size() - 4, 4, " MOD") == 0) {
+            msg("Attenzione!!... " + title +
+                    text::fromUtf8(" contiene i vocaboli creati da file: per aprirlo come "
+                                   "vocabolario rinominarlo NOME.voc, con un NOME di al più 8 "
+                                   "caratteri, e creare accanto il file NOME.PRC (anche vuoto)"),
+                MsgButtons::Ok, MsgIcon::Exclamation);
+            continue;
         }
         const std::string name = title.substr(0, title.size() - 4);
         if (name.empty()) {
@@ -146,7 +178,10 @@ void Quenlor::aprifile_Click() {
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);
         c("verstrad").setCaption("Verso:Italiano - " + name);
         c("Vocab").setCaption(c("verstrad").caption());
+        // A vocabulary opens at its first page, whatever page the last one showed.
+        c("VScroll1").setPosition(1);
         refreshPage();
+        platform_.setDialogFolder(PercorsoVoc);
 
         std::vector<std::string> fragments;
         std::string error;

@@ -1,7 +1,9 @@
 // Printing, the printer and font dialogs, and the two external programs.
 #include <cstdlib>
+#include <filesystem>
 
 #include "shell/quenlor.h"
+#include "text/lines.h"
 
 namespace quenlor::shell {
 namespace {
@@ -61,8 +63,17 @@ void Quenlor::Stampa_Click() {
 
 void Quenlor::note_Click() {
     std::string error;
-    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"),
-                          {PercorsoVoc + "QuenlorGuida.doc"}, error))
+    // A "QuenlorGuida.doc" beside the vocabulary is the user's own guide;
+    // without it the guide installed with the program opens on the desktop.
+    const std::string own = PercorsoVoc + "QuenlorGuida.doc";
+    std::error_code ec;
+    if (!std::filesystem::exists(text::nativePath(own), ec)) {
+        if (const std::string guide = platform_.installedGuide(); !guide.empty()) {
+            if (!platform_.openDocument(guide, error)) errorBox("Errore!! manca file ", error);
+            return;
+        }
+    }
+    if (!platform_.launch(desktopProgram("QUENLOR_WORDPROCESSOR"), {own}, error))
         errorBox("Errore!! manca file ", error);
 }
 

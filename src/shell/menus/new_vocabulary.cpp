@@ -99,6 +99,7 @@ void Quenlor::Command1_Click() {
     }
 
     c("NuovoVoc").setChecked(false);
+    showResult("nuovo vocabolario scritto: " + PercorsoVoc + name + ".VOC", "Command1");
     c("CreaVoc").hide();
     c("Selezion").setCaption("Selezione");
     c("Check8").setValue(0);

@@ -149,6 +149,8 @@ void Quenlor::VocabolarioFile() {
     c("TestoGest1").setText("");
     c("Car").setText("");
     endCommand(*this);
+    UltimoMod = input + " MOD";
+    showResult("vocaboli scritti in " + UltimoMod, "Selezion");
     if (tooLong > 0)
         msg(text::fromUtf8("Attenzione!!... righe non scritte nel file ") + input +
                 text::fromUtf8(" MOD perché di oltre ") + vocab::lineLimit(text::Encoding::Cp1252) +

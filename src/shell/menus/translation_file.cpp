@@ -209,6 +209,7 @@ void Quenlor::tradFil_Click() {
     }
     reader.close();
     out.setText(std::move(tot));
+    showResult("traduzione scritta in " + output, "TestoTot");
     if (end.kind == Kind::Cancelled)
         msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
                 text::fromUtf8(" contiene la traduzione fin qui"),

@@ -28,6 +28,7 @@ void Quenlor::RicOm_Click() {
     out.show();
     c("RigaTrad").show();
     out.setText(vocab::alikeEntries(Vocaboli));
+    if (out.text().empty()) showResult("nessun termine simile nel vocabolario", "TestoTot");
 }
 
 void Quenlor::cercSin_Click() {

@@ -78,7 +78,11 @@ void Quenlor::copiaVoc_Click() {
     std::string error;
     const bool written = vocab::writeTableCopy(vocab::copyPath(FileVoc), Vocaboli, error);
     c("copiaVoc").setChecked(false);
-    if (!written) errorBox("Errore!! ", error);
+    if (!written) {
+        errorBox("Errore!! ", error);
+        return;
+    }
+    showResult("vocabolario copiato in " + vocab::copyPath(FileVoc), "Selezion");
 }
 
 }  // namespace quenlor::shell

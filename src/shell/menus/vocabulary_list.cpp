@@ -4,6 +4,7 @@
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
+#include "text/excerpt.h"
 
 namespace quenlor::shell {
 
@@ -24,13 +25,28 @@ void Quenlor::elencVoc_Click() {
 }
 
 void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
+    c("Esito").hide();  // a word not found before is no longer the question
+    // Escape drops the word typed so far; Backspace its last character.
+    if (keyAscii == 27 || keyAscii == 8) {
+        if (keyAscii == 27)
+            ParolaLista.clear();
+        else if (!ParolaLista.empty())
+            ParolaLista.pop_back();
+        showTypedWord();
+        return;
+    }
     // The typed word has a buffer of its own: ParolaRic is also the key of
     // every translation and addition, which would otherwise come first.
     ParolaLista += static_cast<char>(keyAscii);
-    if (keyAscii != 13) return;
+    if (keyAscii != 13) {
+        showTypedWord();
+        return;
+    }
     ParolaLista.pop_back();
+    const std::string typed = ParolaLista;
     look.ParolaRic = std::string(text::trimBlanks(text::toLower(ParolaLista)));
     ParolaLista.clear();
+    showTypedWord();
     RicercaVoc();
 
     // The page where the entry stands, kept on the scroll bar's range.
@@ -45,11 +61,27 @@ void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
 
     auto& list = c("ListaVocaboli");
     const int last = std::min(DimPagina, list.count() - 1);
+    int first = -1;
     for (int i = 1; i <= last; ++i) {
         const std::string& row = list.items()[i];
-        if (row.compare(0, look.ParolaRic.size(), look.ParolaRic) == 0) list.setSelected(i, true);
+        if (row.compare(0, look.ParolaRic.size(), look.ParolaRic) == 0) {
+            list.setSelected(i, true);
+            if (first < 0) first = i;
+        }
     }
+    // The row found stands in the middle of the list, where the eye goes.
+    if (first >= 0)
+        list.showRow(first, RowPlace::Middle);
+    else if (!look.ParolaRic.empty())
+        showResult("\"" + text::excerpt(typed) + text::fromUtf8("\" non è nel vocabolario"),
+                   "Vocab");
     look.ParolaRic.clear();
+}
+
+void Quenlor::showTypedWord() {
+    auto& label = c("LabelLista");
+    label.setCaption(ParolaLista.empty() ? std::string() : text::fromUtf8("cerca: ") + ParolaLista);
+    label.setVisible(!ParolaLista.empty());
 }
 
 void Quenlor::SelScrol() {

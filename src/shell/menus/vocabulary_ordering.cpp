@@ -19,7 +19,10 @@ void Quenlor::refreshPage() {
     std::vector<std::string> rows;
     rows.reserve(DimPagina + 1);
     for (int i = InizioPag[p]; i <= FinePag[p]; ++i) rows.emplace_back(Vocaboli[i]);
-    c("ListaVocaboli").setItems(std::move(rows));
+    auto& list = c("ListaVocaboli");
+    list.setItems(std::move(rows));
+    // A new page is seen from its first row; a search then places its own.
+    list.showRow(0, RowPlace::Top);
 }
 
 void Quenlor::OrdinMem() {
