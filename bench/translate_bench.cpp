@@ -6,7 +6,9 @@
 // translated in pieces against the same words in ordinary lines; and
 // "applica somiglianze" with 2 against none on real Italian prose (the
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
-// the first, a vocabulary of 11,688 lemmas from the second), words per second.
+// the first, a vocabulary of 11,688 lemmas from the second), words per second;
+// on the same prose, "mantieni impaginazione" against the default mode, and
+// what it keeps of the text.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -19,11 +21,14 @@
 
 #include "bench_data.h"
 #include "cli/translate_command.h"
+#include "engine/file_translation.h"
 #include "engine/normalise.h"
 #include "engine/text_groups.h"
 #include "engine/translator.h"
+#include "engine/word_counts.h"
 #include "ratio_report.h"
 #include "text/cp1252.h"
+#include "text/lines.h"
 #include "vocab/store.h"
 #include "word_by_word.h"
 
@@ -297,6 +302,101 @@ void Similarity(benchmark::State& state) {
 }
 BENCHMARK(Similarity)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 
+// The file translation of the prose as `quenlor translate` runs it, into
+// lines kept in memory (`keep`) or only counted.
+struct ProseSink final : engine::LineSink {
+    bool keep = false;
+    std::vector<std::string> lines;
+    size_t bytes = 0;
+    void setEncoding(text::Encoding) override {}
+    bool write(std::string_view line) override {
+        bytes += line.size();
+        if (keep) lines.emplace_back(line);
+        return true;
+    }
+};
+
+const std::string& proseFile() {
+    static const std::string file = bench::writeScratchFile("prosa.txt", prose().lines);
+    return file;
+}
+
+ProseSink translateProse(const vocab::Store& table, const engine::TranslationOptions& o, bool keep,
+                         engine::WordCounts* counts = nullptr) {
+    const std::string& file = proseFile();
+    struct Counting final : engine::TranslatorSentences {
+        engine::WordCounts* counts;
+        Counting(engine::Translator& t, engine::WordCounts* c)
+            : TranslatorSentences(t), counts(c) {}
+        void looked(const engine::Translator::Normalised& n,
+                    const engine::Translation& t) override {
+            if (counts) *counts += engine::countLine(n.line, t.working);
+        }
+    };
+    engine::Translator translator(table, o);
+    Counting steps(translator, counts);
+    text::LineReader reader;
+    reader.open(file);
+    ProseSink sink;
+    sink.keep = keep;
+    engine::translateText(reader, sink, steps, {o.formatted, o.pronunciation, o.keepLayout});
+    return sink;
+}
+
+// What --layout keeps of a line: its commas, full stops and digits in order.
+std::string keptMarks(std::string_view line) {
+    std::string marks;
+    for (char c : line)
+        if (c == ',' || c == '.' || (c >= '0' && c <= '9')) marks += c;
+    return marks;
+}
+
+// "mantieni impaginazione" (1) against the default mode (0) on the prose.
+// The layout's run also checks, once, on the whole text: one line for each
+// line (blank lines in place), every line's commas, full stops and digits
+// as they were (the translations hold none), the words adding up, and with
+// a vocabulary that matches nothing the text given back byte for byte.
+void Layout(benchmark::State& state) {
+    const Prose& p = prose();
+    static const vocab::Store table(p.vocabulary);
+    engine::TranslationOptions o;
+    o.keepLayout = state.range(0) == 1;
+    if (o.keepLayout) {
+        static const bool checked = [&] {
+            // The text as a reader gives it (the prose's few non-ASCII bytes
+            // may make its file UTF-8).
+            std::vector<std::string> lines;
+            text::LineReader reader;
+            reader.open(proseFile());
+            for (std::string l; reader.next(l);) lines.push_back(l);
+            engine::WordCounts counts;
+            const ProseSink out = translateProse(table, o, true, &counts);
+            long changed = 0;
+            for (size_t i = 0; i < lines.size() && out.lines.size() == lines.size(); ++i)
+                changed += keptMarks(out.lines[i]) != keptMarks(lines[i]) ||
+                           out.lines[i].empty() != lines[i].empty();
+            const vocab::Store none(std::vector<std::string>{std::string(), "zzzz=x"});
+            const ProseSink same = translateProse(none, o, true);
+            const bool identical = same.lines == lines;
+            std::printf(
+                "layout on %zu lines, %ld words (%ld translated, %ld untranslated): %zu lines "
+                "out, %ld lines with a comma, full stop, digit or blank line changed; with no "
+                "entry matching, the text back byte for byte: %s\n",
+                lines.size(), counts.words, counts.translated, counts.untranslated,
+                out.lines.size(), changed, identical ? "yes" : "NO");
+            return out.lines.size() == lines.size() && changed == 0 && identical &&
+                   counts.words ==
+                       counts.translated + counts.similar + counts.stems + counts.untranslated;
+        }();
+        if (!checked) state.SkipWithError("--layout lost a line, a mark or a byte");
+    }
+    size_t bytes = 0;
+    for (auto _ : state) bytes += translateProse(table, o, false).bytes;
+    benchmark::DoNotOptimize(bytes);
+    state.SetLabel(p.real ? "real prose" : "generated text");
+}
+BENCHMARK(Layout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,5 +414,7 @@ int main(int argc, char** argv) {
          {"100,000 words: ordinary lines / one line (time; = speed of the line / of the lines)",
           "LongLine/0/iterations:2/repeats:3", "LongLine/1/iterations:2/repeats:3", ">= 0.5"},
          {"prose without similarity / with, Text2 = 2 (time; = speed with / without)",
-          "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"}});
+          "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"},
+         {"prose, default mode / --layout (time; = speed of --layout / of the default)",
+          "Layout/0/iterations:2/repeats:5", "Layout/1/iterations:2/repeats:5", ">= 0.8"}});
 }

@@ -1,6 +1,7 @@
 // "parole ignote": the counting of the untranslated words that every
-// translation now does, on the working lines of about 200,000 words of prose,
-// against a plain hash count of the same words and against the translation
+// translation does (engine::countLine handing them to engine::UnknownWords),
+// on the working lines of about 200,000 words of prose, against a plain hash
+// count of the same words and against the translation
 // that yields the lines; and "apri elenco" on a list of distinct words (read,
 // checked, ranked and shown as rows) against reading the same lines, splitting
 // them at the tab into a hash map and sorting it.
@@ -12,8 +13,10 @@
 #include <unordered_set>
 
 #include "bench_data.h"
+#include "engine/layout_translation.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
+#include "engine/word_counts.h"
 #include "ratio_report.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -65,7 +68,8 @@ void BM_UnknownWordsAdd(benchmark::State& state) {
     const Data& d = data();
     for (auto _ : state) {
         engine::UnknownWords u;
-        for (const auto& w : d.working) u.add(w);
+        for (size_t i = 0; i < d.working.size(); ++i)
+            engine::countLine(d.lines[i], d.working[i], [&](std::string_view w) { u.count(w); });
         benchmark::DoNotOptimize(u.counts().size());
     }
 }
@@ -80,13 +84,7 @@ void BM_PlainCount(benchmark::State& state) {
                 const size_t sp = std::min(line.find(' ', at), line.size());
                 const std::string_view w(line.data() + at, sp - at);
                 at = sp + 1;
-                if (!engine::isTextWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") continue;
-                bool letter = false, lower = true;
-                for (char c : w) {
-                    letter = letter || text::upperChar(c) != c;
-                    lower = lower && text::lowerChar(c) == c;
-                }
-                if (letter && lower) ++counts[std::string(w)];
+                if (engine::untranslatedToken(w)) ++counts[std::string(w)];
             }
         }
         benchmark::DoNotOptimize(counts.size());

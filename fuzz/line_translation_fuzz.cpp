@@ -1,12 +1,16 @@
 // The normalisation passes and the line translation on a small vocabulary,
-// as text translation runs them. The first byte chooses the options.
+// as text translation runs them. The first byte chooses the options. With
+// the layout kept and a vocabulary that matches nothing, the line comes back
+// as it was.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/file_translation.h"
 #include "fuzz_support.h"
 #include "shell/quenlor.h"
 #include "shell/quenlor_testing.h"
+#include "vocab/store.h"
 
 namespace {
 
@@ -67,5 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (q.c("FilTest").checked()) line = q.throughFrase(&Q::Filtro, line);
     quenlor::shell::Quenlor::Testing::line(q).fraseTrad = q.throughFrase(&Q::FormString, line);
     q.RicerRandom();
+
+    // No lemma in upper case is ever a key of the look-up.
+    static const quenlor::vocab::Store none(std::vector<std::string>{"", "ZZ=x"});
+    quenlor::engine::TranslationOptions o;
+    o.keepLayout = true;
+    o.filter = data[0] & 2;
+    o.permutations = data[0] & 8;
+    o.markUnknown = false;
+    quenlor::engine::Translator translator(none, o);
+    quenlor::engine::TranslatorSentences steps(translator);
+    const std::string source(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (steps.translateLine(source).line != source) __builtin_trap();
     return 0;
 }

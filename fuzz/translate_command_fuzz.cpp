@@ -2,8 +2,9 @@
 // vocabulary and fragment files in a scratch folder. The first two bytes
 // choose the options, the rest is the text. The command must end with a
 // status; a translation it reports done is whole (the bytes it streams to
-// standard output, ending in a line end) and in the text's encoding; after
-// a failure the earlier output and list stand as they were.
+// standard output, ending in a line end) and in the text's encoding, and
+// with --layout it has one line for each line of the text; after a failure
+// the earlier output and list stand as they were.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -92,6 +93,8 @@ std::vector<std::string> options(uint8_t a, uint8_t b) {
     if (const char* n = similar[b & 3]) o.insert(o.end(), {"--similar", n});
     if (const char* n = permute[(b >> 2) & 3]) o.insert(o.end(), {"--permute", n});
     if (const char* n = literal[(b >> 4) & 3]) o.insert(o.end(), {"--literal", n});
+    if (b & 0x40) o.push_back("--layout");
+    if (b & 0x80) o.push_back("--mark-unknown");
     return o;
 }
 
@@ -136,6 +139,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (written != stream || !endsWhole(written) || (withList && !endsWhole(list))) std::abort();
+    // With the layout kept, one line for each line of the text.
+    if ((data[1] & 0x40) && !(data[0] & 0x20)) {
+        const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+        size_t ends = 0;
+        for (size_t at = 0; (at = written.find("\r\n", at)) != std::string::npos; at += 2) ++ends;
+        if (ends != quenlor::text::splitLines(text).size()) std::abort();
+    }
     // A UTF-8 text gives a UTF-8 translation, with its byte-order mark.
     using quenlor::text::Encoding;
     const auto encoding = quenlor::text::fileEncoding(f.input);

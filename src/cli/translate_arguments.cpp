@@ -36,13 +36,18 @@ const char* const kHelp =
     "                                di trattini, la trascrizione (VOCABOLARIO.PRC, o\n"
     "                                .PRA con --reverse) e una riga con uno spazio\n"
     "  --reverse                     \"verso traduzione\": traduce verso l'italiano\n"
+    "  --layout                      \"mantieni impaginazione\": una riga tradotta per\n"
+    "                                riga del testo, righe vuote comprese; punteggiatura,\n"
+    "                                numeri, indirizzi e simboli restano dove sono\n"
+    "  --mark-unknown                \"segna parole ignote\": \"*\" davanti a ogni parola\n"
+    "                                non tradotta\n"
     "  --unknown FILE                scrive in FILE le parole rimaste non tradotte, una\n"
     "                                per riga con il numero delle volte, le più\n"
     "                                frequenti prima\n"
     "  --help                        mostra questo testo\n"
     "\n"
-    "Un riepilogo (words, translated, similarity guesses, untranslated) va sullo\n"
-    "standard error. Stato d'uscita: 0 fatto, 1 uso errato, 2 un file che non si\n"
+    "Un riepilogo (words, translated, similarity guesses, stem guesses, untranslated)\n"
+    "va sullo standard error. Stato d'uscita: 0 fatto, 1 uso errato, 2 un file che non si\n"
     "può leggere, scrivere o tradurre.\n";
 
 namespace {
@@ -109,6 +114,8 @@ const Switch kSwitches[] = {
     {"--notations", &engine::TranslationOptions::notations, true},
     {"--pronunciation", &engine::TranslationOptions::pronunciation, true},
     {"--reverse", &engine::TranslationOptions::inverted, true},
+    {"--layout", &engine::TranslationOptions::keepLayout, true},
+    {"--mark-unknown", &engine::TranslationOptions::markUnknown, true},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "engine/file_translation.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
+#include "engine/word_counts.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
 #include "text/cp1252.h"
@@ -24,10 +26,6 @@ namespace {
 
 constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
-
-struct Counts {
-    long words = 0, translated = 0, similar = 0, untranslated = 0;
-};
 
 // A message (Windows-1252) on standard error, in UTF-8.
 void say(std::FILE* err, const std::string& text) {
@@ -86,54 +84,28 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The words of a line that stand alone as "¹".
-long similarityMarks(std::string_view line) {
-    long marks = 0;
-    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
-        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
-    return marks;
-}
-
-// The words of a line and those the look-up left untranslated (collected
-// when `unknown` is given). The similarity guesses are the marks the look-up
-// added to the line.
-void count(const std::string& normalised, const std::string& working, Counts& counts,
-           engine::UnknownWords* unknown) {
-    long total = 0;
-    for (size_t at = 0; at < normalised.size();) {
-        const size_t sp = std::min(normalised.find(' ', at), normalised.size());
-        total += engine::isTextWord(std::string_view(normalised).substr(at, sp - at));
-        at = sp + 1;
-    }
-    long left = unknown ? unknown->add(working)
-                        : engine::forEachUntranslated(working, [](std::string_view) {});
-    left = std::min(left, total);
-    counts.words += total;
-    counts.untranslated += left;
-    counts.translated += total - left;
-    counts.similar += std::max(0L, similarityMarks(working) - similarityMarks(normalised));
-}
-
-// The translator's step for each sentence, counting its words and
+// The translator's step for each sentence or run, counting its words and
 // collecting the untranslated ones (when a list of them is asked for).
 class CountingSentences : public engine::TranslatorSentences {
 public:
     CountingSentences(engine::Translator& t, bool collect)
         : TranslatorSentences(t), collect_(collect) {}
 
-    engine::TranslatedSentence translate(const std::string& sentence) override {
-        const engine::TranslatedSentence t = TranslatorSentences::translate(sentence);
-        count(normalised().line, translation().working, counts_, collect_ ? &unknown_ : nullptr);
-        return t;
-    }
-
-    const Counts& counts() const { return counts_; }
+    const engine::WordCounts& counts() const { return counts_; }
     const engine::UnknownWords& unknown() const { return unknown_; }
+
+protected:
+    void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
+        counts_ += engine::countLine(n.line, t.working, collect_ ? collector_ : nullptr);
+    }
 
 private:
     bool collect_;
-    Counts counts_;
+    engine::WordCounts counts_;
     engine::UnknownWords unknown_;
+    std::function<void(std::string_view)> collector_ = [this](std::string_view w) {
+        unknown_.count(w);
+    };
 };
 
 // The whole text; the failure when the text is refused or a file fails,
@@ -141,8 +113,8 @@ private:
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
                            CountingSentences& steps) {
     engine::WriterSink<Output> sink(out);
-    const engine::FileTranslationEnd end =
-        engine::translateText(reader, sink, steps, {a.options.formatted, a.options.pronunciation});
+    const engine::FileTranslationEnd end = engine::translateText(
+        reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
     using Kind = engine::FileTranslationEnd::Kind;
     switch (end.kind) {
         case Kind::Done:
@@ -168,18 +140,14 @@ bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encod
     return true;
 }
 
-void summary(const Counts& c, const text::LineReader& reader, std::FILE* err) {
-    std::fputs(("words " + std::to_string(c.words) + ", translated " +
-                std::to_string(c.translated) + ", similarity guesses " + std::to_string(c.similar) +
-                ", untranslated " + std::to_string(c.untranslated) + "\n")
-                   .c_str(),
-               err);
-    if (const size_t lost = reader.unmappable())
-        say(err, "attenzione: " + std::to_string(lost) +
-                     text::fromUtf8(lost == 1 ? " carattere del testo non ha un codice "
-                                                "Windows-1252: è diventato \"?\""
+void summary(const engine::WordCounts& c, const text::LineReader& reader, std::FILE* err) {
+    std::fputs((engine::summaryLine(c) + "\n").c_str(), err);
+    if (const size_t kept = reader.unmappable())
+        say(err, "attenzione: " + std::to_string(kept) +
+                     text::fromUtf8(kept == 1 ? " carattere del testo non ha un codice "
+                                                "Windows-1252: è passato com'era"
                                               : " caratteri del testo non hanno un codice "
-                                                "Windows-1252: sono diventati \"?\""));
+                                                "Windows-1252: sono passati come erano"));
 }
 
 // The command once its arguments are read; what the window's commands catch
@@ -207,6 +175,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
 
         text::LineReader reader;
+        reader.keepForeign(true);
         if (a.input == "-") {
             reader.attach(in);
         } else if (!reader.open(a.input)) {

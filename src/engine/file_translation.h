@@ -63,31 +63,44 @@ public:
     virtual std::string format(std::string group);
     // The translation of one sentence as cut from its group.
     virtual TranslatedSentence translate(const std::string& sentence) = 0;
+    // "mantieni impaginazione": the translation of one line of the text as
+    // it stands, its layout kept (layout_translation.h).
+    virtual TranslatedSentence translateLine(const std::string& line) { return translate(line); }
 };
 
 // The step of engine::Translator: normalise (Filtro when on, FormString),
 // look up and shape, and with pronunciation transcribe the transcription of
 // the line once more, as the window's file translation does.
+// With the layout kept, each run of words of a line is normalised and
+// looked up so; "segna parole ignote" marks the untranslated words.
 class TranslatorSentences : public SentenceTranslator {
 public:
     explicit TranslatorSentences(Translator& translator) : translator_(translator) {}
     TranslatedSentence translate(const std::string& sentence) override;
+    TranslatedSentence translateLine(const std::string& line) override;
 
 protected:
-    // The last sentence normalised, and its translation.
-    const Translator::Normalised& normalised() const { return normalised_; }
-    const Translation& translation() const { return translation_; }
+    // After each sentence or run looked up: what went in, what came out.
+    virtual void looked(const Translator::Normalised&, const Translation&) {}
 
 private:
+    // Filtro, FormString and the look-up of a sentence, or of a run (its
+    // working line alone).
+    void lookUp(std::string_view text, bool run = false);
+    TranslatedSentence finish();
+
     Translator& translator_;
     Translator::Normalised normalised_;
     Translation translation_;
-    std::string transcription_;
+    std::string line_, transcription_;
 };
 
 struct FileLayout {
     bool formatted = true;       // "file testo formattato": groups cut into sentences
     bool pronunciation = false;  // "inserimento pronuncia": rule, transcription, blank
+    // "mantieni impaginazione": each line of the text as one line
+    // (translateLine), blank lines too; nothing joined or formatted.
+    bool keepLayout = false;
 };
 
 // How a file translation ended.

@@ -7,9 +7,9 @@
 
 namespace quenlor::engine {
 
-GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
+GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows, int lines) {
     rows.clear();
-    for (int k = 0; k < kGroupLines && !reader.atEnd(); ++k) {
+    for (int k = 0; k < lines && !reader.atEnd(); ++k) {
         rows.emplace_back();
         if (!reader.next(rows.back(), kMaxTextLine)) {
             rows.pop_back();
@@ -17,7 +17,10 @@ GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows) {
         }
         const std::string& row = rows.back();
         if (std::memchr(row.data(), '\0', row.size())) return GroupRead::NotText;
-        if (row.size() > kMaxTextLine) return GroupRead::TooLong;
+        // Measured as in the file: a character kept from a UTF-8 text takes
+        // more bytes here (text::appendForeign).
+        if (row.size() > kMaxTextLine && text::encodedLength(row, reader.encoding()) > kMaxTextLine)
+            return GroupRead::TooLong;
     }
     if (!reader.error().empty()) return GroupRead::Failed;
     return rows.empty() ? GroupRead::End : GroupRead::Ok;

@@ -27,9 +27,10 @@ enum class GroupRead {
     TooLong,  // a line passes kMaxTextLine
 };
 
-// The next group: up to kGroupLines lines into `rows` (a last group may have
+// The next group: up to `lines` lines into `rows` (a last group may have
 // fewer). A line is read up to kMaxTextLine + 1 bytes at most.
-GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows);
+GroupRead readGroup(text::LineReader& reader, std::vector<std::string>& rows,
+                    int lines = kGroupLines);
 
 // Why a text is refused (NotText or TooLong), naming its file `path`.
 std::string refusal(GroupRead why, const std::string& path);

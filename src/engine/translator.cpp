@@ -51,17 +51,22 @@ Translation Translator::translate(std::string_view line, std::string_view origin
     return t;
 }
 
+void Translator::lookUpWorking(std::string_view line, std::string& working) {
+    working.assign(line);
+    lookUp(working, line, {look_, perm_, vocTesto_, notaVoc_}, {}, nullptr, false);
+}
+
 void Translator::lookUp(std::string& line, std::string_view original, const LineState& state,
-                        LineTables tables, std::string* working) {
+                        LineTables tables, std::string* working, bool shape) {
     const auto pieces = linePieces(line, phrase_.maxRun);
     if (pieces.size() > 1) {
-        translatePieces(line, original, state, tables, pieces, working);
+        translatePieces(line, original, state, tables, pieces, working, shape);
         return;
     }
     lookup_.translateLine(table_, line, state, phrase_, tables);
     if (working) *working = line;
     // Highlighting keeps the upper-case translations and the spacing.
-    if (!options_.highlight) line = elabFinale(line, original);
+    if (!options_.highlight && shape) line = elabFinale(line, original);
 }
 
 // Each piece is looked up as a line of its own, and shaped with the part of
@@ -71,8 +76,9 @@ void Translator::lookUp(std::string& line, std::string_view original, const Line
 // word as inside a sentence.
 void Translator::translatePieces(std::string& line, std::string_view original,
                                  const LineState& state, LineTables tables,
-                                 const std::vector<std::string_view>& pieces,
-                                 std::string* working) {
+                                 const std::vector<std::string_view>& pieces, std::string* working,
+                                 bool shape) {
+    const bool highlight = options_.highlight || !shape;
     const std::string lowerOrig = text::toLower(original);
     std::string shapedLine, workingLine, piece;
     size_t origAt = 0;
@@ -82,11 +88,11 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         origAt = originalEnd(words, lowerOrig, origAt);
         piece.assign(words);
         lookup_.translateLine(table_, piece, state, phrase_, tables);
-        if (options_.highlight || working) {
+        if (highlight || working) {
             // The pieces share the blank between them.
             workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);
         }
-        if (options_.highlight) continue;
+        if (highlight) continue;
         const std::string shaped =
             elabFinale(piece, original.substr(from, origAt - from), sentenceStart);
         if (!shapedLine.empty() && !shaped.empty() && !isPunctuationWord(shaped.substr(0, 1)))
@@ -95,7 +101,7 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         sentenceStart = endsSentence(words);
     }
     if (working) *working = workingLine;
-    line = options_.highlight ? std::move(workingLine) : std::move(shapedLine);
+    line = highlight ? std::move(workingLine) : std::move(shapedLine);
 }
 
 std::string Translator::transcribe(std::string_view text) const {

@@ -29,6 +29,8 @@ struct TranslationOptions {
     bool highlight = false;       // "evidenzia testo tradotto": the working line as it is
     bool inverted = false;        // "verso traduzione"
     bool pronunciation = false;   // "inserimento pronuncia"
+    bool keepLayout = false;      // "mantieni impaginazione" (layout_translation.h)
+    bool markUnknown = false;     // "segna parole ignote": "*" before untranslated words
 };
 
 struct Translation {
@@ -85,17 +87,22 @@ public:
         lookUp(fraseTrad, fraseOrig, state, tables, &working);
     }
 
+    // The look-up alone, for a caller that shapes the line itself: the
+    // working line of a normalised line (Translation::working) into `working`.
+    void lookUpWorking(std::string_view line, std::string& working);
+
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
 
 private:
     // The look-up of a line (in pieces when it is over-long) and its shaping;
     // `working`, when given, gets the line as the look-up left it.
+    // `shape` false leaves `line` as the look-up left it.
     void lookUp(std::string& line, std::string_view original, const LineState& state,
-                LineTables tables, std::string* working);
+                LineTables tables, std::string* working, bool shape = true);
     void translatePieces(std::string& line, std::string_view original, const LineState& state,
                          LineTables tables, const std::vector<std::string_view>& pieces,
-                         std::string* working);
+                         std::string* working, bool shape);
 
     Random::Table table_;
     TranslationOptions options_;

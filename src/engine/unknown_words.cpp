@@ -3,48 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstring>
 
 #include "text/cp1252.h"
 #include "text/excerpt.h"
 #include "vocab/vocabulary_file.h"
 
 namespace quenlor::engine {
-namespace {
-
-// Whether a byte is a letter (it has another case) and whether it is not in
-// lower case: a table, since every byte of every translated line is asked.
-struct ByteKinds {
-    static constexpr unsigned char kLetter = 1, kNotLower = 2;
-    unsigned char kind[256];
-    ByteKinds() {
-        for (int b = 0; b < 256; ++b) {
-            const char c = static_cast<char>(b);
-            const bool notLower = text::lowerChar(c) != c;
-            kind[b] = static_cast<unsigned char>(
-                (text::upperChar(c) != c || notLower ? kLetter : 0) | (notLower ? kNotLower : 0));
-        }
-    }
-};
-const ByteKinds kKinds;
-
-}  // namespace
-
-bool isTextWord(std::string_view w) {
-    return !w.empty() && !(w.size() == 1 && std::strchr(".,;:!?|", w[0]));
-}
-
-bool isUntranslatedWord(std::string_view w) {
-    if (!isTextWord(w) || w[0] == '(' || w == "\xB9" || w == "\xB2") return false;
-    unsigned char any = 0;
-    for (char c : w) any |= kKinds.kind[static_cast<unsigned char>(c)];
-    return (any & ByteKinds::kLetter) && !(any & ByteKinds::kNotLower);
-}
-
-long UnknownWords::add(std::string_view working) {
-    return forEachUntranslated(working, [&](std::string_view w) { ++counts_[std::string(w)]; });
-}
-
 void UnknownWords::add(const std::string& word, long times) {
     long& n = counts_[word];
     n = times > LONG_MAX - n ? LONG_MAX : n + times;

@@ -1,9 +1,8 @@
 #pragma once
 // The words a translation left untranslated, as `quenlor translate --unknown`
-// lists them and the window's "parole ignote" shows them. The look-up places
-// every translation in upper case, so a word of its working line that is in
-// lower case and has a letter in it stands untranslated; each form counts on
-// its own (the words are as the look-up normalised them).
+// lists them and the window's "parole ignote" shows them: those that
+// engine::countLine finds in the working lines (word_counts.h), each form
+// counted on its own (the words are as the look-up normalised them).
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,24 +11,12 @@
 
 namespace quenlor::engine {
 
-// A word of a normalised line, a punctuation mark standing alone excluded.
-bool isTextWord(std::string_view word);
-
-// A word of a working line that the look-up left untranslated: in lower
-// case with a letter in it, and no notation or mark.
-bool isUntranslatedWord(std::string_view word);
-
-// Each untranslated word of a working line (as the look-up left it) given to
-// f, in line order: notations, the similarity and reordering marks and words
-// without a letter excluded. Returns how many.
-template <class F>
-long forEachUntranslated(std::string_view working, F f);
-
 // How often each untranslated word came up.
 class UnknownWords {
 public:
-    // Counts the untranslated words of a working line; returns how many.
-    long add(std::string_view working);
+    // One more of `word` (engine::countLine hands each untranslated word of
+    // a line to its caller).
+    void count(std::string_view word) { ++counts_[std::string(word)]; }
     // `times` more of `word` (the count stops at the largest long).
     void add(const std::string& word, long times);
     void erase(const std::string& word) { counts_.erase(word); }
@@ -46,23 +33,6 @@ public:
 private:
     std::unordered_map<std::string, long> counts_;
 };
-
-template <class F>
-long forEachUntranslated(std::string_view working, F f) {
-    long n = 0;
-    const char* p = working.data();
-    const char* const end = p + working.size();
-    while (p < end) {
-        const char* sp = p;
-        while (sp < end && *sp != ' ') ++sp;
-        const std::string_view w(p, static_cast<size_t>(sp - p));
-        p = sp + 1;
-        if (!isUntranslatedWord(w)) continue;
-        ++n;
-        f(w);
-    }
-    return n;
-}
 
 // One line of a list written by `quenlor translate --unknown`:
 // "WORD<TAB>COUNT", the word without blanks or control characters, the count

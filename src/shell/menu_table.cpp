@@ -49,6 +49,8 @@ const MenuEntry kMenus[] = {
     SEP("sep5", "traduz"),
     {"FilTest", "filtro:  frasi / testo", "traduz", on, on, &Q::FilTest_Click},
     {"fileFor", "file testo formattato", "traduz", on, on, &Q::fileFor_Click},
+    {"mantImp", "mantieni impaginazione", "traduz", off, on, &Q::mantImp_Click},
+    {"segnaIgnote", "segna parole ignote", "traduz", off, on, &Q::segnaIgnote_Click},
     SEP("sep6", "traduz"),
     {"applSom", "applica somiglianze", "traduz", off, on, &Q::applSom_Click},
     {"ApplPerm", "applica permutazioni", "traduz", off, on, &Q::ApplPerm_Click},

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
+#include "engine/word_counts.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
 #include "text/encoding.h"
@@ -176,6 +177,8 @@ public:
     void NotGram_Click();
     void SezTest_Click();
     void EvidTest_Click();
+    void mantImp_Click();
+    void segnaIgnote_Click();
     void Text2_Change();
     void Text3_Change();
     void Text5_Change();
@@ -252,6 +255,11 @@ public:
     void RicercaVoc();
     void RicerRandom();
     void permutaEl();
+    // "mantieni impaginazione": fraseTrad, a line of the text as it stands,
+    // translated run by run through RicerRandom, what lies between the runs
+    // kept in place (engine/layout_translation.h); shown and transcribed as
+    // RicerRandom does.
+    void RicerImpaginazione();
 
     // ---- Pronunciation (src/pronunciation)
     void InserimentoPronuncia();
@@ -453,9 +461,21 @@ private:
     engine::UnknownWords ParoleIgnote;
     bool IgnoteInverse = false;
     std::vector<std::string> IgnoteRighe;
+
     // The working line the last RicerRandom left (translations in upper
-    // case), where the untranslated words are read.
+    // case); RicerImpaginazione shapes its runs from it, and the words it
+    // left untranslated are read there.
     std::string lavoroTrad;
+    // While RicerImpaginazione looks up a run: RicerRandom neither marks nor
+    // transcribes it.
+    bool corsaImpaginata = false;
+    // While a text or file translation counts its words: each RicerRandom
+    // adds its line's figures; Etichet shows them at the end.
+    engine::WordCounts* conteggio = nullptr;
+    void showWordCounts(const engine::WordCounts& counts);
+    // The line translated into TestoOut and, with "inserimento pronuncia",
+    // its transcription into frasePron and TestoPron.
+    void showTranslation();
 
     void buildControls();
 

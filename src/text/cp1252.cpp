@@ -57,18 +57,70 @@ char fromUnicode(char32_t cp) {
     return '?';
 }
 
+namespace {
+
+int foreignDigit(unsigned char b) {
+    switch (b) {
+        case 0x81:
+            return 0;
+        case 0x8D:
+            return 1;
+        case 0x8F:
+            return 2;
+        case 0x90:
+            return 3;
+        case 0x9D:
+            return 4;
+        default:
+            return -1;
+    }
+}
+
+// Bytes of a code value in UTF-8.
+size_t utf8Bytes(char32_t cp) {
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
+void appendForeign(std::string& out, char32_t cp) {
+    char digits[kForeignLength];
+    for (size_t k = kForeignLength; k-- > 0; cp /= 5) digits[k] = kForeignDigits[cp % 5];
+    out.append(digits, kForeignLength);
+}
+
+size_t foreignAt(std::string_view s, char32_t* cp) {
+    if (s.size() < kForeignLength) return 0;
+    char32_t v = 0;
+    for (size_t k = 0; k < kForeignLength; ++k) {
+        const int d = foreignDigit(static_cast<unsigned char>(s[k]));
+        if (d < 0) return 0;
+        v = v * 5 + static_cast<char32_t>(d);
+    }
+    if (v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+    if (cp) *cp = v;
+    return kForeignLength;
+}
+
 std::string toUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 8);
-    for (unsigned char b : s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
         char32_t cp = toUnicode(b);
+        if (foreignDigit(b) >= 0 && foreignAt(s.substr(i), &cp)) i += kForeignLength - 1;
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {
             out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
+        } else if (cp < 0x10000) {
             out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
             out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
         }
@@ -78,9 +130,11 @@ std::string toUtf8(std::string_view s) {
 
 size_t utf8Length(std::string_view s) {
     size_t n = 0;
-    for (unsigned char b : s) {
-        const char32_t cp = toUnicode(b);
-        n += cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        char32_t cp = toUnicode(b);
+        if (foreignDigit(b) >= 0 && foreignAt(s.substr(i), &cp)) i += kForeignLength - 1;
+        n += utf8Bytes(cp);
     }
     return n;
 }
@@ -116,6 +170,13 @@ std::string fromUtf8(std::string_view s) {
         i += len;
     }
     return out;
+}
+
+const std::array<uint8_t, 256>& lowerTable() {
+    return tables().lower;
+}
+const std::array<uint8_t, 256>& upperTable() {
+    return tables().upper;
 }
 
 char lowerChar(char c) {

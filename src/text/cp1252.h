@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252 text layer: text is held as bytes, one byte a character, as on
 // disk. Conversions to UTF-8 happen only at the edges (Qt view, script driver).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,17 @@ char32_t toUnicode(unsigned char c);
 // Windows-1252 byte of a code point, or '?' when the code page has none.
 char fromUnicode(char32_t cp);
 
+// A character that Windows-1252 cannot hold, kept in a text (a translation
+// copies it through as a letter): its code value as kForeignLength digits in
+// base 5, each one of the five bytes the code page leaves undefined. toUtf8
+// gives the character back; a byte of these outside such a sequence stays the
+// C1 control of its value.
+inline constexpr std::string_view kForeignDigits = "\x81\x8D\x8F\x90\x9D";
+constexpr size_t kForeignLength = 9;
+void appendForeign(std::string& out, char32_t cp);
+// The length of the sequence at the start of `s` (kForeignLength), or 0.
+size_t foreignAt(std::string_view s, char32_t* cp = nullptr);
+
 std::string toUtf8(std::string_view cp1252);
 // The number of bytes toUtf8 gives, without making the text.
 size_t utf8Length(std::string_view cp1252);
@@ -24,6 +36,9 @@ std::string fromUtf8(std::string_view utf8);
 
 char lowerChar(char c);
 char upperChar(char c);
+// The same as tables of the 256 bytes, for loops that read them byte by byte.
+const std::array<uint8_t, 256>& lowerTable();
+const std::array<uint8_t, 256>& upperTable();
 std::string toLower(std::string_view s);
 std::string toUpper(std::string_view s);
 void lowerInPlace(std::string& s);

@@ -118,6 +118,25 @@ size_t decodeUtf8(std::string_view s, std::string& out) {
     return decodeUtf8InPlace(out);
 }
 
+namespace {
+
+// The multi-byte sequence at the start of `s`: its length and code value, or
+// 0 when it is not valid.
+int sequenceAt(std::string_view s, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(s[0]);
+    const int len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (len == 0 || static_cast<size_t>(len) > s.size()) return 0;
+    cp = b & (0x7F >> len);
+    for (int k = 1; k < len; ++k) {
+        const auto cont = static_cast<unsigned char>(s[static_cast<size_t>(k)]);
+        if ((cont & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (cont & 0x3F);
+    }
+    return len;
+}
+
+}  // namespace
+
 size_t decodeUtf8InPlace(std::string& s) {
     // Most of a text is ASCII: skipped a run at a time. A character takes no
     // more room in Windows-1252 than in UTF-8, so the text shrinks in place.
@@ -135,14 +154,9 @@ size_t decodeUtf8InPlace(std::string& s) {
             i += run;
             continue;
         }
-        const int len = (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t cp = len ? b & (0x7F >> len) : 0;
-        bool ok = len != 0 && i + len <= n;
-        for (int k = 1; ok && k < len; ++k) {
-            const auto cont = static_cast<unsigned char>(p[i + k]);
-            ok = (cont & 0xC0) == 0x80;
-            cp = (cp << 6) | (cont & 0x3F);
-        }
+        char32_t cp = 0;
+        const int len = sequenceAt(std::string_view(p + i, n - i), cp);
+        const bool ok = len > 0;
         const char ch = ok ? fromUnicode(cp) : '?';
         if (ch == '?') ++lost;
         p[o++] = ch;
@@ -150,6 +164,39 @@ size_t decodeUtf8InPlace(std::string& s) {
     }
     s.resize(o);
     return lost;
+}
+
+size_t decodeUtf8Keeping(std::string_view s, std::string& out) {
+    out.clear();
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0, foreign = 0;
+    while (i < n) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            const size_t run = asciiRun(s.data() + i, n - i);
+            out.append(s.data() + i, run);
+            i += run;
+            continue;
+        }
+        char32_t cp = 0;
+        const int len = sequenceAt(s.substr(i), cp);
+        const bool ok = len > 0;
+        i += ok ? len : 1;
+        if (!ok) {
+            out.push_back('?');
+            continue;
+        }
+        const char ch = fromUnicode(cp);
+        const bool undefinedByte = cp >= 0x80 && cp < 0xA0 && ch != '?';
+        if (ch == '?' || undefinedByte) {
+            appendForeign(out, cp);
+            foreign += !undefinedByte;
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return foreign;
 }
 
 }  // namespace quenlor::text

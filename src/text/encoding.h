@@ -55,5 +55,11 @@ const char* encodingName(Encoding encoding);
 size_t decodeUtf8(std::string_view utf8, std::string& out);
 // The same on a string in place.
 size_t decodeUtf8InPlace(std::string& text);
+// UTF-8 to Windows-1252 keeping the characters without a code as sequences
+// of the undefined bytes (text::appendForeign), which toUtf8 turns back; the
+// C1 controls of those bytes are kept so too, so that no such byte stands
+// alone. An invalid sequence becomes "?". Returns how many characters had no
+// code.
+size_t decodeUtf8Keeping(std::string_view utf8, std::string& out);
 
 }  // namespace quenlor::text

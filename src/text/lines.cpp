@@ -261,7 +261,13 @@ bool LineReader::next(std::string& line, size_t maxLength) {
 }
 
 void LineReader::decode(std::string& line) {
-    const size_t lost = decodeUtf8InPlace(line);
+    size_t lost;
+    if (keepForeign_) {
+        lost = decodeUtf8Keeping(line, decoded_);
+        line.swap(decoded_);
+    } else {
+        lost = decodeUtf8InPlace(line);
+    }
     if (lost && !firstLostLine_) firstLostLine_ = lines_;
     lost_ += lost;
 }

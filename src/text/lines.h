@@ -64,8 +64,13 @@ public:
     // The file's encoding as far as it is known (a stream's once its first
     // non-ASCII bytes have been read).
     Encoding encoding() const { return encoding_; }
+    // A UTF-8 text's characters that have no Windows-1252 code are kept as
+    // sequences of the undefined bytes (decodeUtf8Keeping) instead of "?":
+    // for a text to translate, whose translation gives them back.
+    void keepForeign(bool keep) { keepForeign_ = keep; }
     // Characters of UTF-8 lines read so far that have no Windows-1252 code
-    // (they became "?"), and the number (from 1) of the first line with one.
+    // (they became "?", or were kept), and the number (from 1) of the first
+    // line with one.
     size_t unmappable() const { return lost_; }
     size_t firstUnmappableLine() const { return firstLostLine_; }
 
@@ -77,7 +82,8 @@ private:
     std::FILE* file_ = nullptr;
     bool owned_ = true;
     Encoding encoding_ = Encoding::Cp1252;
-    bool decided_ = false, started_ = false;
+    bool decided_ = false, started_ = false, keepForeign_ = false;
+    std::string decoded_;
     EncodingDetector detector_;
     size_t lost_ = 0, lines_ = 0, firstLostLine_ = 0;
     uint64_t offset_ = 0, size_ = 0;

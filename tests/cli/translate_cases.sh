@@ -41,9 +41,22 @@ run it.voc --highlight --sections simili.txt
 printf 'the house\r\n' >english.txt
 run it.voc --reverse english.txt
 # A UTF-8 text (with a byte-order mark) comes out in UTF-8; a character
-# without a Windows-1252 code becomes "?" and is counted.
+# without a Windows-1252 code passes through, as a letter of the word that
+# holds it, and is counted.
 printf '\xef\xbb\xbfla citt\xc3\xa0 \xe2\x86\x92 la casa\n' >utf8.txt
 run it.voc utf8.txt
+printf 'Il gatto di \xc5\x81\xc3\xb3d\xc5\xba costa 5 \xe2\x82\xac.\n' >polacco.txt
+run it.voc --layout polacco.txt
+# The layout kept: one line for each line, blank lines too; punctuation,
+# numbers and addresses in place, the case of the source word; a vocabulary
+# that matches nothing gives the text back byte for byte.
+printf 'La casa, 1.250,50 euro.\r\n\r\nIl GATTO: www.esempio.it/casa e nome@esempio.it\r\nl\x27uomo  e il pane\r\n' >impaginato.txt
+run it.voc --layout impaginato.txt
+run en.voc --layout impaginato.txt
+run it.voc --layout --pronunciation impaginato.txt
+# Untranslated words marked, with and without the layout.
+run it.voc --mark-unknown testo.txt
+run it.voc --mark-unknown --layout --highlight impaginato.txt
 # Bad usage: exit 1.
 run
 run it.voc --permute

@@ -71,7 +71,8 @@ struct Case {
 };
 
 const std::string kRule = engine::kPronunciationRule;
-const engine::FileLayout kFormatted{true, false}, kPlain{false, false}, kPron{false, true};
+const engine::FileLayout kFormatted{true, false}, kPlain{false, false}, kPron{false, true},
+    kLayout{true, false, true}, kLayoutPron{true, true, true};
 
 const std::vector<Case> kCases = {
     {"formatted: a group cut at its full stops",
@@ -90,6 +91,16 @@ const std::vector<Case> kCases = {
      Kind::Done,
      {"#W", "<a b>", kRule, "~a b", " "}},
     {"an empty text: no line, the encoding still set", "", kPlain, Kind::Done, {"#W"}},
+    {"layout kept: each line alone, blank lines too, nothing formatted",
+     "la casa. il gatto\n\n\nla nave\n\n",
+     kLayout,
+     Kind::Done,
+     {"#W", "<la casa. il gatto>", "<>", "<>", "<la nave>", "<>"}},
+    {"layout kept with the transcription: a block after each line",
+     "a\n\n",
+     kLayoutPron,
+     Kind::Done,
+     {"#W", "<a>", kRule, "~a", " ", "<>", kRule, "~", " "}},
     {"UTF-8 with a byte-order mark: every line in it",
      "\xEF\xBB\xBF\xC3\xA0\n1\n2\n3\n4\n",
      kPlain,

@@ -7,41 +7,20 @@
 
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
+#include "engine/word_counts.h"
 #include "scratch_folder.h"
 #include "vocab/store.h"
 
 using quenlor::engine::UnknownWords;
 namespace engine = quenlor::engine;
 
-TEST(UnknownWords, WordsLeftInLowerCaseAreUntranslated) {
-    const struct {
-        const char* working;
-        std::vector<std::string_view> words;
-    } cases[] = {
-        {"il CAT BLACK mangia", {"il", "mangia"}},
-        {"casa , . ; : ! ? | HOUSE", {"casa"}},    // punctuation alone is no word
-        {"HOUSE (sm) rosso", {"rosso"}},           // notations travel with translations
-        {"HOUSE \xB9 gato \xB2 ROSE", {"gato"}},   // the similarity and reordering marks
-        {"123 4,5 a1 -", {"a1"}},                  // a word needs a letter
-        {"citt\xE0 CITT\xC0 Casa", {"citt\xE0"}},  // lower case throughout
-        {"a  b ", {"a", "b"}},
-        {"", {}},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string_view> words;
-        EXPECT_EQ(
-            engine::forEachUntranslated(c.working, [&](std::string_view w) { words.push_back(w); }),
-            static_cast<long>(c.words.size()));
-        EXPECT_EQ(words, c.words) << c.working;
-    }
-}
-
 TEST(UnknownWords, MostFrequentFirstTiesInTheirOrder) {
     UnknownWords u;
-    EXPECT_EQ(u.add("zeta \xE0la CAT \x9A"
-                    "a"),
-              3);  // "àla", "ša"
-    EXPECT_EQ(u.add("zeta alfa"), 2);
+    for (const char* w : {"zeta", "\xE0la",
+                          "\x9A"
+                          "a",
+                          "zeta", "alfa"})
+        u.count(w);  // "àla", "ša"
     using Ranked = std::vector<std::pair<std::string, long>>;
     // Windows-1252 "š" (0x9A) is U+0161: after "à" (U+00E0) in the
     // vocabulary ordering, before it byte by byte.
@@ -145,7 +124,10 @@ TEST(UnknownWords, LastWorkingLineIsTheTranslations) {
         std::string vocTesto, notaVoc, translated = line, working;
         window.translateInPlace(translated, line, {look, perm, vocTesto, notaVoc}, {}, working);
         EXPECT_EQ(working, expected);
-        EXPECT_EQ(engine::forEachUntranslated(expected, [](std::string_view) {}),
-                  line == longLine ? 2500 : 2);
+        UnknownWords u;
+        engine::countLine(line, working, [&](std::string_view w) { u.count(w); });
+        long found = 0;
+        for (const auto& [word, times] : u.counts()) found += times;
+        EXPECT_EQ(found, line == longLine ? 2500 : 2);
     }
 }

@@ -89,6 +89,8 @@ protected:
             if (o == "--notations") toggle("NotGram");
             if (o == "--pronunciation") toggle("inserPron");
             if (o == "--reverse") toggle("verstrad");
+            if (o == "--layout") toggle("mantImp");
+            if (o == "--mark-unknown") toggle("segnaIgnote");
         }
         platform.queue(FileAnswer{input});
         EXPECT_TRUE(q.click("tradFil"));
@@ -99,18 +101,31 @@ protected:
         HeadlessPlatform platform(out);
         Quenlor q(platform);
         window(options, input, platform, q);
-        EXPECT_EQ(out.str().find("msgbox"), std::string::npos) << out.str();
+        // No message but the count of characters kept from a UTF-8 text.
+        const std::string said = out.str();
+        const size_t box = said.find("msgbox");
+        const std::string boxLine =
+            box == std::string::npos ? "" : said.substr(box, said.find('\n', box) - box);
+        EXPECT_TRUE(boxLine.empty() || boxLine.find("passati come erano") != std::string::npos)
+            << said;
         return get(input.substr(0, input.size() - 3) + "ASC");
     }
 
-    // `quenlor translate v.voc OPTIONS INPUT cli.txt`: the file it wrote.
-    std::string commandLine(std::vector<std::string> args, const std::string& input) {
+    // `quenlor translate v.voc OPTIONS INPUT cli.txt`: the file it wrote,
+    // and in `summary` the first line of its messages.
+    std::string commandLine(std::vector<std::string> args, const std::string& input,
+                            std::string* summary = nullptr) {
         args.insert(args.begin(), path("v.voc"));
         args.push_back(input);
         args.push_back(path("cli.txt"));
         std::FILE* err = std::tmpfile();
         const int status = quenlor::cli::runTranslate(args, stdin, stdout, err);
         EXPECT_EQ(status, 0);
+        if (summary) {
+            char line[512] = {};
+            std::rewind(err);
+            if (std::fgets(line, sizeof line, err)) *summary = line;
+        }
         std::fclose(err);
         return get(path("cli.txt"));
     }
@@ -126,6 +141,11 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
         {"--reverse", "--pronunciation", "--sections"},
         {"--similar", "4", "--permute", "4", "--literal", "20", "--sections", "--highlight",
          "--notations", "--pronunciation"},
+        {"--layout"},
+        {"--mark-unknown", "--similar", "1", "--notations"},
+        {"--layout", "--mark-unknown", "--pronunciation", "--permute", "3"},
+        {"--layout", "--mark-unknown", "--highlight", "--sections", "--no-filter"},
+        {"--layout", "--similar", "2", "--literal", "2", "--reverse"},
     };
     // The text in Windows-1252, and in UTF-8 with a byte-order mark.
     put(path("testo.txt"), kText);
@@ -139,6 +159,10 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
             utf8 += static_cast<char>(0x80 | (b & 0x3F));
         }
     }
+    // Characters without a Windows-1252 code pass through, as letters.
+    utf8 +=
+        "Il gatto di \xC5\x81\xC3\xB3"
+        "d\xC5\xBA \xE4\xB8\x8A\xF0\x9F\x98\x80 costa 5 \xE2\x82\xAC.\n";
     put(path("utf8.txt"), utf8);
     for (const char* name : {"testo.txt", "utf8.txt"}) {
         for (const auto& options : settings) {
@@ -161,6 +185,7 @@ TEST_F(FileTranslation, WindowListsTheUnknownWordsOfTheCommandLine) {
         {},
         {"--similar", "2", "--permute", "3", "--sections"},
         {"--reverse", "--highlight"},
+        {"--layout"},
     };
     for (const auto& options : settings) {
         std::ostringstream out;
@@ -177,6 +202,35 @@ TEST_F(FileTranslation, WindowListsTheUnknownWordsOfTheCommandLine) {
         EXPECT_FALSE(rows.empty());
         EXPECT_EQ(q.c("ListaIgnote").items(), rows) << options.size();
         EXPECT_EQ(out.str().find("msgbox"), std::string::npos) << out.str();
+    }
+}
+
+// The figures of Etichet are those of the command line's summary, in its
+// order, and add up to the words.
+TEST_F(FileTranslation, WindowAndCommandLineCountTheSameWords) {
+    put(path("testo.txt"), kText);
+    auto figures = [](const std::string& text) {
+        std::vector<long> n;
+        for (size_t at = 0; (at = text.find_first_of("0123456789", at)) != std::string::npos;) {
+            size_t end = text.find_first_not_of("0123456789", at);
+            n.push_back(std::stol(text.substr(at, end - at)));
+            at = end;
+        }
+        return n;
+    };
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, {"--layout"}, {"--similar", "2"}}) {
+        std::ostringstream out;
+        HeadlessPlatform platform(out);
+        Quenlor q(platform);
+        window(options, path("testo.txt"), platform, q);
+        std::string summary;
+        commandLine(options, path("testo.txt"), &summary);
+        const std::vector<long> shown = figures(q.c("Etichet").caption());
+        ASSERT_EQ(shown.size(), 5u) << q.c("Etichet").caption();
+        EXPECT_EQ(shown, figures(summary)) << summary;
+        EXPECT_EQ(shown[0], shown[1] + shown[2] + shown[3] + shown[4]) << summary;
+        EXPECT_GT(shown[1], 0) << summary;
     }
 }
 

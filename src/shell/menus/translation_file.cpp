@@ -106,6 +106,7 @@ void Quenlor::tradFil_Click() {
 
     // Both files are closed by their destructors on every path.
     text::LineReader reader;
+    reader.keepForeign(true);
     if (!reader.open(input)) {
         fail(reader.error());
         return;
@@ -130,8 +131,11 @@ void Quenlor::tradFil_Click() {
             q.platform().progressEnd();
             q.FrammentiLetti.reset();
             q.TabellaFerma = false;
+            q.conteggio = nullptr;
         }
     } held{*this};
+    engine::WordCounts counts;
+    conteggio = &counts;
     translator.setTable(Vocaboli);
     TabellaFerma = true;
     if (c("inserPron").checked()) {
@@ -173,6 +177,11 @@ void Quenlor::tradFil_Click() {
             menus::translateIntoRows(q, tot);
             return {q.line.fraseTrad, q.line.frasePron};
         }
+        engine::TranslatedSentence translateLine(const std::string& sourceLine) override {
+            q.line.fraseTrad = sourceLine;
+            menus::translateIntoRows(q, tot);
+            return {q.line.fraseTrad, q.line.frasePron};
+        }
     } steps(*this, input, tot);
 
     using Kind = engine::FileTranslationEnd::Kind;
@@ -180,8 +189,9 @@ void Quenlor::tradFil_Click() {
     startTranslation();
     try {
         engine::WriterSink<vocab::ReplacingWriter> sink(writer);
-        end = engine::translateText(reader, sink, steps,
-                                    {c("fileFor").checked(), c("inserPron").checked()});
+        end = engine::translateText(
+            reader, sink, steps,
+            {c("fileFor").checked(), c("inserPron").checked(), c("mantImp").checked()});
     } catch (const std::bad_alloc&) {
         fail(text::describeError(ENOMEM) + untouched);
         return;
@@ -210,6 +220,7 @@ void Quenlor::tradFil_Click() {
     reader.close();
     out.setText(std::move(tot));
     showResult("traduzione scritta in " + output, "TestoTot");
+    showWordCounts(counts);
     if (end.kind == Kind::Cancelled)
         msg(text::fromUtf8("Traduzione interrotta: il file ") + output +
                 text::fromUtf8(" contiene la traduzione fin qui"),
@@ -217,7 +228,7 @@ void Quenlor::tradFil_Click() {
     if (reader.unmappable())
         msg("Attenzione! " + std::to_string(reader.unmappable()) +
                 text::fromUtf8(" caratteri del testo non hanno un codice Windows-1252: sono "
-                               "diventati \"?\""),
+                               "passati come erano"),
             MsgButtons::Ok, MsgIcon::Exclamation);
 }
 

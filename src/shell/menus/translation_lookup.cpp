@@ -1,6 +1,7 @@
 // The window's look-up routines: the search of one key (RicercaVoc), the
 // reordering of a missing run (permutaEl) and RicerRandom in its four modes.
 // Each hands the window's records to the engine, which works on them in place.
+#include "engine/layout_translation.h"
 #include "engine/phrase_lookup.h"
 #include "engine/settings.h"
 #include "shell/quenlor.h"
@@ -41,6 +42,8 @@ engine::TranslationOptions translationOptions(const Quenlor& q) {
     o.highlight = ui["EvidTest"].checked();
     o.inverted = ui["verstrad"].checked();
     o.pronunciation = ui["inserPron"].checked();
+    o.keepLayout = ui["mantImp"].checked();
+    o.markUnknown = ui["segnaIgnote"].checked();
     return o;
 }
 
@@ -127,11 +130,24 @@ void Quenlor::RicerRandom() {
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
     if (!TabellaFerma) translator.setTable(Vocaboli);
     translator.setOptions(translationOptions(*this));
+    // The normalised line, kept for the count only while one is made.
+    const std::string normalised = conteggio ? line.fraseTrad : std::string();
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi},
                                 lavoroTrad);
-    // The words left untranslated, for "parole ignote".
-    ParoleIgnote.add(lavoroTrad);
+    // The line's figures while a translation counts them, and the words it
+    // left untranslated, which "parole ignote" lists as `--unknown` does.
+    const engine::WordCounts figures = engine::countLine(
+        normalised, lavoroTrad, [this](std::string_view w) { ParoleIgnote.count(w); });
+    if (conteggio) *conteggio += figures;
+    // A run of RicerImpaginazione is shaped, marked and transcribed there.
+    if (corsaImpaginata) return;
+    if (c("segnaIgnote").checked())
+        line.fraseTrad = engine::markUnknown(line.fraseTrad, lavoroTrad, c("EvidTest").checked());
+    showTranslation();
+}
+
+void Quenlor::showTranslation() {
     c("TestoOut").setText(line.fraseTrad);
     if (c("inserPron").checked()) {
         line.frasePron = line.fraseTrad;
@@ -142,6 +158,41 @@ void Quenlor::RicerRandom() {
         // transcription of an earlier line.
         c("TestoPron").setText("");
     }
+}
+
+void Quenlor::RicerImpaginazione() {
+    // Each run goes through the line passes and RicerRandom as a line of
+    // its own; its working line is shaped in place.
+    struct Runs final : engine::RunLookup {
+        Quenlor& q;
+        explicit Runs(Quenlor& window) : q(window) {}
+        std::string_view working(std::string_view run) override {
+            q.line.frase.assign(run);
+            if (q.c("FilTest").checked()) q.Filtro();
+            q.FormString();
+            q.line.fraseTrad = q.line.frase;
+            q.RicerRandom();
+            return q.lavoroTrad;
+        }
+    } runs(*this);
+    const std::string source = line.fraseTrad;
+    corsaImpaginata = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{corsaImpaginata};
+    line.fraseTrad = engine::translateKeepingLayout(
+        source, runs, {c("EvidTest").checked(), c("segnaIgnote").checked()});
+    showTranslation();
+}
+
+void Quenlor::showWordCounts(const engine::WordCounts& n) {
+    auto& label = c("Etichet");
+    label.setCaption("parole " + std::to_string(n.words) + ", tradotte " +
+                     std::to_string(n.translated) + ", per somiglianza " +
+                     std::to_string(n.similar) + ", per radice " + std::to_string(n.stems) +
+                     ", non tradotte " + std::to_string(n.untranslated));
+    label.show();
 }
 
 }  // namespace quenlor::shell

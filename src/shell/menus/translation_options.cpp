@@ -50,6 +50,12 @@ void Quenlor::NotGram_Click() {
 void Quenlor::EvidTest_Click() {
     toggle(c("EvidTest"));
 }
+void Quenlor::mantImp_Click() {
+    toggle(c("mantImp"));
+}
+void Quenlor::segnaIgnote_Click() {
+    toggle(c("segnaIgnote"));
+}
 
 void Quenlor::ConTest_Click() {
     toggle(c("ConTest"));

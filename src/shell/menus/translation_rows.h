@@ -17,14 +17,19 @@ inline const std::string kSourceRule(80, '_');  // above the source line (ConTes
 //   both:     source; translation; transcription; rule
 // (the rule of the translation file, engine::kPronunciationRule).
 // Each row ends with CR LF. With inserPron the transcription that RicerRandom
-// left in frasePron goes through InserimentoPronuncia once more.
+// left in frasePron goes through InserimentoPronuncia once more. With
+// "mantieni impaginazione" fraseTrad is the line as it stands and goes
+// through RicerImpaginazione instead.
 inline void translateIntoRows(shell::Quenlor& q, std::string& tot) {
     const bool pron = q.c("inserPron").checked();
     if (q.c("ConTest").checked()) {
         if (!pron) tot.append(kSourceRule).append("\r\n");
         tot.append(q.lineStrings().fraseTrad).append("\r\n");
     }
-    q.RicerRandom();
+    if (q.c("mantImp").checked())
+        q.RicerImpaginazione();
+    else
+        q.RicerRandom();
     tot.append(q.lineStrings().fraseTrad).append("\r\n");
     if (pron) {
         q.InserimentoPronuncia();

@@ -25,8 +25,17 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
     // TestoTot keeps what earlier Enter presses appended; the rows are
     // gathered here and shown once, also when a failure ends the loop.
     std::string tot = out.text();
+    // The figures of this text, shown in Etichet at the end.
+    engine::WordCounts counts;
+    conteggio = &counts;
+    struct Stop {
+        Quenlor& q;
+        ~Stop() { q.conteggio = nullptr; }
+    } stop{*this};
+    const bool layout = c("mantImp").checked();
     try {
-        if (c("fileFor").checked())
+        // With the layout kept, sentences stay where they are.
+        if (c("fileFor").checked() && !layout)
             c("TradTesto").setText(throughFrase(&Quenlor::FormattaTesto, c("TradTesto").text()));
         // Only CR LF separates lines; the text always ends with one.
         const std::string rest = c("TradTesto").text() + "\r\n";
@@ -34,8 +43,10 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         size_t start = 0;
         for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
             line.frase = rest.substr(start, p - start);
-            if (c("FilTest").checked()) Filtro();
-            FormString();
+            if (!layout) {
+                if (c("FilTest").checked()) Filtro();
+                FormString();
+            }
             line.fraseTrad = line.frase;
             menus::translateIntoRows(*this, tot);
         }
@@ -49,6 +60,7 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
         return;
     }
     out.setText(std::move(tot));
+    showWordCounts(counts);
 }
 
 }  // namespace quenlor::shell

@@ -1,0 +1,57 @@
+#include "engine/word_counts.h"
+
+#include <algorithm>
+
+#include "engine/layout_cut.h"
+#include "engine/layout_translation.h"
+
+namespace quenlor::engine {
+namespace {
+
+// The words of a line that stand alone as "¹".
+long similarityMarks(std::string_view line) {
+    long marks = 0;
+    for (size_t at = 0; (at = line.find('\xB9', at)) != std::string_view::npos; ++at)
+        marks += (at == 0 || line[at - 1] == ' ') && (at + 1 == line.size() || line[at + 1] == ' ');
+    return marks;
+}
+
+}  // namespace
+
+WordCounts& WordCounts::operator+=(const WordCounts& o) {
+    words += o.words;
+    translated += o.translated;
+    similar += o.similar;
+    stems += o.stems;
+    untranslated += o.untranslated;
+    return *this;
+}
+
+WordCounts countLine(std::string_view normalised, std::string_view working,
+                     const std::function<void(std::string_view)>& untranslated) {
+    WordCounts c;
+    c.words = static_cast<long>(countWords(normalised));
+    long left = 0;
+    for (size_t at = 0; at < working.size();) {
+        const size_t sp = std::min(working.find(' ', at), working.size());
+        const std::string_view t = working.substr(at, sp - at);
+        at = sp + 1;
+        if (!untranslatedToken(t)) continue;
+        left += static_cast<long>(countWords(t));
+        if (untranslated) untranslated(t);
+    }
+    // Each figure within what the ones before leave, so that they add up.
+    c.untranslated = std::min(left, c.words);
+    c.similar = std::clamp(similarityMarks(working) - similarityMarks(normalised), 0L,
+                           c.words - c.untranslated);
+    c.translated = c.words - c.untranslated - c.similar - c.stems;
+    return c;
+}
+
+std::string summaryLine(const WordCounts& c) {
+    return "words " + std::to_string(c.words) + ", translated " + std::to_string(c.translated) +
+           ", similarity guesses " + std::to_string(c.similar) + ", stem guesses " +
+           std::to_string(c.stems) + ", untranslated " + std::to_string(c.untranslated);
+}
+
+}  // namespace quenlor::engine
