@@ -17,12 +17,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <hunspell.hxx>
+#include <map>
+#include <memory>
 #include <sstream>
+#include <unordered_set>
 
 #include "bench_data.h"
 #include "cli/translate_command.h"
 #include "engine/file_translation.h"
 #include "engine/normalise.h"
+#include "engine/stems.h"
 #include "engine/text_groups.h"
 #include "engine/translator.h"
 #include "engine/word_counts.h"
@@ -269,8 +274,27 @@ const Prose& prose() {
     return p;
 }
 
-// File translation of the prose in-process: 0 without similarity, 2 with
-// "applica somiglianze" and 2 in Text2.
+// File translation of the prose in-process, as "traduzione file" cuts it:
+// f(normalised sentence, its translation) for every sentence; the words.
+template <class F>
+long translateProse(engine::Translator& t, F f) {
+    const Prose& p = prose();
+    long words = 0;
+    for (size_t i = 0; i < p.lines.size(); i += engine::kGroupLines) {
+        const std::vector<std::string> group(
+            p.lines.begin() + long(i),
+            p.lines.begin() + long(std::min(i + engine::kGroupLines, p.lines.size())));
+        for (const auto& sentence :
+             engine::groupLines(engine::formatText(engine::joinGroup(group)))) {
+            const auto n = t.normalise(sentence);
+            words += 1 + static_cast<long>(std::count(n.line.begin(), n.line.end(), ' '));
+            f(n, t.translate(n.line, n.original));
+        }
+    }
+    return words;
+}
+
+// 0 without similarity, 2 with "applica somiglianze" and 2 in Text2.
 void Similarity(benchmark::State& state) {
     const Prose& p = prose();
     engine::TranslationOptions o;
@@ -280,20 +304,8 @@ void Similarity(benchmark::State& state) {
     engine::Translator t(table, o);
     long words = 0;
     size_t out = 0;
-    for (auto _ : state) {
-        words = 0;
-        for (size_t i = 0; i < p.lines.size(); i += engine::kGroupLines) {
-            const std::vector<std::string> group(
-                p.lines.begin() + long(i),
-                p.lines.begin() + long(std::min(i + engine::kGroupLines, p.lines.size())));
-            for (const auto& sentence :
-                 engine::groupLines(engine::formatText(engine::joinGroup(group)))) {
-                const auto n = t.normalise(sentence);
-                words += 1 + static_cast<long>(std::count(n.line.begin(), n.line.end(), ' '));
-                out += t.translate(n.line, n.original).line.size();
-            }
-        }
-    }
+    for (auto _ : state)
+        words = translateProse(t, [&](const auto&, const auto& r) { out += r.line.size(); });
     benchmark::DoNotOptimize(out);
     state.SetLabel(p.real ? "real prose" : "generated text");
     state.counters["words"] = double(words);
@@ -330,7 +342,7 @@ ProseSink translateProse(const vocab::Store& table, const engine::TranslationOpt
             : TranslatorSentences(t), counts(c) {}
         void looked(const engine::Translator::Normalised& n,
                     const engine::Translation& t) override {
-            if (counts) *counts += engine::countLine(n.line, t.working);
+            if (counts) *counts += engine::countLine(n.line, t.working, t.guesses);
         }
     };
     engine::Translator translator(table, o);
@@ -396,6 +408,179 @@ void Layout(benchmark::State& state) {
     state.SetLabel(p.real ? "real prose" : "generated text");
 }
 BENCHMARK(Layout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(5);
+// A vocabulary of lemmas made apart from the prose, as a translator's grows
+// from other texts: the Italian words of the Debian Reference in Italian
+// (the debian-reference-it package), each as its first stem by the Italian
+// Hunspell dictionary (or as it is when it has none), the most frequent
+// first, at most 11,688; the translation of a lemma is one word. The prose's
+// own vocabulary when the package or the dictionary is missing.
+const std::vector<std::string>& lemmaVocabulary() {
+    static const std::vector<std::string> v = [] {
+        const fs::path folder = "/usr/share/debian-reference";
+        const std::string dictionary = engine::kDefaultStemsDictionary;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec) || !fs::exists(dictionary + ".dic", ec) || !prose().real)
+            return prose().vocabulary;
+        Hunspell hunspell((dictionary + ".aff").c_str(), (dictionary + ".dic").c_str());
+        std::map<std::string, long> counts;
+        for (const auto& f : fs::directory_iterator(folder)) {
+            const std::string name = f.path().filename().string();
+            if (name.size() < 8 || name.compare(name.size() - 8, 8, ".it.html") != 0) continue;
+            std::ifstream in(f.path());
+            std::stringstream all;
+            all << in.rdbuf();
+            // The text between the tags, cut into runs of letters.
+            const std::string html = text::fromUtf8(all.str());
+            std::string word;
+            bool tag = false;
+            for (const char c : html + " ") {
+                if (c == '<') tag = true;
+                if (!tag && text::lowerChar(c) != text::upperChar(c)) {
+                    word += text::lowerChar(c);
+                    continue;
+                }
+                if (c == '>') tag = false;
+                if (word.size() > 1) ++counts[word];
+                word.clear();
+            }
+        }
+        std::map<std::string, long> lemmas;
+        for (const auto& [word, n] : counts) {
+            const std::string utf8 = text::toUtf8(word);
+            if (!hunspell.spell(utf8)) continue;  // not Italian: a command, a name
+            const auto stems = hunspell.stem(utf8);
+            lemmas[text::toLower(text::fromUtf8(stems.empty() ? utf8 : stems[0]))] += n;
+        }
+        std::vector<std::pair<long, std::string>> byCount;
+        for (const auto& [lemma, n] : lemmas)
+            if (lemma.find_first_of("=() ") == std::string::npos) byCount.push_back({-n, lemma});
+        std::sort(byCount.begin(), byCount.end());
+        if (byCount.size() > 11688) byCount.resize(11688);
+        std::vector<std::string> entries{std::string()};
+        for (const auto& [n, lemma] : byCount)
+            entries.push_back(lemma + "=" + std::string(lemma.rbegin(), lemma.rend()));
+        std::sort(entries.begin() + 1, entries.end(), text::entryLess);
+        return entries;
+    }();
+    return v;
+}
+
+// The guesses on the same prose and vocabulary: 0 plain translation, 1
+// "applica somiglianze" with 2 and "somiglianze per parola", 2 "usa radici"
+// with the system's Italian dictionary (skipped without it), 3 "applica
+// somiglianze" alone, for the words it loses.
+enum Guessing { kPlain, kSimilarWords, kStems, kSimilarRuns };
+
+engine::TranslationOptions guessing(int64_t mode) {
+    engine::TranslationOptions o;
+    o.similarity = mode == kSimilarWords || mode == kSimilarRuns;
+    o.similarWords = mode == kSimilarWords;
+    o.similarityLimit = 2;
+    o.stems = mode == kStems;
+    return o;
+}
+
+std::unique_ptr<engine::HunspellStemmer> italianStems() {
+    std::string problem;
+    return engine::HunspellStemmer::open(engine::kDefaultStemsDictionary, problem);
+}
+
+// What a translation of the prose gives, told from the working lines (the
+// vocabulary's translations are one word each, so the words of a line and
+// of its translation match one to one when none is lost): the words (runs
+// with a letter), those left untranslated (still in lower case), those lost,
+// and the guesses (translated words whose own spelling is no lemma) that
+// carry no "¹" after them.
+struct Outcome {
+    long words = 0, untranslated = 0, lost = 0, guesses = 0, unmarked = 0;
+};
+
+Outcome outcomeOf(int64_t mode) {
+    const std::vector<std::string>& vocabulary = lemmaVocabulary();
+    static const vocab::Store table(vocabulary);
+    std::unordered_set<std::string> lemmas;
+    for (size_t i = 1; i < vocabulary.size(); ++i)
+        lemmas.insert(vocabulary[i].substr(0, vocabulary[i].find('=')));
+    engine::Translator t(table, guessing(mode));
+    const auto stems = italianStems();
+    t.setStemmer(stems.get());
+    auto tokens = [](std::string_view s) {
+        std::vector<std::string_view> out;
+        for (size_t at = 0; at < s.size();) {
+            const size_t sp = std::min(s.find(' ', at), s.size());
+            if (sp > at) out.push_back(s.substr(at, sp - at));
+            at = sp + 1;
+        }
+        return out;
+    };
+    auto hasLetter = [](std::string_view w) {
+        return std::any_of(w.begin(), w.end(),
+                           [](char c) { return text::lowerChar(c) != text::upperChar(c); });
+    };
+    Outcome o;
+    translateProse(t, [&](const auto& n, const auto& r) {
+        const auto in = tokens(n.line);
+        std::vector<std::string_view> out;
+        for (auto w : tokens(r.working))
+            if (w != "\xB9") out.push_back(w);
+        for (auto w : in) o.words += hasLetter(w);
+        o.lost += std::max<long>(0, long(in.size()) - long(out.size()));
+        const auto working = tokens(r.working);
+        size_t k = 0;
+        for (size_t j = 0; j < working.size(); ++j) {
+            const auto w = working[j];
+            if (w == "\xB9") continue;
+            const bool translated = hasLetter(w) && text::toLower(w) != w;
+            if (hasLetter(w) && !translated) ++o.untranslated;
+            if (translated && k < in.size() && !lemmas.count(std::string(in[k]))) {
+                ++o.guesses;
+                o.unmarked += j + 1 == working.size() || working[j + 1] != "\xB9";
+            }
+            ++k;
+        }
+    });
+    return o;
+}
+
+// Each pass as a run of the command makes it: a translator and a stemmer
+// that know nothing yet (made, and the dictionary read, outside the time).
+void Guesses(benchmark::State& state) {
+    const Prose& p = prose();
+    static const vocab::Store table(lemmaVocabulary());
+    if (state.range(0) == kStems && !italianStems()) {
+        state.SkipWithError("no Italian Hunspell dictionary");
+        return;
+    }
+    size_t out = 0;
+    long words = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto t = std::make_unique<engine::Translator>(table, guessing(state.range(0)));
+        const auto stems = state.range(0) == kStems ? italianStems() : nullptr;
+        t->setStemmer(stems.get());
+        state.ResumeTiming();
+        words = translateProse(*t, [&](const auto&, const auto& r) { out += r.line.size(); });
+    }
+    benchmark::DoNotOptimize(out);
+    const Outcome o = outcomeOf(state.range(0));
+    state.SetLabel(p.real ? "real prose" : "generated text");
+    state.counters["entries"] = double(lemmaVocabulary().size() - 1);
+    state.counters["words"] = double(o.words);
+    state.counters["untranslated_pct"] = 100.0 * double(o.untranslated) / double(o.words);
+    state.counters["lost"] = double(o.lost);
+    state.counters["guesses"] = double(o.guesses);
+    state.counters["unmarked"] = double(o.unmarked);
+    state.counters["words_per_second"] =
+        benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Guesses)
+    ->Arg(kPlain)
+    ->Arg(kSimilarWords)
+    ->Arg(kStems)
+    ->Arg(kSimilarRuns)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3);
 
 }  // namespace
 
@@ -416,5 +601,10 @@ int main(int argc, char** argv) {
          {"prose without similarity / with, Text2 = 2 (time; = speed with / without)",
           "Similarity/0/iterations:2/repeats:3", "Similarity/2/iterations:2/repeats:3", ">= 0.4"},
          {"prose, default mode / --layout (time; = speed of --layout / of the default)",
-          "Layout/0/iterations:2/repeats:5", "Layout/1/iterations:2/repeats:5", ">= 0.8"}});
+          "Layout/0/iterations:2/repeats:5", "Layout/1/iterations:2/repeats:5", ">= 0.8"},
+
+         {"prose plain / --similar 2 --similar-words (time; = speed with / without)",
+          "Guesses/0/iterations:2/repeats:3", "Guesses/1/iterations:2/repeats:3", ">= 0.4"},
+         {"prose plain / --stems (time; = speed with / without)",
+          "Guesses/0/iterations:2/repeats:3", "Guesses/2/iterations:2/repeats:3", ">= 0.5"}});
 }

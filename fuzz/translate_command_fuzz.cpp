@@ -1,5 +1,5 @@
 // `quenlor translate` on any text with random options, over a small
-// vocabulary and fragment files in a scratch folder. The first two bytes
+// vocabulary and fragment files in a scratch folder. The first three bytes
 // choose the options, the rest is the text. The command must end with a
 // status; a translation it reports done is whole (the bytes it streams to
 // standard output, ending in a line end) and in the text's encoding, and
@@ -79,8 +79,8 @@ std::string readStream(std::FILE* f) {
     return data;
 }
 
-// The options of the first two bytes; some numbers are outside the ranges.
-std::vector<std::string> options(uint8_t a, uint8_t b) {
+// The options of the first three bytes; some numbers are outside the ranges.
+std::vector<std::string> options(uint8_t a, uint8_t b, uint8_t c) {
     std::vector<std::string> o;
     const char* const switches[] = {"--no-formatted", "--no-filter", "--sections",
                                     "--highlight",    "--notations", "--pronunciation",
@@ -95,6 +95,9 @@ std::vector<std::string> options(uint8_t a, uint8_t b) {
     if (const char* n = literal[(b >> 4) & 3]) o.insert(o.end(), {"--literal", n});
     if (b & 0x40) o.push_back("--layout");
     if (b & 0x80) o.push_back("--mark-unknown");
+    if (c & 0x01) o.push_back("--similar-words");
+    // The tests' small Hunspell dictionary: the system's takes long to read.
+    if (c & 0x02) o.insert(o.end(), {"--stems", "--stems-dictionary", QUENLOR_FUZZ_STEMS});
     return o;
 }
 
@@ -106,13 +109,13 @@ bool endsWhole(std::string_view s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
+    if (size < 3) return 0;
     const Folder& f = folder();
     static std::FILE* const err = std::fopen("/dev/null", "w");
-    quenlor_fuzz::writeFile(f.input, data + 2, size - 2);
+    quenlor_fuzz::writeFile(f.input, data + 3, size - 3);
     quenlor_fuzz::writeFile(f.output, reinterpret_cast<const uint8_t*>(kEarlier), 9);
     quenlor_fuzz::writeFile(f.list, reinterpret_cast<const uint8_t*>(kEarlier), 9);
-    std::vector<std::string> args = options(data[0], data[1]);
+    std::vector<std::string> args = options(data[0], data[1], data[2]);
     const bool withList = data[0] & 0x80;
     if (withList) args.insert(args.end(), {"--unknown", f.list});
     args.insert(args.begin(), f.vocabulary);
@@ -141,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (written != stream || !endsWhole(written) || (withList && !endsWhole(list))) std::abort();
     // With the layout kept, one line for each line of the text.
     if ((data[1] & 0x40) && !(data[0] & 0x20)) {
-        const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+        const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
         size_t ends = 0;
         for (size_t at = 0; (at = written.find("\r\n", at)) != std::string::npos; at += 2) ++ends;
         if (ends != quenlor::text::splitLines(text).size()) std::abort();

@@ -5,6 +5,7 @@ packages=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core xvfb xauth xdg-utils
           clang-format python3 appstream desktop-file-utils
           libhunspell-dev hunspell-it  # stems of inflected forms
+          fortunes-it debian-reference-it  # real Italian prose for the benchmarks
           libxml2-dev scdoc  # glossary exchange files; manual pages
           clang libclang-rt-dev)  # clang and libFuzzer: scripts/fuzz.sh
 missing=()

@@ -23,6 +23,14 @@ const char* const kHelp =
     "  --filter, --no-filter         \"filtro:  frasi / testo\" (attiva)\n"
     "  --similar N                   \"applica somiglianze\" con la distanza massima N,\n"
     "                                da 1 a 4 (Text2 della finestra)\n"
+    "  --similar-words               \"somiglianze per parola\": le somiglianze di\n"
+    "                                --similar solo per parole singole (mai gruppi,\n"
+    "                                numeri o segni), segnate \"¹\" ogni volta\n"
+    "  --stems                       \"usa radici\": una parola che il vocabolario non\n"
+    "                                ha è cercata per le sue radici (Hunspell),\n"
+    "                                segnata \"¹\"\n"
+    "  --stems-dictionary PERCORSO   il dizionario di --stems: i file PERCORSO.aff e\n"
+    "                                PERCORSO.dic (/usr/share/hunspell/it_IT)\n"
     "  --permute N                   \"applica permutazioni\": riordina gruppi fino a N\n"
     "                                parole, da 2 a 8 (Text3)\n"
     "  --literal N                   \"traduzione letterale\": gruppi di al più N\n"
@@ -116,6 +124,8 @@ const Switch kSwitches[] = {
     {"--reverse", &engine::TranslationOptions::inverted, true},
     {"--layout", &engine::TranslationOptions::keepLayout, true},
     {"--mark-unknown", &engine::TranslationOptions::markUnknown, true},
+    {"--similar-words", &engine::TranslationOptions::similarWords, true},
+    {"--stems", &engine::TranslationOptions::stems, true},
 };
 
 }  // namespace
@@ -142,6 +152,12 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             a.unknown = args[++i];
+        } else if (arg == "--stems-dictionary") {
+            if (i + 1 >= args.size()) {
+                problem = "--stems-dictionary vuole il percorso del dizionario";
+                return std::nullopt;
+            }
+            a.stemsDictionary = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             problem = "opzione sconosciuta: " + arg;
             return std::nullopt;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/stems.h"
 #include "engine/translator.h"
 
 namespace quenlor::cli {
@@ -12,6 +13,8 @@ struct Arguments {
     // Windows-1252 paths; "-" for standard input and output.
     std::string vocabulary, input = "-", output = "-", unknown;
     engine::TranslationOptions options;
+    // The Hunspell dictionary of --stems: the .aff/.dic pair without its extension.
+    std::string stemsDictionary = engine::kDefaultStemsDictionary;
     bool help = false;
 };
 

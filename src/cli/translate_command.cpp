@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <new>
 #include <random>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
 #include "engine/file_translation.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
 #include "engine/word_counts.h"
@@ -96,7 +98,7 @@ public:
 
 protected:
     void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
-        counts_ += engine::countLine(n.line, t.working, collect_ ? collector_ : nullptr);
+        counts_ += engine::countLine(n.line, t.working, t.guesses, collect_ ? collector_ : nullptr);
     }
 
 private:
@@ -173,6 +175,16 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (!loadTable(a, table, err)) return 2;
         engine::Translator translator(table, a.options);
         if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
+        std::unique_ptr<engine::HunspellStemmer> stemmer;
+        if (a.options.stems) {
+            std::string problem;
+            stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
+            if (!stemmer) {
+                say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
+                return 2;
+            }
+            translator.setStemmer(stemmer.get());
+        }
 
         text::LineReader reader;
         reader.keepForeign(true);

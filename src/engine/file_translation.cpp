@@ -14,9 +14,10 @@ std::string SentenceTranslator::format(std::string group) {
 
 void TranslatorSentences::lookUp(std::string_view text, bool run) {
     normalised_ = translator_.normalise(text);
-    if (run)
+    if (run) {
         translator_.lookUpWorking(normalised_.line, translation_.working);
-    else
+        translation_.guesses = translator_.guesses();
+    } else
         translation_ = translator_.translate(normalised_.line, normalised_.original);
     looked(normalised_, translation_);
 }

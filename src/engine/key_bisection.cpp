@@ -64,7 +64,8 @@ private:
 // probe asked for, the one-word keys are bisected once too (a text repeats
 // its unknown words); the longer ones are left to the chain.
 uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table table,
-                  const Random::SearchOptions& options, KeyIndex& index, LineKeys& keys) {
+                  const Random::SearchOptions& options, bool wordProbes, KeyIndex& index,
+                  LineKeys& keys) {
     const size_t k = static_cast<size_t>(j) * (line.maxRun() + 1) + d;
     const std::string_view key = line.key(j, d);
     // The words recur, and their memos hold their flags; most longer keys
@@ -73,7 +74,7 @@ uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table t
     const uint8_t flags = memo ? memo->flags : index.flags(hash);
     if (!keys.todo[k]) return flags;
     if (!(flags & KeyIndex::kKey) && !(options.similarity && d == 1)) {
-        if (!options.similarity) keys.todo[k] = 0;
+        if (!options.similarity || wordProbes) keys.todo[k] = 0;
         return flags;
     }
     keys.todo[k] = 0;
@@ -103,9 +104,10 @@ uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table t
 // the slot can match: their bisections fail. Returns the depth to go on
 // from (0: none).
 int answerFrom(const Line& line, int j, int d, int deepest, uint64_t hash, Random::Table table,
-               const Random::SearchOptions& options, KeyIndex& index, LineKeys& keys) {
+               const Random::SearchOptions& options, bool wordProbes, KeyIndex& index,
+               LineKeys& keys) {
     for (;; hash = keyHash(line.key(j, d))) {
-        const uint8_t flags = answerKey(line, j, d, hash, table, options, index, keys);
+        const uint8_t flags = answerKey(line, j, d, hash, table, options, wordProbes, index, keys);
         // Without the last probes asked for, the keys left are never
         // bisected (see bisectKeys); with them, the chains take them.
         if (!(flags & KeyIndex::kPrefix)) return 0;
@@ -117,7 +119,7 @@ int answerFrom(const Line& line, int j, int d, int deepest, uint64_t hash, Rando
 }  // namespace
 
 void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptions& options,
-                KeyIndex* index, LineKeys& keys, bool foundOnly) {
+                KeyIndex* index, LineKeys& keys, bool foundOnly, bool wordProbes) {
     const int wc = line.wordCount();
     const int stride = line.maxRun() + 1;
     const size_t size = static_cast<size_t>(wc + 1) * stride;
@@ -166,14 +168,21 @@ void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptio
             if (deepest[j]) index->prefetch(hash[j] = keyHash(line.key(j, 1)));
         for (int j = 1; j < wc; ++j) {
             if (!deepest[j]) continue;
-            next[j] = answerFrom(line, j, 1, deepest[j], hash[j], table, options, *index, keys);
+            next[j] = answerFrom(line, j, 1, deepest[j], hash[j], table, options, wordProbes,
+                                 *index, keys);
             if (next[j]) index->prefetchFlags(hash[j] = keyHash(line.key(j, next[j])));
         }
         for (int j = 1; j < wc; ++j)
             if (next[j])
-                answerFrom(line, j, next[j], deepest[j], hash[j], table, options, *index, keys);
-        // What is left (the last probes asked for) goes to the chains.
+                answerFrom(line, j, next[j], deepest[j], hash[j], table, options, wordProbes,
+                           *index, keys);
+        // What is left (the last probes asked for) goes to the chains; by
+        // words, the longer keys left can match nothing and need no probe.
         if (!options.similarity) return;
+        if (wordProbes)
+            for (int j = 1; j < wc; ++j)
+                std::fill_n(todo.begin() + static_cast<ptrdiff_t>(j) * stride + 2,
+                            std::max(0, deepest[j] - 1), char(0));
     }
     Random::EntryComparer stripped(table, true), raw(table, false);
     for (int j = 1; j < wc; ++j) {

@@ -37,7 +37,9 @@ struct LineKeys {
 // With `foundOnly` (the caller reads the records of the keys found alone,
 // in keys.found) an index answers a regular line without setting the other
 // keys' records, nor `needed`.
+// With `wordProbes` the last probes are asked for the one-word keys alone
+// (similarity by words).
 void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptions& options,
-                KeyIndex* index, LineKeys& keys, bool foundOnly = false);
+                KeyIndex* index, LineKeys& keys, bool foundOnly = false, bool wordProbes = false);
 
 }  // namespace quenlor::engine

@@ -31,6 +31,9 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     state.look.NonTrovato = 0;
     state.look.MarcaSom.clear();
     state.perm.marcaPerm.clear();
+    guesses_ = {};
+    exact_ = options.search;
+    exact_.similarity = false;
 
     // The phases: cut the line, bisect every key, one similarity sweep for
     // the keys that failed, place the runs longest first.
@@ -44,9 +47,12 @@ void PhraseLookup::translateLine(Random::Table table, std::string& fraseTrad,
     const Line line(padded, maxRun, slots_, runs_);
     copyTables(line, tables);
     indexed_ = index_.prepare(table_);
-    bisectKeys(line, table_, options.search, indexed_ ? &index_ : nullptr, keys_, plain());
+    bisectKeys(line, table_, options.search, indexed_ ? &index_ : nullptr, keys_, plain(),
+               options.similarWords);
     scan_.reset(table_, options.search.similarityLimit);
     permuter_.startLine();
+    stemOf_.clear();
+    if (options.stemmer) findStems(line, foundOnly(line));
     if (options.search.similarity) sweepSimilar(line);
     placeRuns(line, fraseTrad, state, static_cast<int64_t>(padded.size()));
     options_ = nullptr;
@@ -74,9 +80,10 @@ void PhraseLookup::sweepSimilar(const Line& line) {
     std::vector<Random::Bisection>& where = keys_.where;
     for (size_t k = 0; k < keys_.needed.size(); ++k)
         if (keys_.needed[k] && where[k].found == 0 && where[k].lastMid > 1) {
-            queries_.push_back(
-                {line.key(static_cast<int>(k / stride_), static_cast<int>(k % stride_)),
-                 where[k].lastMid});
+            const int j = static_cast<int>(k / stride_), d = static_cast<int>(k % stride_);
+            const std::string_view key = line.key(j, d);
+            if (!similarityFor(d, key) || (d == 1 && stemmed(j))) continue;
+            queries_.push_back({key, where[k].lastMid});
             queried_.push_back(k);
         }
     accepted_.resize(queries_.size());
@@ -90,6 +97,14 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
     const Random::Bisection& where = keys_.where[k];
+    stemGuess_ = r.d == 1 && stemmed(r.j);
+    if (stemGuess_) {
+        // The word stays the lemma placed: it is what the line holds.
+        const StemAnswer& a = *stemOf_[size_t(r.j)];
+        rec.ParolaRic.assign(key);
+        Random::applyFound(rec, a.index, true, key, a.translation);
+        return RunOutcome::Found;
+    }
     if (where.found && indexed_ && keys_.kept[k].kept()) {
         // The search's result was kept with the key.
         const KeptResult& kept = keys_.kept[k];
@@ -98,7 +113,8 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
                            index_.translationOf(kept));
     } else {
         Random::SearchResult& found = found_;
-        Random::finishSearch(table_, key, where, options.search, &scan_, found);
+        Random::finishSearch(table_, key, where, similarityFor(r.d, key) ? options.search : exact_,
+                             &scan_, found);
         if (!found.found && !options.permutations) return RunOutcome::Missing;
         rec.ParolaRic.assign(key);
         Random::applyResult(rec, found);
@@ -107,7 +123,10 @@ PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view 
     if (rec.NonTrovato == 1 && options.permutations) {
         const std::string_view original = text::trimBlanks(key);
         lastPermuted_ = key;
-        permuter_.permute(table_, rec, state.perm, options.search, options.permutationLimit, scan_);
+        // Under "somiglianze per parola" the orderings (several words) are
+        // searched exactly.
+        permuter_.permute(table_, rec, state.perm, options.similarWords ? exact_ : options.search,
+                          options.permutationLimit, scan_);
         if (rec.LemmaCorr.empty()) return RunOutcome::Untranslated;  // no ordering found
         // The reordering found replaces the run's words as whole words.
         replaceWords(fraseTrad, original, rec.LemmaCorr);
@@ -129,12 +148,65 @@ PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
         std::memmove(s->data() + 1, s->data(), n);
         (*s)[0] = (*s)[n + 1] = ' ';
     }
-    if (outcome == RunOutcome::Found && placeTranslation(fraseTrad, rec, state.perm, ctx, residuo))
-        return RunOutcome::Covered;
+    if (outcome == RunOutcome::Found) {
+        // A guess is marked at every occurrence under "somiglianze per
+        // parola", and always when a stem found it.
+        PlacementContext each = ctx;
+        each.markEach = stemGuess_ || options_->similarWords;
+        long& counted = stemGuess_ ? guesses_.stems : guesses_.similarity;
+        if (placeTranslation(fraseTrad, rec, state.perm, each, residuo, &counted))
+            return RunOutcome::Covered;
+    }
     rec.NonTrovato = 0;
     rec.MarcaSom.clear();
     state.perm.marcaPerm.clear();
     return outcome;
+}
+
+void PhraseLookup::findStems(const Line& line, bool fromList) {
+    const int wc = line.wordCount();
+    if (fromList) {
+        wordFound_.assign(size_t(wc + 1), 0);
+        for (const auto& f : keys_.found)
+            if (f.d == 1) wordFound_[size_t(f.j)] = 1;
+    }
+    // What was found with another table, stemmer or direction no longer
+    // holds; and a text of endless words keeps a bounded number.
+    const Stemmer* stemmer = options_->stemmer;
+    if (table_.generation() != stemGeneration_ || table_.count() != stemCount_ ||
+        stemmer != stemmerUsed_ || options_->search.inverted != stemInverted_ ||
+        stemAnswers_.size() >= (size_t(1) << 18)) {
+        stemAnswers_.clear();
+        stemGeneration_ = table_.generation();
+        stemCount_ = table_.count();
+        stemmerUsed_ = stemmer;
+        stemInverted_ = options_->search.inverted;
+    }
+    stemOf_.assign(size_t(wc + 1), nullptr);
+    for (int j = 2; j < wc; ++j) {
+        const std::string_view word = line.key(j, 1);
+        const bool found =
+            fromList ? wordFound_[size_t(j)] != 0 : keys_.where[size_t(j) * stride_ + 1].found != 0;
+        if (found || word.empty() || !guessableWord(word)) continue;
+        const StemAnswer& a = stemAnswer(word);
+        if (a.index == 0) continue;
+        stemOf_[size_t(j)] = &a;
+        if (fromList) keys_.found.push_back({j, 1});
+    }
+}
+
+const PhraseLookup::StemAnswer& PhraseLookup::stemAnswer(std::string_view word) {
+    if (const auto it = stemAnswers_.find(word); it != stemAnswers_.end()) return it->second;
+    StemAnswer& a = stemAnswers_[std::string(word)];
+    for (const std::string& stem : options_->stemmer->stems(word)) {
+        const Random::Bisection where = Random::bisect(table_, stem, false);
+        if (where.found == 0) continue;
+        Random::finishSearch(table_, stem, where, exact_, nullptr, found_);
+        a.index = found_.index;
+        a.translation = found_.translation;
+        break;
+    }
+    return a;
 }
 
 void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
@@ -148,17 +220,27 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     // for the last such run only.
     std::optional<Run> missing;
     lastPermuted_.reset();
-    // Without similarity and permutations a key the bisection did not find
-    // is missing, told from its record alone.
-    const bool plain = this->plain();
     auto found = [&](const Run& r) {
         return keys_.where[static_cast<size_t>(r.j) * stride_ + r.d].found != 0;
     };
-    if (plain && indexed_ && line.regular()) {
+    // A run neither found, nor stemmed, nor to be permuted, nor within the
+    // similarity's reach (by words, a run of several words is not) stays
+    // missing.
+    const bool similar = options_->search.similarity;
+    auto hopeless = [&](const Run& r) {
+        return !found(r) && !options_->permutations && !(r.d == 1 && stemmed(r.j)) &&
+               (!similar || (options_->similarWords && r.d != 1));
+    };
+    if (foundOnly(line)) {
         // Only the runs of the keys found do anything: they are taken in the
         // order of the runs (longest first, then from the left). The last
         // run is the last word's.
         std::vector<LineKeys::Found>& order = keys_.found;
+        if (similar)
+            for (int j = 2; j < line.wordCount(); ++j) {
+                const Random::Bisection& w = keys_.where[size_t(j) * stride_ + 1];
+                if (w.found == 0 && w.similar > 0 && !stemmed(j)) order.push_back({j, 1});
+            }
         std::sort(order.begin(), order.end(),
                   [](auto a, auto b) { return a.d != b.d ? a.d > b.d : a.j < b.j; });
         bool covered = false;
@@ -175,7 +257,7 @@ void PhraseLookup::placeRuns(const Line& line, std::string& fraseTrad, const Lin
     } else {
         for (const Run& r : line.runs()) {
             if (r.d == 0) continue;  // no key
-            if (plain && !found(r)) {
+            if (hopeless(r)) {
                 missing = r;
                 continue;
             }

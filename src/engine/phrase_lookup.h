@@ -24,8 +24,11 @@
 //   cut is not found.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/guesses.h"
 #include "engine/key_bisection.h"
 #include "engine/key_index.h"
 #include "engine/line_cut.h"
@@ -34,6 +37,7 @@
 #include "engine/run_permutation.h"
 #include "engine/search.h"
 #include "engine/similarity_scan.h"
+#include "engine/stems.h"
 
 namespace quenlor::engine {
 
@@ -44,6 +48,13 @@ struct PhraseOptions {
     int maxRun = kLongestRun;      // see longestRun
     bool notations = false;        // "vocaboli con notazioni"
     std::string separator;         // separatoreSez
+    // "somiglianze per parola": similarity guesses single words alone (see
+    // guessableWord), each occurrence marked.
+    bool similarWords = false;
+    // "usa radici": a single word not found is looked up by its stems, the
+    // first stem the table holds giving the translation, each occurrence
+    // marked as a guess; none when null. Asked before the similarity scan.
+    Stemmer* stemmer = nullptr;
 };
 
 // The longest run tried: the number in Text5 when "traduzione letterale" is
@@ -77,6 +88,7 @@ public:
     void tableChanged() {
         scan_.invalidate();
         index_.invalidate();
+        stemAnswers_.clear();
     }
 
     // In: `fraseTrad` the normalised line; out: the working line, with the
@@ -86,11 +98,39 @@ public:
     // entries holds while the table is of the same generation.
     void translateLine(Random::Table table, std::string& fraseTrad, const LineState& state,
                        const PhraseOptions& options, LineTables tables = {});
+    // What the last line's look-up placed by guessing.
+    const Guesses& guesses() const { return guesses_; }
 
 private:
     void copyTables(const Line& line, LineTables tables) const;
-    // Neither similarity nor permutations: a key not found stays missing.
+    // Neither similarity nor permutations: a key not found stays missing,
+    // unless a stem of its word was found (findStems).
     bool plain() const { return !options_->search.similarity && !options_->permutations; }
+    // The runs that do anything are those of the keys found (keys_.found),
+    // of the words stemmed and of the single words guessed by similarity:
+    // so it is with an index on a regular line, without permutations, and
+    // with similarity only by words.
+    bool foundOnly(const Line& line) const {
+        return indexed_ && line.regular() && !options_->permutations &&
+               (!options_->search.similarity || options_->similarWords);
+    }
+    // The similarity scan may answer the key of words j .. j+d-1.
+    bool similarityFor(int d, std::string_view key) const {
+        return options_->search.similarity &&
+               (!options_->similarWords || (d == 1 && guessableWord(key)));
+    }
+    // The single words not found whose stem the table holds, before any
+    // run is placed; `fromList` when the keys found are those of
+    // keys_.found alone, to which the words stemmed are added.
+    void findStems(const Line& line, bool fromList);
+    // The entry of the first stem of `word` the table holds (index 0 when
+    // none), kept for the next lines while the table and options stay.
+    struct StemAnswer {
+        int32_t index = 0;
+        std::string translation;
+    };
+    const StemAnswer& stemAnswer(std::string_view word);
+    bool stemmed(int j) const { return size_t(j) < stemOf_.size() && stemOf_[size_t(j)]; }
     void sweepSimilar(const Line& line);
     void placeRuns(const Line& line, std::string& fraseTrad, const LineState& state,
                    int64_t residuo);
@@ -119,7 +159,23 @@ private:
     std::vector<int32_t> accepted_;
     std::optional<std::string_view> lastPermuted_;  // a run of the padded line
     Random::SearchResult found_;                    // the last search's, kept for its storage
-    std::string built_;                             // a placement's working storage
+    Random::SearchOptions exact_;                   // the search without similarity
+    bool stemGuess_ = false;                        // the last run found was found by a stem
+    Guesses guesses_;
+    // The stems' answers by word, for the table, stemmer and direction they
+    // were found with; by slot, the answer of a word stemmed in this line.
+    struct WordHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, StemAnswer, WordHash, std::equal_to<>> stemAnswers_;
+    uint64_t stemGeneration_ = 0;
+    int32_t stemCount_ = -1;
+    const Stemmer* stemmerUsed_ = nullptr;
+    bool stemInverted_ = false;
+    std::vector<const StemAnswer*> stemOf_;
+    std::vector<char> wordFound_;
+    std::string built_;  // a placement's working storage
     Random::SimilarityScan scan_;
     KeyIndex index_;
     RunPermuter permuter_;

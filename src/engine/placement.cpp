@@ -49,7 +49,7 @@ void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
 }  // namespace
 
 bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, PermutationState& perm,
-                      const PlacementContext& ctx, int64_t& residuo) {
+                      const PlacementContext& ctx, int64_t& residuo, long* marked) {
     // Each placement goes on after the text it put in, so a translation
     // that holds its own lemma is not matched again; an occurrence may begin
     // on the last character placed (sharing its blank). The line changes in
@@ -83,17 +83,19 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
             placed += ctx.separator;
             put = &placed;
         }
+        if (marked && !rec.MarcaSom.empty()) ++*marked;
         fraseTrad.replace(pos, v.size(), *put);
         from = pos + put->size();
         shareLast = !put->empty();
         residuo -= static_cast<int64_t>(v.size()) - 1;
-        rec.MarcaSom.clear();
+        if (!ctx.markEach) rec.MarcaSom.clear();
         perm.marcaPerm.clear();
         if (residuo <= 1) {
             covered = true;
             break;
         }
     }
+    if (ctx.markEach) rec.MarcaSom.clear();
     return covered;
 }
 

@@ -27,13 +27,17 @@ struct PlacementContext {
     bool notations;
     const std::string& separator;
     std::string& built;
+    // A guess's marker ("¹ ") after every occurrence placed, not the first
+    // alone ("somiglianze per parola", "usa radici").
+    bool markEach = false;
 };
 
 // Places rec.TradCorr (with its notation and the markers) for every
 // occurrence of rec.LemmaCorr in `fraseTrad`, each occurrence searched after
 // the text the last placement put in. `residuo` counts the characters of the
 // line not yet covered; true when it reaches 1 (the whole line is covered).
+// `marked`, when given, counts the occurrences placed with the marker.
 bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, PermutationState& perm,
-                      const PlacementContext& ctx, int64_t& residuo);
+                      const PlacementContext& ctx, int64_t& residuo, long* marked = nullptr);
 
 }  // namespace quenlor::engine

@@ -26,6 +26,8 @@ void Translator::setOptions(const TranslationOptions& options) {
     phrase_.maxRun = longestRun(options.literal, options.literalLimit);
     phrase_.notations = options.notations;
     phrase_.separator = options.sections ? "| " : "";
+    phrase_.similarWords = options.similarWords;
+    phrase_.stemmer = options.stems ? stemmer_ : nullptr;
 }
 
 Translator::Normalised Translator::normalise(std::string_view line) const {
@@ -48,6 +50,7 @@ Translation Translator::translate(std::string_view line, std::string_view origin
     lookUp(t.line, original, {look_, perm_, vocTesto_, notaVoc_}, {}, &t.working);
     if (options_.pronunciation) t.transcription = transcribe(t.line);
     t.look = look_;
+    t.guesses = guesses_;
     return t;
 }
 
@@ -59,11 +62,13 @@ void Translator::lookUpWorking(std::string_view line, std::string& working) {
 void Translator::lookUp(std::string& line, std::string_view original, const LineState& state,
                         LineTables tables, std::string* working, bool shape) {
     const auto pieces = linePieces(line, phrase_.maxRun);
+    guesses_ = {};
     if (pieces.size() > 1) {
         translatePieces(line, original, state, tables, pieces, working, shape);
         return;
     }
     lookup_.translateLine(table_, line, state, phrase_, tables);
+    guesses_ = lookup_.guesses();
     if (working) *working = line;
     // Highlighting keeps the upper-case translations and the spacing.
     if (!options_.highlight && shape) line = elabFinale(line, original);
@@ -88,6 +93,7 @@ void Translator::translatePieces(std::string& line, std::string_view original,
         origAt = originalEnd(words, lowerOrig, origAt);
         piece.assign(words);
         lookup_.translateLine(table_, piece, state, phrase_, tables);
+        guesses_ += lookup_.guesses();
         if (highlight || working) {
             // The pieces share the blank between them.
             workingLine.append(piece, workingLine.empty() ? 0 : 1, std::string::npos);

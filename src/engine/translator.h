@@ -31,6 +31,8 @@ struct TranslationOptions {
     bool pronunciation = false;   // "inserimento pronuncia"
     bool keepLayout = false;      // "mantieni impaginazione" (layout_translation.h)
     bool markUnknown = false;     // "segna parole ignote": "*" before untranslated words
+    bool similarWords = false;    // "somiglianze per parola": similarity for single words alone
+    bool stems = false;           // "usa radici": words looked up by their stems (setStemmer)
 };
 
 struct Translation {
@@ -38,6 +40,7 @@ struct Translation {
     std::string working;        // as the look-up left it: translations in upper case between blanks
     std::string transcription;  // with pronunciation on, the transcription of `line`
     Random::LookupRecord look;  // what the last search left
+    Guesses guesses;            // the words placed by guessing
 };
 
 class Translator {
@@ -61,6 +64,12 @@ public:
     // The lines of the direction's pronunciation file.
     void setFragments(std::vector<std::string> fragmentLines) {
         fragments_ = std::move(fragmentLines);
+    }
+    // The stems "usa radici" looks words up by; the caller keeps it alive.
+    // Without one the switch does nothing.
+    void setStemmer(Stemmer* stemmer) {
+        stemmer_ = stemmer;
+        phrase_.stemmer = options_.stems ? stemmer_ : nullptr;
     }
 
     // Filtro (when on) and FormString as a translation runs them: the
@@ -91,6 +100,9 @@ public:
     // working line of a normalised line (Translation::working) into `working`.
     void lookUpWorking(std::string_view line, std::string& working);
 
+    // What the last line's look-up placed by guessing.
+    const Guesses& guesses() const { return guesses_; }
+
     // The transcription of a text by the fragments.
     std::string transcribe(std::string_view text) const;
 
@@ -108,6 +120,8 @@ private:
     TranslationOptions options_;
     PhraseOptions phrase_;
     std::vector<std::string> fragments_;
+    Stemmer* stemmer_ = nullptr;
+    Guesses guesses_;
     PhraseLookup lookup_;
     // The records of translate(), kept between lines as a window keeps them.
     Random::LookupRecord look_;

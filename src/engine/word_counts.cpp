@@ -29,6 +29,12 @@ WordCounts& WordCounts::operator+=(const WordCounts& o) {
 
 WordCounts countLine(std::string_view normalised, std::string_view working,
                      const std::function<void(std::string_view)>& untranslated) {
+    const long marks = std::max(0L, similarityMarks(working) - similarityMarks(normalised));
+    return countLine(normalised, working, Guesses{marks, 0}, untranslated);
+}
+
+WordCounts countLine(std::string_view normalised, std::string_view working, const Guesses& guesses,
+                     const std::function<void(std::string_view)>& untranslated) {
     WordCounts c;
     c.words = static_cast<long>(countWords(normalised));
     long left = 0;
@@ -42,8 +48,8 @@ WordCounts countLine(std::string_view normalised, std::string_view working,
     }
     // Each figure within what the ones before leave, so that they add up.
     c.untranslated = std::min(left, c.words);
-    c.similar = std::clamp(similarityMarks(working) - similarityMarks(normalised), 0L,
-                           c.words - c.untranslated);
+    c.similar = std::clamp(guesses.similarity, 0L, c.words - c.untranslated);
+    c.stems = std::clamp(guesses.stems, 0L, c.words - c.untranslated - c.similar);
     c.translated = c.words - c.untranslated - c.similar - c.stems;
     return c;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/guesses.h"
+
 namespace quenlor::engine {
 
 struct WordCounts {
@@ -19,8 +21,13 @@ struct WordCounts {
 };
 
 // The counts of one line looked up: `normalised` as it went in, `working` as
-// the look-up left it (translations in upper case). Each untranslated token
-// of the working line goes to `untranslated` when given.
+// the look-up left it (translations in upper case), `guesses` the words the
+// look-up placed by guessing. Each untranslated token of the working line
+// goes to `untranslated` when given.
+WordCounts countLine(std::string_view normalised, std::string_view working, const Guesses& guesses,
+                     const std::function<void(std::string_view)>& untranslated = {});
+// The same when the guesses are told by the similarity marks ("¹") that the
+// look-up added to the line.
 WordCounts countLine(std::string_view normalised, std::string_view working,
                      const std::function<void(std::string_view)>& untranslated = {});
 

@@ -50,6 +50,8 @@ const EventEntry kControlEvents[] = {
     change("Text2", &Q::Text2_Change),
     change("Text3", &Q::Text3_Change),
     change("Text5", &Q::Text5_Change),
+    change("Text7", &Q::Text7_Change),
+    change("Text8", &Q::Text8_Change),
     change("VScroll1", &Q::VScroll1_Change),
     mouseDown("ListaVocaboli", &Q::ListaVocaboli_MouseDown),
     mouseDown("TestoGest1", &Q::TestoGest1_MouseDown),

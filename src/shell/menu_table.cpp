@@ -54,6 +54,8 @@ const MenuEntry kMenus[] = {
     SEP("sep6", "traduz"),
     {"applSom", "applica somiglianze", "traduz", off, on, &Q::applSom_Click},
     {"ApplPerm", "applica permutazioni", "traduz", off, on, &Q::ApplPerm_Click},
+    {"somParola", "somiglianze per parola", "traduz", off, on, &Q::somParola_Click},
+    {"usaRadici", "usa radici", "traduz", off, on, &Q::usaRadici_Click},
     SEP("sep7", "traduz"),
     {"TradLett", "traduzione letterale", "traduz", off, on, &Q::TradLett_Click},
     SEP("sep8", "traduz"),

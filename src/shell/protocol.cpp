@@ -115,6 +115,7 @@ void Quenlor::Reset() {
     c("Timer1").setEnabled(timerOn);
 
     c("verstrad").setChecked(false);
+    updateStemsSwitch(false);
     c("Etichet").hide();
     c("Esito").hide();
     c("Etichet").setCaption("");

@@ -2,6 +2,7 @@
 // The main window's logic: owns the state of the open vocabulary and runs the
 // command routines against the control model and the platform.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "engine/permutation.h"
 #include "engine/random.h"
+#include "engine/stems.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
 #include "engine/word_counts.h"
@@ -179,9 +181,13 @@ public:
     void EvidTest_Click();
     void mantImp_Click();
     void segnaIgnote_Click();
+    void somParola_Click();
+    void usaRadici_Click();
     void Text2_Change();
     void Text3_Change();
     void Text5_Change();
+    void Text7_Change();
+    void Text8_Change();
 
     // ---- Vocabulary creation
     void NuovoVoc_Click();
@@ -437,6 +443,16 @@ private:
     // of them from one line to the next instead of being handed the table
     // anew for every line.
     bool TabellaFerma = false;
+    // The Hunspell dictionary of "usa radici" last opened, and its path
+    // (Text7 for the normal direction, Text8 for the inverted one).
+    std::unique_ptr<engine::HunspellStemmer> Radici;
+    std::string RadiciLette;
+    // "usa radici" is offered while the direction's dictionary can be read;
+    // with `tell`, a notice says why it is not.
+    void updateStemsSwitch(bool tell);
+    // The stems for the line about to be translated, or null when "usa
+    // radici" is off or its dictionary cannot be opened.
+    engine::Stemmer* stemsForLine();
     // The lines of the direction's fragment file while a command that
     // transcribes line after line (file translation) holds them read.
     std::optional<std::vector<std::string>> FrammentiLetti;

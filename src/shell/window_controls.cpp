@@ -41,13 +41,19 @@ const ControlDef kControls[] = {
     {"CarIns", Kind::Frame, "", "", hidden, 28.5, 78, 42, 2.5},
     {"Label5", Kind::Label, "CarIns", "scrivi o incolla il carattere:", shown, 200, 120, 3900, 300},
     {"Car", Kind::TextBox, "CarIns", "", shown, 150, 4140, 600, 330},
-    {"Frame1", Kind::Frame, "", " Impostazione applicazioni ", hidden, 4, 6, 40, 10},
+    {"Frame1", Kind::Frame, "", " Impostazione applicazioni ", hidden, 4, 6, 40, 16.5},
     {"Label2", Kind::Label, "Frame1", "somiglianza vocaboli:", shown, 480, 240, 2600, 300},
     {"Text2", Kind::TextBox, "Frame1", "2", shown, 420, 3000, 600, 330},
     {"Label3", Kind::Label, "Frame1", "vocaboli da permutare:", shown, 1080, 240, 2600, 300},
     {"Text3", Kind::TextBox, "Frame1", "5", shown, 1020, 3000, 600, 330},
     {"Label4", Kind::Label, "Frame1", "trad.lett.vocaboli frase:", shown, 1680, 240, 2600, 300},
     {"Text5", Kind::TextBox, "Frame1", "1", shown, 1620, 3000, 600, 330},
+    {"Label12", Kind::Label, "Frame1", "dizionario radici, verso normale:", shown, 2280, 240, 4320,
+     300},
+    {"Text7", Kind::TextBox, "Frame1", "", shown, 2580, 240, 4320, 330},
+    {"Label13", Kind::Label, "Frame1", "dizionario radici, verso inverso:", shown, 3060, 240, 4320,
+     300},
+    {"Text8", Kind::TextBox, "Frame1", "", shown, 3360, 240, 4320, 330},
     {"CreaVoc", Kind::Frame, "", "Creazione Nuovo Vocabolario", hidden, 4, 6, 115, 20},
     {"Label1", Kind::Label, "CreaVoc", "Nome Vocabolario:", shown, 480, 240, 2000, 300},
     {"Text1", Kind::TextBox, "CreaVoc", "", shown, 420, 2400, 2400, 330},
@@ -158,6 +164,10 @@ void Quenlor::buildControls() {
     timer.setInterval(1000);
     timer.setEnabled(false);
     c("VScroll1").setMax(kScrollMax);
+    // "usa radici": the system's Italian dictionary for the normal direction,
+    // none for the other until one is chosen.
+    c("Text7").setText(engine::kDefaultStemsDictionary);
+    updateStemsSwitch(false);
 }
 
 }  // namespace quenlor::shell

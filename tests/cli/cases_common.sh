@@ -19,3 +19,16 @@ file() { echo "-- file $1"; show <"$1"; }
 keep() { cp "$1" "$1.kept"; }
 kept() { cmp -s "$1" "$1.kept" && echo "-- $1 unchanged" || echo "-- $1 CHANGED"; }
 
+# golden SCRIPT QUENLOR WORK [EXPECTED]: with EXPECTED, runs SCRIPT again
+# without it and compares its transcript with EXPECTED, and the script ends;
+# without, WORK becomes the current folder, empty.
+golden() {
+    local script=$1 program=$2 work=$3 expected=${4:-}
+    if [ -n "$expected" ]; then
+        mkdir -p "$(dirname "$work")" || exit 1
+        bash "$script" "$program" "$work" >"$work.transcript" || exit 1
+        diff -u "$expected" "$work.transcript"
+        exit
+    fi
+    rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+}

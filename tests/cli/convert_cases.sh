@@ -7,14 +7,8 @@
 set -uo pipefail
 quenlor=$1 work=$2 expected=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -n "$expected" ]; then
-    mkdir -p "$(dirname "$work")" || exit 1
-    bash "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
-    diff -u "$expected" "$work.transcript"
-    exit
-fi
-rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 . "$here/cases_common.sh"
+golden "$0" "$quenlor" "$work" "$expected"
 conv() {
     echo "== convert $*"
     "$quenlor" convert "$@" >out.txt 2>err.txt

@@ -8,15 +8,8 @@
 set -uo pipefail
 quenlor=$1 work=$2 expected=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -n "$expected" ]; then
-    mkdir -p "$(dirname "$work")" || exit 1
-    bash "$0" "$quenlor" "$work" >"$work.transcript" || exit 1
-    diff -u "$expected" "$work.transcript"
-    exit
-fi
-rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-
 . "$here/cases_common.sh"
+golden "$0" "$quenlor" "$work" "$expected"
 
 printf 'bread=pane\r\ncasa=house\r\ncitt\xe0=city\r\ngatto=cat\r\nil=the\r\nla=the\r\nnave=ship\r\npane=bread\r\n' >it.voc
 printf 'aus=ouse\r\n' >it.PRC

@@ -29,7 +29,7 @@ expect "translate" quenlor tr
 expect "convert itaing.voc translate" quenlor ""
 expect "--help --script --version" quenlor -
 expect "itaing.voc" quenlor it
-expect "--similar" quenlor translate itaing.voc --sim
+expect "--similar --similar-words" quenlor translate itaing.voc --sim
 expect "1 2 3 4" quenlor translate itaing.voc --similar ""
 expect "--no-filter --no-formatted" quenlor translate itaing.voc --no-
 expect "cartella itaing.voc" quenlor translate ""

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/translator.h"
+#include "table_stemmer.h"
 #include "vocab/store.h"
 
 using quenlor::engine::TranslationOptions;
@@ -26,18 +27,28 @@ TEST(Translator, KeepsNothingFromLineToLineButWhatItMayKeep) {
             l += (w ? " " : "") + words[rng() % words.size()];
         lines.push_back(l);
     }
-    for (double limit : {1.0, 2.0}) {
+    // With the guesses too: similarity by words, stems (alone and with it).
+    quenlor_test::TableStemmer stemmer(
+        {{"pani", {"pan", "pane"}}, {"rosso", {"rossa"}}, {"nava", {"nave"}}});
+    for (int mode = 0; mode < 5; ++mode) {
+        const double limit = mode == 1 ? 2.0 : 1.0;
         TranslationOptions o;
-        o.similarity = true;
+        o.similarity = mode != 3;
         o.similarityLimit = limit;
-        o.permutations = limit == 2.0;
+        o.permutations = mode == 1;
+        o.similarWords = mode >= 2;
+        o.stems = mode >= 3;
         Translator kept(table, o);
+        kept.setStemmer(&stemmer);
         for (int pass = 0; pass < 2; ++pass)
             for (const auto& l : lines) {
                 Translator fresh(table, o);
+                fresh.setStemmer(&stemmer);
                 const auto a = kept.translate(l), b = fresh.translate(l);
-                ASSERT_EQ(a.line, b.line) << l;
+                ASSERT_EQ(a.line, b.line) << "mode " << mode << ": " << l;
                 ASSERT_EQ(a.working, b.working) << l;
+                ASSERT_EQ(a.guesses.similarity, b.guesses.similarity) << l;
+                ASSERT_EQ(a.guesses.stems, b.guesses.stems) << l;
             }
     }
 }

@@ -120,15 +120,14 @@ const char* const kText5[] = {"1", "2", "3", "3.5", "abc", "20", "", "5"};
 
 }  // namespace
 
-// Eight shards, so that the test runner can run them side by side; each
-// takes every eighth combination of the switches.
-class EngineCompareShard : public ::testing::TestWithParam<int> {};
-
-TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
+// One shard of the comparison of RicerRandom: every `shards`-th combination
+// of the switches from `shard` on; with `similarWords`, "somiglianze per
+// parola" and "applica somiglianze" always checked.
+static void compareLines(int shard, int shards, int vocabularies, uint32_t seed,
+                         bool similarWords) {
     Pair pair;
-    Generator gen(20240601 + GetParam());
-    const int vocabularies = 1600 * scale();
-    for (int round = GetParam(); round < vocabularies; round += 8) {
+    Generator gen(seed);
+    for (int round = shard; round < vocabularies; round += shards) {
         const auto voc = gen.vocabulary();
         pair.setTable(voc);
         // Every combination of the switches in turn, the numbers at random.
@@ -138,6 +137,8 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
         const bool pron = gen.chance(15);
         pair.both([&](Quenlor& q) {
             for (int b = 0; b < 7; ++b) q.c(kSwitches[b]).setChecked(combo & (1 << b));
+            if (similarWords) q.c("applSom").setChecked(true);
+            q.c("somParola").setChecked(similarWords);
             q.c("inserPron").setChecked(pron);
             q.c("Text2").setText(t2);
             q.c("Text3").setText(t3);
@@ -148,7 +149,7 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
         const bool permuting = combo & 2;
         for (int l = 0; l < 4; ++l) {
             // Permutations cost the literal algorithm n! searches a run.
-            const bool similar = combo & 1;
+            const bool similar = (combo & 1) || similarWords;
             const std::string line = gen.line(voc, !permuting ? 10 : t3 == "8" || similar ? 4 : 6);
             const int mode = gen.pick(10);  // 0 adding, 1 vocabulary, 2 word search, else the line
             const int yes = gen.pick(4);
@@ -174,16 +175,33 @@ TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
             if (a != b || !pair.tablesEqual()) {
                 std::string table;
                 for (const auto& e : voc) table += "[" + text::toUtf8(e) + "] ";
-                FAIL() << "round " << round << " combo " << combo << " mode " << mode
-                       << " Text2=" << t2 << " Text3=" << t3 << " Text5=" << t5 << "\nline ["
-                       << text::toUtf8(line) << "]\ntable " << table << "\nengine  " << a
-                       << "\nliteral " << b << "\ntables equal: " << pair.tablesEqual();
+                FAIL() << "round " << round << " combo " << combo
+                       << (similarWords ? " by words" : "") << " mode " << mode << " Text2=" << t2
+                       << " Text3=" << t3 << " Text5=" << t5 << "\nline [" << text::toUtf8(line)
+                       << "]\ntable " << table << "\nengine  " << a << "\nliteral " << b
+                       << "\ntables equal: " << pair.tablesEqual();
             }
         }
     }
 }
 
+// Eight shards, so that the test runner can run them side by side; each
+// takes every eighth combination of the switches.
+class EngineCompareShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(EngineCompareShard, RicerRandomEqualsTheLiteralAlgorithmOnRandomInput) {
+    compareLines(GetParam(), 8, 1600 * scale(), 20240601 + GetParam(), false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Combinations, EngineCompareShard, ::testing::Range(0, 8));
+
+class SimilarWordsShard : public ::testing::TestWithParam<int> {};
+
+TEST_P(SimilarWordsShard, RicerRandomBySingleWordsEqualsTheLiteralAlgorithm) {
+    compareLines(GetParam(), 4, 600 * scale(), 20261225 + GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Combinations, SimilarWordsShard, ::testing::Range(0, 4));
 
 TEST(EngineCompare, SearchAndPermutationEqualTheLiteralAlgorithm) {
     Pair pair;

@@ -75,6 +75,19 @@ std::string ReplaceWords(const std::string& line, const std::string& from, const
 
 const std::string kMarcaSom = "\xB9 ", kMarcaPerm = "\xB2 ";
 
+// One word (no blank) with a letter (a character with a case, or "\xDF",
+// "\xAA", "\xBA") and no digit.
+bool SingleWord(const std::string& s) {
+    if (InStr(s, " ") > 0) return false;
+    bool letter = false;
+    for (char c : s) {
+        if (c >= '0' && c <= '9') return false;
+        const std::string one(1, c);
+        if (LCase(one) != UCase(one) || c == '\xDF' || c == '\xAA' || c == '\xBA') letter = true;
+    }
+    return letter;
+}
+
 }  // namespace
 
 int ReferenceLookup::DistanzaEdit(const std::string& a, const std::string& b) {
@@ -146,7 +159,9 @@ void ReferenceLookup::RicercaVoc() {
         VocTrovato = q_.vocabulary()[found];
     } else {
         bool accepted = false;
-        if (checked("applSom") && mid > 1) {
+        const bool wordOk =
+            !byWords_ || SingleWord(quenlor::shell::Quenlor::Testing::look(q_).ParolaRic);
+        if (checked("applSom") && mid > 1 && wordOk) {
             const double t = engine::numericValue(q_.c("Text2").text());
             for (int32_t i = mid; i <= mid + 100; ++i) {
                 if (i > q_.vocabulary().count()) continue;
@@ -335,7 +350,9 @@ void ReferenceLookup::RicerRandom() {
         return;
     }
     if (checked("tradImm")) quenlor::shell::Quenlor::Testing::line(q_).fraseTrad = in.text();
+    byWords_ = checked("somParola");
     translate();
+    byWords_ = false;
     q_.ElabFinale();
     out.setText(quenlor::shell::Quenlor::Testing::line(q_).fraseTrad);
     if (checked("inserPron")) {
@@ -455,9 +472,12 @@ void ReferenceLookup::translate() {
                     residuo -
                     static_cast<long>(quenlor::shell::Quenlor::Testing::line(q_).vocTesto.size()) +
                     1;
-                quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
+                if (!byWords_) quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
                 quenlor::shell::Quenlor::Testing::perm(q_).marcaPerm = "";
-                if (residuo <= 1) return;
+                if (residuo <= 1) {
+                    quenlor::shell::Quenlor::Testing::look(q_).MarcaSom = "";
+                    return;
+                }
             }
         }
         quenlor::shell::Quenlor::Testing::look(q_).NonTrovato = 0;

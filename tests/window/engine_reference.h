@@ -30,6 +30,10 @@ private:
 
     shell::Quenlor& q_;
     std::string VocTrovato, ConfrA, ConfrB, origPerm;
+    // The line translation runs with "somiglianze per parola" checked: the
+    // similarity scan answers single words with a letter and no digit, and
+    // every occurrence placed keeps the marker.
+    bool byWords_ = false;
 };
 
 }  // namespace quenlor::reference

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -44,6 +45,8 @@ const char* const kVocabulary =
     "una=a\r\n";
 const char* const kFragments = "aus=ouse\r\nei=ea\r\n";
 const char* const kReversedFragments = "ca=ka\r\n";
+// A Hunspell dictionary of the tests' own, beside the system's Italian one.
+const char* const kStems = QUENLOR_TEST_DATA "/radici";
 
 // Sentences across the lines of a group, punctuation, a misspelt word, a
 // reordered phrase, upper case, a long last group of fewer than four lines.
@@ -91,6 +94,16 @@ protected:
             if (o == "--reverse") toggle("verstrad");
             if (o == "--layout") toggle("mantImp");
             if (o == "--mark-unknown") toggle("segnaIgnote");
+            if (o == "--similar-words") toggle("somParola");
+            if (o == "--stems") toggle("usaRadici");
+            if (o == "--stems-dictionary") {
+                // The dictionary of the direction the options end in.
+                const bool reverse =
+                    std::find(options.begin(), options.end(), "--reverse") != options.end();
+                const char* box = reverse ? "Text8" : "Text7";
+                q.c(box).setText(options[++i]);
+                q.change(box);
+            }
         }
         platform.queue(FileAnswer{input});
         EXPECT_TRUE(q.click("tradFil"));
@@ -146,6 +159,10 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
         {"--layout", "--mark-unknown", "--pronunciation", "--permute", "3"},
         {"--layout", "--mark-unknown", "--highlight", "--sections", "--no-filter"},
         {"--layout", "--similar", "2", "--literal", "2", "--reverse"},
+        {"--similar", "2", "--similar-words", "--permute", "3"},
+        {"--stems", "--similar", "1", "--similar-words", "--sections"},
+        {"--stems-dictionary", kStems, "--stems", "--pronunciation"},
+        {"--reverse", "--stems-dictionary", kStems, "--stems", "--similar", "2"},
     };
     // The text in Windows-1252, and in UTF-8 with a byte-order mark.
     put(path("testo.txt"), kText);
@@ -164,7 +181,9 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
         "Il gatto di \xC5\x81\xC3\xB3"
         "d\xC5\xBA \xE4\xB8\x8A\xF0\x9F\x98\x80 costa 5 \xE2\x82\xAC.\n";
     put(path("utf8.txt"), utf8);
-    for (const char* name : {"testo.txt", "utf8.txt"}) {
+    // Inflected forms, for the stems.
+    put(path("forme.txt"), "I gatti neri mangiavano. Le case belle della citt\xE0, gati.\n");
+    for (const char* name : {"testo.txt", "utf8.txt", "forme.txt"}) {
         for (const auto& options : settings) {
             std::string shown;
             for (const auto& o : options) shown += o + " ";

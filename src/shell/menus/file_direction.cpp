@@ -20,6 +20,7 @@ bool Quenlor::toDirection(bool inverted) {
     if (c("verstrad").checked() == inverted) return true;
     c("verstrad").setChecked(inverted);
     InvTrad();
+    updateStemsSwitch(false);
     return c("verstrad").checked() == inverted;
 }
 
@@ -109,6 +110,7 @@ void Quenlor::InvTrad() {
 void Quenlor::verstrad_Click() {
     modeCommand("verstrad");
     InvTrad();
+    updateStemsSwitch(false);
 }
 
 }  // namespace quenlor::shell

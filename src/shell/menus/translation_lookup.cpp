@@ -44,6 +44,8 @@ engine::TranslationOptions translationOptions(const Quenlor& q) {
     o.pronunciation = ui["inserPron"].checked();
     o.keepLayout = ui["mantImp"].checked();
     o.markUnknown = ui["segnaIgnote"].checked();
+    o.similarWords = ui["somParola"].checked();
+    o.stems = ui["usaRadici"].checked() && ui["usaRadici"].enabled();
     return o;
 }
 
@@ -129,16 +131,19 @@ void Quenlor::RicerRandom() {
     // Translation of the line.
     if (c("tradImm").checked()) line.fraseTrad = c("TestoIn").text();
     if (!TabellaFerma) translator.setTable(Vocaboli);
+    engine::Stemmer* stems = stemsForLine();
     translator.setOptions(translationOptions(*this));
     // The normalised line, kept for the count only while one is made.
     const std::string normalised = conteggio ? line.fraseTrad : std::string();
+    translator.setStemmer(stems);
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi},
                                 lavoroTrad);
     // The line's figures while a translation counts them, and the words it
     // left untranslated, which "parole ignote" lists as `--unknown` does.
-    const engine::WordCounts figures = engine::countLine(
-        normalised, lavoroTrad, [this](std::string_view w) { ParoleIgnote.count(w); });
+    const engine::WordCounts figures =
+        engine::countLine(normalised, lavoroTrad, translator.guesses(),
+                          [this](std::string_view w) { ParoleIgnote.count(w); });
     if (conteggio) *conteggio += figures;
     // A run of RicerImpaginazione is shaped, marked and transcribed there.
     if (corsaImpaginata) return;
