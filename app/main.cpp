@@ -1,6 +1,11 @@
-// quenlor: the desktop program, or with --script the same logic headless.
+// quenlor: the desktop program (started as a program of its own), with
+// --script the same logic headless, and `quenlor translate`.
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,10 +13,6 @@
 #include "cli/convert_command.h"
 #include "cli/translate_command.h"
 #include "script/script_runner.h"
-
-#ifdef QUENLOR_HAVE_QT
-#include "qt/qt_main.h"
-#endif
 
 namespace {
 
@@ -25,6 +26,37 @@ void usage(std::ostream& out) {
            "                               another format (see quenlor convert --help)\n"
            "       quenlor --help | --version\n";
 }
+
+#ifdef QUENLOR_HAVE_QT
+// The window is the program QUENLOR_WINDOW_PROGRAM (app/window_main.cpp),
+// given the same arguments: beside this program in the build tree, in
+// QUENLOR_WINDOW_DIR (relative to this program's folder) once installed.
+// Returns only when it cannot be started.
+int startWindow(char** argv) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        std::cerr << "quenlor: cannot find the window program: " << ec.message() << '\n';
+        return 2;
+    }
+    const std::filesystem::path folder = self.parent_path();
+    std::string tried;
+    int error = ENOENT;
+    for (const std::filesystem::path& dir : {folder, folder / QUENLOR_WINDOW_DIR}) {
+        const std::string path = (dir / QUENLOR_WINDOW_PROGRAM).lexically_normal().string();
+        ::execv(path.c_str(), argv);
+        // A program that is there but does not start says more than one
+        // that is not there.
+        if (error == ENOENT) {
+            tried = path;
+            error = errno;
+        }
+    }
+    std::cerr << "quenlor: cannot start the window program " << tried << ": "
+              << std::strerror(error) << '\n';
+    return 2;
+}
+#endif
 
 }  // namespace
 
@@ -61,15 +93,14 @@ int main(int argc, char** argv) {
     }
 #ifdef QUENLOR_HAVE_QT
     // Hidden: the window takes a picture of itself (docs/screenshot.png).
-    if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0)
-        return quenlor::qt::runWindow(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--screenshot") == 0) return startWindow(argv);
 #endif
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
         usage(std::cerr);
         return 2;
     }
 #ifdef QUENLOR_HAVE_QT
-    return quenlor::qt::runWindow(argc, argv);
+    return startWindow(argv);
 #else
     std::cerr << "quenlor: this build has no desktop window; use --script\n";
     return 2;

@@ -17,7 +17,7 @@ expect() {
     [ -e "$root/$f" ] || { echo "missing from the package: /$f"; fail=1; }
   done
 }
-expect usr/bin/quenlor \
+expect usr/bin/quenlor usr/libexec/quenlor/quenlor-window \
   usr/share/applications/quenlor.desktop \
   usr/share/mime/packages/quenlor.xml \
   usr/share/metainfo/quenlor.metainfo.xml \

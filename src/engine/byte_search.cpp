@@ -41,6 +41,22 @@ size_t findBytes(std::string_view in, std::string_view what, size_t from) {
             if (matchAt(at)) return at - k;
         }
     }
+    // The last places (fewer than sixteen) in one more step, which ends at
+    // the last place and overlaps places already seen or before `from`:
+    // those are masked off.
+    if (a <= last && last + 1 >= 16) {
+        const size_t b = last + 1 - 16;
+        const __m128i both =
+            _mm_and_si128(_mm_cmpeq_epi8(load(b), v0), _mm_cmpeq_epi8(load(b + 1), v1));
+        auto bits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(both, _mm_cmpeq_epi8(load(b + tail), vl))));
+        bits &= ~0u << (a - b);
+        for (; bits; bits &= bits - 1) {
+            const size_t at = b + static_cast<size_t>(std::countr_zero(bits));
+            if (matchAt(at)) return at - k;
+        }
+        return none;
+    }
 #endif
     for (; a <= last; ++a)
         if (p[a] == c0 && p[a + 1] == c1 && p[a + tail] == cl && matchAt(a)) return a - k;

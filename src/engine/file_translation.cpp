@@ -18,7 +18,7 @@ void TranslatorSentences::lookUp(std::string_view text, bool run) {
         translator_.lookUpWorking(normalised_.line, translation_.working);
         translation_.guesses = translator_.guesses();
     } else
-        translation_ = translator_.translate(normalised_.line, normalised_.original);
+        translator_.translate(normalised_.line, normalised_.original, translation_);
     looked(normalised_, translation_);
 }
 

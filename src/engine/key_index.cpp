@@ -13,6 +13,10 @@ constexpr size_t kFirstMemos = size_t(1) << 12;
 // many different keys repeats few of them. A line adds at most one key per
 // run.
 constexpr size_t kMostMemos = size_t(1) << 16;
+// Nor are the bytes let grow past this; and a result longer than kLongest
+// is not kept (its search reads the table each time).
+constexpr size_t kMostBytes = size_t(64) << 20;
+constexpr size_t kLongest = 4096;
 
 }  // namespace
 
@@ -38,7 +42,7 @@ bool KeyIndex::prepare(Random::Table table) {
         return false;
     }
     if (!built_) build();
-    if (memoCount_ > kMostMemos) {
+    if (memoCount_ > kMostMemos || bytes_.size() > kMostBytes) {
         memos_.assign(kFirstMemos, Slot{});
         memoCount_ = 0;
         bytes_.clear();
@@ -51,20 +55,33 @@ namespace {
 // A key matches the entry when the form begins with the key and "=": every
 // text of the form before one of its "=" is such a key, and every text
 // before a blank that comes before its last "=" may begin one. No key has
-// more than kLongestRun words. The texts go to `out` as their hashes with
-// the flags in the two low bits.
-void addForm(std::string_view form, std::vector<uint64_t>& out) {
+// more than kLongestRun words. `put` is given each text's end and its flag.
+template <class Put>
+void eachText(std::string_view form, Put put) {
     const size_t lastEq = form.rfind('=');
     if (lastEq == std::string_view::npos) return;
     int blanks = 0;
     for (size_t b = 0; b <= lastEq; ++b) {
         const char c = form[b];
         if (c == '=') {
-            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kKey);
+            put(b, KeyIndex::kKey);
         } else if (c == ' ') {
             if (blanks++ >= kLongestRun - 1) return;
-            out.push_back((keyHash(form.substr(0, b)) & ~uint64_t(3)) | KeyIndex::kPrefix);
+            put(b, KeyIndex::kPrefix);
         }
+    }
+}
+
+// The texts of an entry: its form as stored and, with a notation, with its
+// notations removed (as a key without a parenthesis is compared). `put` is
+// given the form and each text's end and flag.
+template <class Put>
+void eachEntryText(std::string_view e, std::string& stripped, Put put) {
+    eachText(e, [&](size_t end, uint8_t flag) { put(e, end, flag); });
+    if (std::memchr(e.data(), '(', e.size())) {
+        Random::comparableForm(e, stripped);
+        const std::string_view s = stripped;
+        if (s.size() != e.size()) eachText(s, [&](size_t end, uint8_t flag) { put(s, end, flag); });
     }
 }
 
@@ -85,33 +102,36 @@ void sortByPlace(std::vector<uint64_t>& v, int shift) {
 }  // namespace
 
 void KeyIndex::build() {
-    // Every text the entries allow, then the table filled in the order of
-    // their places: each slot written follows the last one, rather than
-    // anywhere in a table larger than the caches.
+    // Every text the entries allow, as its hash with the flag in the two low
+    // bits; then the table filled in the order of their places: each slot
+    // written follows the last one, rather than anywhere in a table larger
+    // than the caches. On a large table the list is the largest part of the
+    // build, and growing it would hold it twice: its room is told from every
+    // 32nd entry, with a margin (a table whose sample misleads only grows it).
+    constexpr int32_t kSample = 32;
+    size_t sampled = 0;
+    for (int32_t i = 1; i <= count_; i += kSample)
+        eachEntryText(table_[i], stripped_, [&](std::string_view, size_t, uint8_t) { ++sampled; });
     std::vector<uint64_t> texts;
-    for (int32_t i = 1; i <= count_; ++i) {
-        const std::string_view e = table_[i];
-        addForm(e, texts);
-        // A key without a parenthesis is compared with the entry's notations
-        // removed.
-        if (std::memchr(e.data(), '(', e.size())) {
-            Random::comparableForm(e, stripped_);
-            if (stripped_.size() != e.size()) addForm(stripped_, texts);
-        }
-    }
-    texts_.assign(std::max<size_t>(1024, std::bit_ceil(texts.size() * 2)), 0);
-    const int shift = 64 - std::countr_zero(texts_.size());
+    texts.reserve(sampled * kSample + sampled * kSample / 16 + 1024);
+    for (int32_t i = 1; i <= count_; ++i)
+        eachEntryText(table_[i], stripped_, [&](std::string_view form, size_t end, uint8_t flag) {
+            texts.push_back((keyHash(form.substr(0, end)) & ~uint64_t(3)) | flag);
+        });
+    const size_t size = std::max<size_t>(1024, std::bit_ceil(texts.size() * 2));
+    const int shift = 64 - std::countr_zero(size);
     sortByPlace(texts, shift);
+    texts_.assign(size, 0);
+    seen_.assign(texts_.size() / 8, 0);
     const size_t mask = texts_.size() - 1;
+    const size_t bits = seen_.size() * 64 - 1;
     for (uint64_t text : texts) {
         const auto tag = static_cast<uint32_t>(text);
         size_t i = static_cast<size_t>(text >> shift);
         while (texts_[i] && (texts_[i] & ~3u) != (tag & ~3u)) i = (i + 1) & mask;
         texts_[i] |= tag;
+        seen_[((text >> 2) & bits) / 64] |= uint64_t(1) << ((text >> 2) % 64);
     }
-    seen_.assign(texts_.size() / 8, 0);
-    const size_t bits = seen_.size() * 64 - 1;
-    for (uint64_t t : texts) seen_[((t >> 2) & bits) / 64] |= uint64_t(1) << ((t >> 2) % 64);
     memos_.assign(kFirstMemos, Slot{});
     memoCount_ = 0;
     bytes_.clear();
@@ -175,6 +195,10 @@ KeyIndex::Memo& KeyIndex::memo(std::string_view key, uint64_t hash) {
 
 void KeyIndex::keep(Memo& m, const Random::SearchResult& r, bool inverted) {
     m.resultInverted = inverted;
+    if (r.lemma.size() + r.translation.size() > kLongest) {
+        m.result = {};
+        return;
+    }
     m.result = {static_cast<uint32_t>(bytes_.size()), static_cast<uint32_t>(r.lemma.size()),
                 static_cast<uint32_t>(r.translation.size())};
     bytes_ += r.lemma;

@@ -95,7 +95,8 @@ public:
         __builtin_prefetch(
             &texts_[static_cast<size_t>(hash >> (64 - std::countr_zero(texts_.size())))]);
     }
-    // Keeps `r` (a search's lemma and translation) as the memo's result.
+    // Keeps `r` (a search's lemma and translation) as the memo's result;
+    // a very long one is not kept (its search is finished each time).
     void keep(Memo& m, const Random::SearchResult& r, bool inverted);
     // The lemma and the translation of a kept result.
     std::string_view lemmaOf(const KeptResult& kept) const {

@@ -46,6 +46,9 @@ bool endsSentence(std::string_view piece) {
 
 std::vector<std::string_view> linePieces(std::string_view line, int maxRun) {
     const size_t most = pieceWords(maxRun);
+    // A line of fewer bytes than `most` has fewer blanks: it fits, with no
+    // need to count its words (most lines).
+    if (line.size() < most) return {line};
     std::vector<std::string_view> pieces;
     for (;;) {
         // The blank after each of the first `most` words, while there is one.

@@ -46,12 +46,19 @@ void Translator::translateInPlace(std::string& fraseTrad, std::string_view frase
 
 Translation Translator::translate(std::string_view line, std::string_view original) {
     Translation t;
+    translate(line, original, t);
+    return t;
+}
+
+void Translator::translate(std::string_view line, std::string_view original, Translation& t) {
     t.line.assign(line);
     lookUp(t.line, original, {look_, perm_, vocTesto_, notaVoc_}, {}, &t.working);
-    if (options_.pronunciation) t.transcription = transcribe(t.line);
+    if (options_.pronunciation)
+        t.transcription = transcribe(t.line);
+    else
+        t.transcription.clear();
     t.look = look_;
     t.guesses = guesses_;
-    return t;
 }
 
 void Translator::lookUpWorking(std::string_view line, std::string& working) {

@@ -82,6 +82,8 @@ public:
     // The translation of a normalised line; `original` is the line before it
     // was normalised, whose letter case untranslated words get back.
     Translation translate(std::string_view line, std::string_view original);
+    // The same into `out`, whose strings keep their storage from line to line.
+    void translate(std::string_view line, std::string_view original, Translation& out);
     Translation translate(std::string_view line) { return translate(line, line); }
 
     // The same on the caller's records, in place: `fraseTrad` in, the shaped

@@ -485,7 +485,7 @@ std::string QtPlatform::installedGuide() {
     // for a program run from its build folder, the guide in the sources.
     QStringList places{qEnvironmentVariable("QUENLOR_GUIDE")};
     places << QDir(QCoreApplication::applicationDirPath())
-                  .filePath(QStringLiteral(QUENLOR_GUIDE_FROM_BINDIR));
+                  .filePath(QStringLiteral(QUENLOR_GUIDE_FROM_PROGRAM));
     places << QStringLiteral(QUENLOR_GUIDE_SOURCE);
     for (const QString& place : places) {
         if (place.isEmpty() || !QFileInfo(place).isFile()) continue;

@@ -1,7 +1,11 @@
 #include "vocab/word_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quenlor::vocab {
 std::string grammarEntries(View slots) {
@@ -14,21 +18,60 @@ std::string grammarEntries(View slots) {
     return out;
 }
 
+namespace {
+
+// Whether the entry with its first "=" at `eq` (npos: none) is spelt
+// alike: a lemma, and a translation that begins with it.
+inline bool alikeAt(std::string_view entry, size_t eq) {
+    if (eq == std::string_view::npos || eq == 0 || entry.size() < 2 * eq + 1 ||
+        entry[eq + 1] != entry[0])
+        return false;
+    return entry.compare(eq + 1, eq, entry.substr(0, eq)) == 0;
+}
+
+// The same for entry i of a table (`e`), with the place of its first "="
+// in `eq`. Most entries differ at the first letter already, and a table's
+// lengths are unpredictable: where the arena holds 32 bytes from the entry
+// on, an "=" among the first 31 is found in one step and the letter after
+// it compared with the first before anything else, in one branch that
+// seldom goes the other way.
+bool alikeSlot(View slots, int32_t i, std::string_view e, size_t& eq) {
+#if defined(__SSE2__)
+    if (slots.readableBytes(i) >= 32) {
+        const __m128i equals = _mm_set1_epi8('=');
+        auto mask = [&](size_t at) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.data() + at));
+            return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, equals)));
+        };
+        const uint32_t bits = (mask(0) | mask(16) << 16) & 0x7FFFFFFFu;
+        if (bits) {
+            eq = static_cast<size_t>(std::countr_zero(bits));
+            // An "=" past the entry is the next entry's: this one has none.
+            // The byte after the "=" is among the 32 (past an "=" that ends
+            // the entry, it is the next entry's, and the lengths decide).
+            if (eq >= e.size() || e.data()[eq + 1] != e[0]) return false;
+        } else {
+            eq = e.size() <= 31 ? std::string_view::npos : e.find('=', 31);
+        }
+        return alikeAt(e, eq);
+    }
+#endif
+    eq = e.find('=');
+    return alikeAt(e, eq);
+}
+
+}  // namespace
+
 bool spelledAlike(std::string_view entry) {
-    size_t p = entry.find('=');
-    if (p == std::string_view::npos || p == 0) return false;
-    std::string_view lemma = entry.substr(0, p), translation = entry.substr(p + 1);
-    // Most entries differ at the first letter already.
-    return translation.size() >= lemma.size() && translation[0] == lemma[0] &&
-           translation.compare(0, lemma.size(), lemma) == 0;
+    return alikeAt(entry, entry.find('='));
 }
 
 std::string alikeEntries(View slots) {
     std::string out;
     for (int32_t i = 1; i <= slots.count(); ++i) {
-        std::string_view e = slots[i];
-        if (!spelledAlike(e)) continue;
-        size_t p = e.find('=');
+        const std::string_view e = slots[i];
+        size_t p;
+        if (!alikeSlot(slots, i, e, p)) continue;
         out.append(e.substr(0, p)).append("    ").append(e.substr(p + 1)).append("\r\n");
     }
     return out;

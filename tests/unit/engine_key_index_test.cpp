@@ -112,3 +112,17 @@ TEST(KeyIndex, LookUpEqualsTheLookUpWithoutIt) {
         }
     }
 }
+
+// A result too long for the index to keep (its search is finished again at
+// every line) translates as one it keeps, line after line.
+TEST(KeyIndex, ResultsTooLongToKeepTranslateAlike) {
+    const std::string longTranslation(5000, 'h');
+    vocab::Store table(std::vector<std::string>{"casa=" + longTranslation, "gatto=cat"});
+    engine::Translator kept(table, {});
+    for (int line = 0; line < 3; ++line) {
+        engine::Translator fresh(table, {});
+        const std::string text = "il gatto e la casa del gatto";
+        EXPECT_EQ(kept.translate(text).line, fresh.translate(text).line) << "line " << line;
+    }
+    EXPECT_NE(kept.translate("casa").line.find(longTranslation.substr(1)), std::string::npos);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -50,6 +51,45 @@ TEST(WordSearch, SpelledAlike) {
     for (const auto& c : cases) EXPECT_EQ(spelledAlike(c.entry), c.alike) << c.entry;
     const Lines t = table({"radio=radio", "casa=house", "casa=casale"});
     EXPECT_EQ(alikeEntries(store(t)), "radio    radio\r\ncasa    casale\r\n");
+}
+
+// The table's pass looks at 32 bytes from an entry on where the arena has
+// them: on random tables of entries around those lengths, "=" anywhere
+// (also past 31, or in the next entry only), the last entries near the
+// arena's end, it lists what spelledAlike says of each entry.
+TEST(WordSearch, AlikeEntriesAsSpelledAlikeOnRandomTables) {
+    std::mt19937 rng(3);
+    auto letters = [&](size_t n) {
+        std::string w;
+        for (size_t k = 0; k < n; ++k) w += "ab"[rng() % 2];
+        return w;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        Lines t{""};
+        for (int k = static_cast<int>(rng() % 10); k > 0; --k) {
+            const std::string lemma = letters(rng() % 40);
+            switch (rng() % 4) {
+                case 0:  // no "="
+                    t.push_back(lemma);
+                    break;
+                case 1:  // a translation that may begin with the lemma
+                    t.push_back(
+                        lemma + "=" +
+                        lemma.substr(0, rng() % 2 ? lemma.size() : rng() % (lemma.size() + 1)) +
+                        letters(rng() % 4));
+                    break;
+                default:
+                    t.push_back(lemma + "=" + letters(rng() % 40) + (rng() % 3 ? "" : "="));
+            }
+        }
+        std::string expected;
+        for (size_t i = 1; i < t.size(); ++i)
+            if (spelledAlike(t[i])) {
+                const size_t eq = t[i].find('=');
+                expected += t[i].substr(0, eq) + "    " + t[i].substr(eq + 1) + "\r\n";
+            }
+        ASSERT_EQ(alikeEntries(store(t)), expected) << ::testing::PrintToString(t);
+    }
 }
 
 TEST(WordSearch, EntryOfWord) {
