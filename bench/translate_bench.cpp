@@ -8,7 +8,8 @@
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
 // the first, a vocabulary of 11,688 lemmas from the second), words per second;
 // on the same prose, "mantieni impaginazione" against the default mode, and
-// what it keeps of the text.
+// what it keeps of the text; and 200 files of that prose translated by one
+// `quenlor translate --files` against a run of the command for each file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -582,6 +583,56 @@ BENCHMARK(Guesses)
     ->Iterations(2)
     ->Repetitions(3);
 
+// Many short texts, as a batch of documents comes: 200 files of at least
+// 10 KB of the prose (20 of 1 KB in a smoke run), the prose's vocabulary.
+struct ManyFiles {
+    std::string vocabulary;
+    std::vector<std::string> files;
+    ManyFiles() {
+        const Prose& p = prose();
+        vocabulary = bench::writeScratchFile(
+            "multi.voc", std::vector<std::string>(p.vocabulary.begin() + 1, p.vocabulary.end()));
+        const size_t bytes = size_t(bench::sized(10240, 1024));
+        size_t next = 0;
+        for (int f = 0; f < bench::sized(200, 20); ++f) {
+            std::vector<std::string> lines;
+            for (size_t size = 0; size < bytes; next = (next + 1) % p.lines.size()) {
+                lines.push_back(p.lines[next]);
+                size += lines.back().size() + 2;
+            }
+            files.push_back(bench::writeScratchFile("multi" + std::to_string(f) + ".txt", lines));
+        }
+    }
+};
+
+// 0: one `quenlor translate VOC FILE FILE.ASC` for each file; 1: one
+// `quenlor translate VOC --files FILE...` for all of them.
+void ManyFilesProcess(benchmark::State& state) {
+    static const ManyFiles m;
+    std::vector<std::string> all = {QUENLOR_BINARY, "translate", m.vocabulary, "--files"};
+    all.insert(all.end(), m.files.begin(), m.files.end());
+    for (auto _ : state) {
+        bool ran = true;
+        if (state.range(0) == 1)
+            ran = runProgram(all);
+        else
+            for (const std::string& f : m.files)
+                ran = ran && runProgram({QUENLOR_BINARY, "translate", m.vocabulary, f,
+                                         engine::translationPath(f)});
+        if (!ran) state.SkipWithError("quenlor translate failed");
+    }
+    checkOutput(state, engine::translationPath(m.files.back()));
+    state.SetLabel(std::to_string(m.files.size()) + " files, " +
+                   (prose().real ? "real prose" : "generated text"));
+}
+BENCHMARK(ManyFilesProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -606,5 +657,8 @@ int main(int argc, char** argv) {
          {"prose plain / --similar 2 --similar-words (time; = speed with / without)",
           "Guesses/0/iterations:2/repeats:3", "Guesses/1/iterations:2/repeats:3", ">= 0.4"},
          {"prose plain / --stems (time; = speed with / without)",
-          "Guesses/0/iterations:2/repeats:3", "Guesses/2/iterations:2/repeats:3", ">= 0.5"}});
+          "Guesses/0/iterations:2/repeats:3", "Guesses/2/iterations:2/repeats:3", ">= 0.5"},
+         {"200 files of 10 KB: quenlor translate --files / a run for each file (time)",
+          "ManyFilesProcess/1/iterations:1/repeats:5/real_time",
+          "ManyFilesProcess/0/iterations:1/repeats:5/real_time", "<= 0.2"}});
 }

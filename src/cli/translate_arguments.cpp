@@ -8,6 +8,7 @@ namespace quenlor::cli {
 
 const char* const kHelp =
     "Uso: quenlor translate VOCABOLARIO [OPZIONI] [TESTO [TRADUZIONE]]\n"
+    "     quenlor translate VOCABOLARIO [OPZIONI] --files FILE...\n"
     "\n"
     "Traduce TESTO (lo standard input se manca o è \"-\") in TRADUZIONE (lo standard\n"
     "output se manca o è \"-\") con il vocabolario VOCABOLARIO.voc, come la\n"
@@ -52,11 +53,23 @@ const char* const kHelp =
     "  --unknown FILE                scrive in FILE le parole rimaste non tradotte, una\n"
     "                                per riga con il numero delle volte, le più\n"
     "                                frequenti prima\n"
+    "  --fix-vocabulary              formatta e riordina in memoria i vocaboli, come\n"
+    "                                \"formatta frasi\"; il file resta com'è\n"
+    "  --files FILE...               traduce ogni FILE nel file che gli darebbe la\n"
+    "                                \"traduzione file\" (le ultime tre lettere del\n"
+    "                                nome diventano \"ASC\"), con il vocabolario letto\n"
+    "                                una volta; dopo un file che non riesce va avanti\n"
+    "  --                            gli argomenti che seguono sono file, anche se\n"
+    "                                cominciano con \"-\"\n"
     "  --help                        mostra questo testo\n"
     "\n"
     "Un riepilogo (words, translated, similarity guesses, stem guesses, untranslated)\n"
-    "va sullo standard error. Stato d'uscita: 0 fatto, 1 uso errato, 2 un file che non si\n"
-    "può leggere, scrivere o tradurre.\n";
+    "va sullo standard error, con --files uno per file e il totale. I vocaboli che\n"
+    "la ricerca non troverà mai (fuori ordine, o con un lemma che la ricerca cambia)\n"
+    "sono segnalati con una riga sullo standard error. Quando il testo viene da una\n"
+    "pipe o da un terminale, ogni gruppo tradotto (con --layout ogni riga) è scritto\n"
+    "subito. Stato d'uscita: 0 fatto, 1 uso errato, 2 un file che non si può\n"
+    "leggere, scrivere o tradurre.\n";
 
 namespace {
 
@@ -134,8 +147,14 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                                         std::string& problem) {
     Arguments a;
     std::vector<std::string> files;
+    bool ended = false, many = false;  // after "--"; --files given
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (ended || arg == "--") {
+            if (ended) files.push_back(arg);
+            ended = true;
+            continue;
+        }
         const auto sw = std::find_if(std::begin(kSwitches), std::end(kSwitches),
                                      [&](const Switch& s) { return arg == s.name; });
         const auto num = std::find_if(std::begin(kNumbers), std::end(kNumbers),
@@ -158,6 +177,10 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             a.stemsDictionary = args[++i];
+        } else if (arg == "--fix-vocabulary") {
+            a.fixVocabulary = true;
+        } else if (arg == "--files") {
+            many = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             problem = "opzione sconosciuta: " + arg;
             return std::nullopt;
@@ -169,6 +192,16 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
     if (files.empty()) {
         problem = "manca il vocabolario";
         return std::nullopt;
+    }
+    if (many) {
+        a.vocabulary = files[0];
+        a.files.assign(files.begin() + 1, files.end());
+        if (a.files.empty()) problem = "--files vuole almeno un file da tradurre";
+        for (const std::string& f : a.files)
+            if (f == "-" && problem.empty())
+                problem = "--files traduce file con un nome, non lo standard input";
+        if (!problem.empty()) return std::nullopt;
+        return a;
     }
     if (files.size() > 3) {
         problem = "troppi file: " + files[3];

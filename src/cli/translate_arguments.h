@@ -16,6 +16,12 @@ struct Arguments {
     // The Hunspell dictionary of --stems: the .aff/.dic pair without its extension.
     std::string stemsDictionary = engine::kDefaultStemsDictionary;
     bool help = false;
+    // --fix-vocabulary: the table formatted and sorted in memory first, as
+    // "formatta frasi" does; the file is never written.
+    bool fixVocabulary = false;
+    // --files: each of these translated into its ".ASC" file (input and
+    // output then unused).
+    std::vector<std::string> files;
 };
 
 // The arguments (Windows-1252), or nullopt with `problem` saying what is

@@ -1,8 +1,11 @@
 #include "cli/translate_command.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 #include <random>
@@ -10,6 +13,9 @@
 
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
+#include "cli/translate_many.h"
+#include "cli/translate_steps.h"
+#include "engine/entry_check.h"
 #include "engine/file_translation.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
@@ -26,16 +32,14 @@
 namespace quenlor::cli {
 namespace {
 
-constexpr int32_t kMaxEntries = 500000;  // as the window opens
 const std::string kPrefix = "quenlor translate: ";
 
-// A message (Windows-1252) on standard error, in UTF-8.
+}  // namespace
+
 void say(std::FILE* err, const std::string& text) {
     std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
 }
 
-// "DESCRIPTION: PATH": a description of the file layer may name the path
-// already.
 std::string naming(const std::string& error, const std::string& path) {
     const std::string named = ": " + path;
     const bool names = error.size() >= named.size() &&
@@ -43,9 +47,10 @@ std::string naming(const std::string& error, const std::string& path) {
     return names ? error : error + named;
 }
 
-// The vocabulary table (slot 0 unused) in the direction asked for.
 bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
-    const vocab::LoadResult r = vocab::loadVocabulary(a.vocabulary, table, kMaxEntries);
+    // Unlike the window, which lists its pages, the command takes every entry.
+    const vocab::LoadResult r =
+        vocab::loadVocabulary(a.vocabulary, table, std::numeric_limits<int32_t>::max());
     using Status = vocab::LoadResult::Status;
     if (r.status != Status::Ok) {
         std::string why = r.error;
@@ -62,18 +67,28 @@ bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
         say(err, naming(why, a.vocabulary));
         return false;
     }
-    if (r.linesLeft)
-        say(err, "attenzione: il vocabolario supera " + std::to_string(kMaxEntries) +
-                     " vocaboli, sono usati i primi: " + a.vocabulary);
+    std::mt19937 rng(1);
+    if (a.fixVocabulary) {
+        const engine::FormattedEntries done = engine::formatEntries(table, false, r.encoding);
+        if (!done.stored) say(err, text::describeError(ENOMEM, a.vocabulary));
+        if (!done.inOrder) table.quicksort(1, table.count(), rng);
+    }
     if (a.options.inverted) {
         table.transformAll(vocab::swapSides);
-        std::mt19937 rng(1);
         table.quicksort(1, table.count(), rng);
     }
+    // Entries no line can reach, in the table as the translation uses it;
+    // their lines in the file are known while it stands as read.
+    const bool asRead = !a.fixVocabulary && !a.options.inverted;
+    if (const std::string unfindable =
+            engine::unfindableText(engine::findUnfindable(table), table, asRead);
+        !unfindable.empty())
+        say(err, "attenzione: " + unfindable +
+                     (a.fixVocabulary ? "" : " (--fix-vocabulary li corregge in memoria)") + ": " +
+                     a.vocabulary);
     return true;
 }
 
-// The fragments of the direction's pronunciation file.
 bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE* err) {
     const std::string path = pronunciation::fragmentFilePath(a.vocabulary, a.options.inverted);
     std::vector<std::string> lines;
@@ -86,35 +101,11 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The translator's step for each sentence or run, counting its words and
-// collecting the untranslated ones (when a list of them is asked for).
-class CountingSentences : public engine::TranslatorSentences {
-public:
-    CountingSentences(engine::Translator& t, bool collect)
-        : TranslatorSentences(t), collect_(collect) {}
-
-    const engine::WordCounts& counts() const { return counts_; }
-    const engine::UnknownWords& unknown() const { return unknown_; }
-
-protected:
-    void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
-        counts_ += engine::countLine(n.line, t.working, t.guesses, collect_ ? collector_ : nullptr);
-    }
-
-private:
-    bool collect_;
-    engine::WordCounts counts_;
-    engine::UnknownWords unknown_;
-    std::function<void(std::string_view)> collector_ = [this](std::string_view w) {
-        unknown_.count(w);
-    };
-};
-
 // The whole text; the failure when the text is refused or a file fails,
 // empty when none.
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
-                           CountingSentences& steps) {
-    engine::WriterSink<Output> sink(out);
+                           CountingSentences& steps, bool live) {
+    LiveSink sink(out, live);
     const engine::FileTranslationEnd end = engine::translateText(
         reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
     using Kind = engine::FileTranslationEnd::Kind;
@@ -132,8 +123,6 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
     return {};
 }
 
-// The untranslated words, most frequent first, in the text's encoding
-// (without a byte-order mark).
 bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding) {
     const auto sorted = unknown.ranked(engine::UnknownWords::Ties::bytes);
     list.setEncoding(encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
@@ -142,14 +131,58 @@ bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encod
     return true;
 }
 
-void summary(const engine::WordCounts& c, const text::LineReader& reader, std::FILE* err) {
-    std::fputs((engine::summaryLine(c) + "\n").c_str(), err);
-    if (const size_t kept = reader.unmappable())
+void summary(const engine::WordCounts& c, std::FILE* err, const std::string& prefix) {
+    std::fputs((text::toUtf8(prefix) + engine::summaryLine(c) + "\n").c_str(), err);
+}
+
+void unmappableWarning(size_t kept, std::FILE* err) {
+    if (kept)
         say(err, "attenzione: " + std::to_string(kept) +
                      text::fromUtf8(kept == 1 ? " carattere del testo non ha un codice "
                                                 "Windows-1252: è passato com'era"
                                               : " caratteri del testo non hanno un codice "
                                                 "Windows-1252: sono passati come erano"));
+}
+
+std::string currentFailure() {
+    try {
+        throw;
+    } catch (const pronunciation::TranscriptionTooLong& e) {
+        return e.what();
+    } catch (const std::bad_alloc&) {
+        return text::describeError(ENOMEM);
+    } catch (const std::length_error&) {
+        return text::describeError(ENOMEM);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+bool prepareTranslator(const Arguments& a, Translation& t, std::FILE* err) {
+    if (!loadTable(a, t.table, err)) return false;
+    t.translator = std::make_unique<engine::Translator>(t.table, a.options);
+    if (a.options.pronunciation && !loadFragments(a, *t.translator, err)) return false;
+    if (a.options.stems) {
+        std::string problem;
+        t.stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
+        if (!t.stemmer) {
+            say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
+            return false;
+        }
+        t.translator->setStemmer(t.stemmer.get());
+    }
+    return true;
+}
+
+namespace {
+
+// Whether the text comes from a pipe or a terminal, and goes to a stream:
+// then each group is handed on as soon as it is translated, so that the
+// command works inside a live pipeline. A regular file is read whole first.
+bool liveInput(const Arguments& a, std::FILE* in, const Output& out) {
+    struct stat st {};
+    return a.input == "-" && out.streamed() && fileno(in) >= 0 && ::fstat(fileno(in), &st) == 0 &&
+           !S_ISREG(st.st_mode);
 }
 
 // The command once its arguments are read; what the window's commands catch
@@ -171,20 +204,8 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, same);
             return 2;
         }
-        vocab::Store table;
-        if (!loadTable(a, table, err)) return 2;
-        engine::Translator translator(table, a.options);
-        if (a.options.pronunciation && !loadFragments(a, translator, err)) return 2;
-        std::unique_ptr<engine::HunspellStemmer> stemmer;
-        if (a.options.stems) {
-            std::string problem;
-            stemmer = engine::HunspellStemmer::open(a.stemsDictionary, problem);
-            if (!stemmer) {
-                say(err, text::fromUtf8("il dizionario delle radici non si può usare: ") + problem);
-                return 2;
-            }
-            translator.setStemmer(stemmer.get());
-        }
+        Translation translation;
+        if (!prepareTranslator(a, translation, err)) return 2;
 
         text::LineReader reader;
         reader.keepForeign(true);
@@ -202,8 +223,8 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             say(err, list.error());
             return 2;
         }
-        CountingSentences steps(translator, !a.unknown.empty());
-        failure = translateInput(a, reader, output, steps);
+        CountingSentences steps(*translation.translator, !a.unknown.empty());
+        failure = translateInput(a, reader, output, steps, liveInput(a, in, output));
         if (failure.empty() && !a.unknown.empty() &&
             !writeUnknown(list, steps.unknown(), reader.encoding()))
             failure = list.error();
@@ -212,16 +233,11 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         else if (failure.empty() && !a.unknown.empty() && !list.finish())
             failure = list.error();
         if (!failure.empty()) say(err, failure + untouched());
-        summary(steps.counts(), reader, err);
+        summary(steps.counts(), err);
+        unmappableWarning(reader.unmappable(), err);
         return failure.empty() ? 0 : 2;
-    } catch (const pronunciation::TranscriptionTooLong& e) {
-        failure = e.what();
-    } catch (const std::bad_alloc&) {
-        failure = text::describeError(ENOMEM);
-    } catch (const std::length_error&) {
-        failure = text::describeError(ENOMEM);
-    } catch (const std::exception& e) {
-        failure = e.what();
+    } catch (...) {
+        failure = currentFailure();
     }
     say(err, failure + untouched());
     return 2;
@@ -245,7 +261,8 @@ int runTranslate(const std::vector<std::string>& rawArgs, std::FILE* in, std::FI
         std::fputs(kHelp, out);
         return 0;
     }
-    return translateFiles(*parsed, in, out, err);
+    return parsed->files.empty() ? translateFiles(*parsed, in, out, err)
+                                 : translateMany(*parsed, err);
 }
 
 }  // namespace quenlor::cli

@@ -42,6 +42,10 @@ public:
     bool write(std::string_view line);
     // Flushes the stream, or puts the complete file in place of the old one.
     bool finish();
+    // True when the lines go to a stream (standard output, a device, a FIFO).
+    bool streamed() const { return !toFile_; }
+    // Hands the lines written so far to a stream; nothing for a named file.
+    bool flush() { return toFile_ || stream_.flush(); }
     // The first failure, naming the file (Windows-1252).
     std::string error() const;
     // After a failure of the command: what became of a named file not yet

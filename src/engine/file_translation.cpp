@@ -79,7 +79,8 @@ FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, Senten
         // A text longer than the encoding's detection is decided as it is read.
         out.setEncoding(reader.encoding());
         if (layout.keepLayout) {
-            if (!written(steps.translateLine(rows[0]))) return {Kind::WriteFailed};
+            if (!written(steps.translateLine(rows[0])) || !out.groupDone())
+                return {Kind::WriteFailed};
             continue;
         }
         std::string group = joinGroup(rows);
@@ -87,6 +88,7 @@ FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, Senten
         // Each sentence is a line of its own.
         for (const std::string& sentence : groupLines(group))
             if (!written(steps.translate(sentence))) return {Kind::WriteFailed};
+        if (!out.groupDone()) return {Kind::WriteFailed};
     }
     if (!reader.error().empty()) return {Kind::ReadFailed};
     out.setEncoding(reader.encoding());

@@ -31,6 +31,9 @@ public:
     virtual ~LineSink() = default;
     virtual void setEncoding(text::Encoding encoding) = 0;
     virtual bool write(std::string_view line) = 0;
+    // After the lines of each group: a live pipeline hands them on here.
+    // False stops the translation as a failed write.
+    virtual bool groupDone() { return true; }
 };
 
 // A sink over a writer that has setEncoding and write (vocab::ReplacingWriter,

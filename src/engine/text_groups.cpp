@@ -57,4 +57,11 @@ std::string untouched(const std::string& path, bool existed) {
            text::fromUtf8(existed ? " è rimasto com'era" : " non è stato creato");
 }
 
+std::string translationPath(const std::string& input) {
+    const size_t slash = input.find_last_of('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const size_t nameLength = input.size() - nameStart;
+    return input.substr(0, nameStart + (nameLength >= 3 ? nameLength - 3 : 0)) + "ASC";
+}
+
 }  // namespace quenlor::engine

@@ -40,6 +40,11 @@ std::string refusal(GroupRead why, const std::string& path);
 // com'era" when it `existed`, otherwise "... non è stato creato".
 std::string untouched(const std::string& path, bool existed);
 
+// Where the translation of the text file `input` goes: its name with the
+// last three characters replaced by "ASC", in its folder (the rule never
+// reaches into the folder's name).
+std::string translationPath(const std::string& input);
+
 // The lines of a group joined with a blank: the last word of a line and the
 // first of the next stay two words.
 std::string joinGroup(const std::vector<std::string>& lines);

@@ -122,6 +122,7 @@ void LineReader::reset() {
     detector_ = EncodingDetector();
     lost_ = lines_ = firstLostLine_ = 0;
     offset_ = size_ = 0;
+    liveFd_ = -1;
     if (!buf_) buf_ = std::make_unique<char[]>(kBufSize);
 }
 
@@ -180,6 +181,12 @@ void LineReader::attach(std::FILE* stream) {
     reset();
     file_ = stream;
     owned_ = false;
+    // A pipe or a terminal is read as its lines come: a full buffer would
+    // wait for a megabyte of them. Nothing may have been read through the
+    // stream before.
+    struct stat st {};
+    const int fd = ::fileno(stream);
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) liveFd_ = fd;
 }
 
 void LineReader::close() {
@@ -191,7 +198,20 @@ void LineReader::close() {
 bool LineReader::fill() {
     if (eof_ || !file_) return false;
     pos_ = 0;
-    len_ = std::fread(buf_.get(), 1, kBufSize, file_);
+    if (liveFd_ >= 0) {
+        ssize_t n;
+        while ((n = ::read(liveFd_, buf_.get(), kBufSize)) < 0 && errno == EINTR) {
+        }
+        if (n < 0) {
+            error_ = describeError(errno, path_);
+            eof_ = true;
+            len_ = 0;
+            return false;
+        }
+        len_ = static_cast<size_t>(n);
+    } else {
+        len_ = std::fread(buf_.get(), 1, kBufSize, file_);
+    }
     offset_ += len_;
     if (!decided_) {
         detector_.feed({buf_.get(), len_});
@@ -207,7 +227,7 @@ bool LineReader::fill() {
     }
     if (len_ == 0) {
         eof_ = true;
-        if (std::ferror(file_)) error_ = describeError(errno ? errno : EIO, path_);
+        if (liveFd_ < 0 && std::ferror(file_)) error_ = describeError(errno ? errno : EIO, path_);
         return false;
     }
     return true;
@@ -323,6 +343,15 @@ bool LineWriter::write(std::string_view line) {
         line = encoded_;
     }
     return put(line) && put("\r\n");
+}
+
+bool LineWriter::flush() {
+    if (!file_) return error_.empty();
+    if (std::fflush(file_) != 0) {
+        if (error_.empty()) error_ = describeError(errno, path_);
+        return false;
+    }
+    return error_.empty();
 }
 
 bool LineWriter::close(bool sync) {

@@ -42,7 +42,8 @@ public:
     // False with error() set when the file cannot be opened or is not a
     // regular file (checkRegularFile).
     bool open(const std::string& path);
-    // Reads an open stream (standard input), which close() leaves open.
+    // Reads an open stream (standard input), which close() leaves open; a
+    // pipe or a terminal a piece at a time, as its bytes come.
     void attach(std::FILE* stream);
     // Next line into `line`; false at the end of the file or on a read error.
     // A line longer than `maxLength` is read only up to maxLength + 1
@@ -80,6 +81,7 @@ private:
     bool detectWhole();  // a regular file: its encoding from all its bytes
     void decode(std::string& line);
     std::FILE* file_ = nullptr;
+    int liveFd_ = -1;  // a pipe or terminal attached: read(2) returns what has come
     bool owned_ = true;
     Encoding encoding_ = Encoding::Cp1252;
     bool decided_ = false, started_ = false, keepForeign_ = false;
@@ -113,6 +115,8 @@ public:
     bool write(std::string_view line);
     // Flushes to the file system (and to disk when `sync`); false on failure.
     bool close(bool sync = false);
+    // Hands what is written so far to the stream's file; false on failure.
+    bool flush();
     bool isOpen() const { return file_ != nullptr; }
     const std::string& error() const { return error_; }
 

@@ -148,3 +148,40 @@ file fuori.txt
 printf '\xef\xbb\xbf' >solo-bom.txt
 run it.voc solo-bom.txt tradotto.txt
 echo "-- file tradotto.txt: $(od -An -tx1 tradotto.txt)"
+
+# Entries the look-up can never find (a lemma the canonical form changes,
+# entries out of order) are told in one line; --fix-vocabulary formats and
+# sorts the copy in memory as "formatta frasi" does, and the file stays.
+printf 'casa=house\r\nPerch\xe9=why\r\nbread=pane\r\ngatto=cat\r\nil=the\r\nl'"'"'uomo=the man\r\n' >storto.voc
+keep storto.voc
+printf 'Il gatto, perch\xe9 la casa e l'"'"'uomo\r\n' >storto.txt
+run storto.voc storto.txt
+run storto.voc --fix-vocabulary storto.txt
+run storto.voc --fix-vocabulary --reverse english.txt
+kept storto.voc
+# No limit of 500,000 entries: the last of 500,001 is found.
+awk 'BEGIN { for (i = 0; i < 500000; i++) printf "a%07d=x\r\n", i; printf "zucca=pumpkin\r\n" }' >grande.voc
+printf 'la zucca\r\n' >zucca.txt
+run grande.voc zucca.txt
+
+# --files: each text into its ".ASC" file, one summary line for each and the
+# total; a file that fails is told, the others go on, and the exit is 2.
+# "--" ends the options.
+cp testo.txt primo.txt
+cp simili.txt secondo.txt
+run it.voc --files primo.txt secondo.txt
+file primo.ASC
+file secondo.ASC
+run it.voc --similar 1 --unknown ignote.txt --files primo.txt manca.txt secondo.txt
+file secondo.ASC
+file ignote.txt
+# Two texts whose translations would go to one file: the second is refused.
+cp simili.txt primo.TXT
+run it.voc --files primo.txt primo.TXT
+file primo.ASC
+printf 'la nave\r\n' >./-nave.txt
+run it.voc --files -- -nave.txt
+file ./-nave.ASC
+run it.voc -- -nave.txt
+run it.voc --files
+run it.voc --files -

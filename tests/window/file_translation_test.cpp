@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "scratch_folder.h"
 #include "script/headless_platform.h"
 #include "shell/quenlor.h"
+#include "translation_vocabulary.h"
 #include "vocab/save_file.h"
 
 using quenlor::script::FileAnswer;
@@ -25,26 +27,9 @@ using quenlor::shell::Quenlor;
 
 namespace {
 
-// A vocabulary with notations, phrases, accents and words that similarity
-// and permutations find.
-const char* const kVocabulary =
-    "bella(ag)=beautiful\r\n"
-    "buon giorno=good morning\r\n"
-    "casa(sf)=house\r\n"
-    "citt\xE0(sf)=city\r\n"
-    "di=of\r\n"
-    "e=and\r\n"
-    "gatto nero=black cat\r\n"
-    "gatto(sm)=cat\r\n"
-    "il=the\r\n"
-    "la=the\r\n"
-    "mangia(v)=eats\r\n"
-    "nero(ag)=black\r\n"
-    "pasta(sf)=pasta\r\n"
-    "perch\xE9=why\r\n"
-    "una=a\r\n";
-const char* const kFragments = "aus=ouse\r\nei=ea\r\n";
-const char* const kReversedFragments = "ca=ka\r\n";
+const char* const kVocabulary = quenlor_test::kTranslationVocabulary;
+const char* const kFragments = quenlor_test::kTranslationFragments;
+const char* const kReversedFragments = quenlor_test::kReversedTranslationFragments;
 // A Hunspell dictionary of the tests' own, beside the system's Italian one.
 const char* const kStems = QUENLOR_TEST_DATA "/radici";
 
@@ -137,7 +122,10 @@ protected:
         if (summary) {
             char line[512] = {};
             std::rewind(err);
-            if (std::fgets(line, sizeof line, err)) *summary = line;
+            // The summary line (a line about "perché", which the look-up
+            // never finds, comes first).
+            while (summary->empty() && std::fgets(line, sizeof line, err))
+                if (std::strncmp(line, "words ", 6) == 0) *summary = line;
         }
         std::fclose(err);
         return get(path("cli.txt"));

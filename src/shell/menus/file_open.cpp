@@ -2,6 +2,7 @@
 // pronunciation fragments.
 #include <filesystem>
 
+#include "engine/entry_check.h"
 #include "pronunciation/fragment_file.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -13,6 +14,7 @@ namespace quenlor::shell {
 namespace {
 
 constexpr const char* kVocFilter = " File dati vocabolario (*.voc) |*.voc";
+constexpr int kUnfindableNoticeMs = 10000;
 // The entries "crea vocabolario da file" writes, "NAME.txt MOD".
 constexpr const char* kModFilter = "|Vocabolari creati da file (*MOD)|*MOD";
 
@@ -201,6 +203,12 @@ void Quenlor::aprifile_Click() {
         for (const char* m : {"Vocabolario", "traduz", "utilita", "Pronuncia", "NuovoV", "NascOgg"})
             c(m).setEnabled(true);
         c("ListaVocaboli").setFocus();
+        // Entries the look-up can never find are told in the notice, left
+        // long enough to be read; the table stays as it was read.
+        if (const std::string unfindable =
+                engine::unfindableNotice(engine::findUnfindable(Vocaboli));
+            !unfindable.empty())
+            showNotice(unfindable, kUnfindableNoticeMs);
         return;
     }
 }

@@ -20,15 +20,6 @@ namespace {
 
 constexpr const char* kTextFilter = " File dati Testo (*.txt) |*.txt";
 
-// The input's file name with its last three characters replaced by "ASC",
-// in the input's folder: the rule never reaches into the folder's name.
-std::string translationPath(const std::string& input) {
-    const size_t slash = input.find_last_of('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    const size_t nameLength = input.size() - nameStart;
-    return input.substr(0, nameStart + (nameLength >= 3 ? nameLength - 3 : 0)) + "ASC";
-}
-
 bool sameFile(const std::string& a, const std::string& b) {
     if (a == b) return true;
     std::error_code ec;
@@ -81,7 +72,7 @@ void Quenlor::tradFil_Click() {
         errorBox("Errore!! ", description);
     };
     const std::string input = *chosen;
-    const std::string output = translationPath(input);
+    const std::string output = engine::translationPath(input);
     // The input is checked before the output is created, so that a wrong
     // choice leaves no file behind.
     std::string error;

@@ -1,7 +1,7 @@
 // "Utilità": the commands that work on the vocabulary table as a whole.
 #include <exception>
 
-#include "engine/normalise.h"
+#include "engine/entry_check.h"
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
 #include "vocab/line_limit.h"
@@ -15,50 +15,33 @@ void Quenlor::formFrasi_Click() {
     returnToNormalDirection();
     c("Selezion").setCaption(c("formFrasi").caption());
     showNotice("Attendere!", 0);
-    // Whether the rewritten table is still in order, seen while the entries
-    // are at hand: then the sort below has nothing to do.
-    bool inOrder = true;
-    int32_t tooLong = 0;  // entries whose formed text would not fit a line: left as they are
-    bool stored = true;   // false once the store refused a formed entry (past 4 GiB)
+    // The rewriting tells whether the table is still in order: then the sort
+    // below has nothing to do.
+    engine::FormattedEntries done;
     try {
-        // FormString in its editing context, as formFrasi is checked here.
-        engine::FormContext ctx;
-        ctx.editing = true;
-        ctx.inverted = c("verstrad").checked();
-        for (int32_t i = 1; i <= TotVoc; ++i) {
-            const std::string_view entry = Vocaboli[i];
-            if (i == TotVoc) line.fraseOrig = entry;
-            // Most entries are in form already: a quick test spares them
-            // the rewriting.
-            if (!engine::formedEntry(entry, ctx.inverted)) {
-                std::string formed = engine::formString(entry, ctx);
-                if (formed != entry) {
-                    if (!vocab::lineFits(formed, Vocaboli.encoding()))
-                        ++tooLong;
-                    else if (stored)
-                        stored = Vocaboli.set(i, formed);
-                }
-            }
-            // The entry as it stands now (a change may have moved the arena).
-            const std::string_view now = Vocaboli[i];
-            if (i == TotVoc) line.frase = now;
-            if (inOrder && i > 1 && text::entryLess(now, Vocaboli[i - 1])) inOrder = false;
+        // FormString in its editing context, as formFrasi is checked here;
+        // frase and fraseOrig are left as FormString leaves them on the last entry.
+        const std::string last = TotVoc > 0 ? std::string(Vocaboli[TotVoc]) : std::string();
+        done = engine::formatEntries(Vocaboli, c("verstrad").checked(), Vocaboli.encoding());
+        if (TotVoc > 0) {
+            line.fraseOrig = last;
+            line.frase = Vocaboli[TotVoc];
         }
     } catch (const std::exception& e) {
         errorBox("Errore!! ", e.what());
         return;
     }
     VocModificato = 1;
-    VocInOrdine = inOrder && InvertiVoc != 1;
+    VocInOrdine = done.inOrder && InvertiVoc != 1;
     OrdinMem();
     VocInOrdine = false;
     refreshPage();
-    if (tooLong > 0)
+    if (done.tooLong > 0)
         msg(text::fromUtf8("Attenzione!!... vocaboli lasciati come erano perché, formattati, "
                            "sarebbero di oltre ") +
-                vocab::lineLimit(Vocaboli.encoding()) + ": " + std::to_string(tooLong),
+                vocab::lineLimit(Vocaboli.encoding()) + ": " + std::to_string(done.tooLong),
             MsgButtons::Ok, MsgIcon::Exclamation);
-    if (!stored) storeFull();
+    if (!done.stored) storeFull();
 }
 
 void Quenlor::RicDopCom_Click() {

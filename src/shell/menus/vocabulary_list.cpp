@@ -72,9 +72,14 @@ void Quenlor::ListaVocaboli_KeyPress(int& keyAscii) {
     // The row found stands in the middle of the list, where the eye goes.
     if (first >= 0)
         list.showRow(first, RowPlace::Middle);
-    else if (!look.ParolaRic.empty())
-        showResult("\"" + text::excerpt(typed) + text::fromUtf8("\" non è nel vocabolario"),
-                   "Vocab");
+    else if (!look.ParolaRic.empty()) {
+        // Built piece by piece: GCC 12 at -O3 takes the chained "+" for an
+        // overlapping copy (-Wrestrict).
+        std::string said = "\"";
+        said += text::excerpt(typed);
+        said += text::fromUtf8("\" non è nel vocabolario");
+        showResult(said, "Vocab");
+    }
     look.ParolaRic.clear();
 }
 
