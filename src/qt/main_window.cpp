@@ -90,11 +90,18 @@ constexpr int kFontFloorPixels = 11;
 constexpr int kMinimumWidth = 1000;
 constexpr int kMinimumHeight = 660;
 
-// The key of a menu entry's or button's Click, from the event table.
-QKeySequence shortcutOf(const std::string& name) {
+// The keys of a menu entry's or button's Click, from the event table (the
+// first one is shown).
+QList<QKeySequence> shortcutsOf(const std::string& name) {
     const shell::EventEntry* e = shell::findEvent(name, shell::Event::Click);
     if (!e || !e->shortcut) return {};
-    return QKeySequence(QString::fromLatin1(e->shortcut), QKeySequence::PortableText);
+    return QKeySequence::listFromString(QString::fromLatin1(e->shortcut),
+                                        QKeySequence::PortableText);
+}
+
+QKeySequence shortcutOf(const std::string& name) {
+    const QList<QKeySequence> keys = shortcutsOf(name);
+    return keys.isEmpty() ? QKeySequence() : keys.front();
 }
 
 // The controls of the right-hand column, which the view keeps apart: the
@@ -227,8 +234,8 @@ void MainWindow::buildMenus() {
                 connect(menu, &QMenu::aboutToShow, this, [this, name] { dispatcher_.click(name); });
         } else {
             action = new QAction(literalCaption(c.caption()), this);
-            if (QKeySequence key = shortcutOf(c.name()); !key.isEmpty()) {
-                action->setShortcut(key);
+            if (const QList<QKeySequence> keys = shortcutsOf(c.name()); !keys.isEmpty()) {
+                action->setShortcuts(keys);
                 action->setShortcutContext(Qt::WindowShortcut);
                 addAction(action);  // the key works while the menu is closed
             }

@@ -29,6 +29,11 @@ const MenuEntry kMenus[] = {
     SEP("sep4", "Vocabolario"),
     {"BlocOrd", "blocca ordinamento in memoria", "Vocabolario", off, on, &Q::BlocOrd_Click},
     {"EsegOrd", "esegui ordinamento in memoria", "Vocabolario", off, on, &Q::EsegOrd_Click},
+    SEP("sep9", "Vocabolario"),
+    {"annullaMod", "annulla modifica", "Vocabolario", off, off, &Q::annullaMod_Click, none,
+     "Ctrl+Z"},
+    {"ripetiMod", "ripeti modifica", "Vocabolario", off, off, &Q::ripetiMod_Click, none,
+     "Ctrl+Y; Ctrl+Shift+Z"},
 
     {"Pronuncia", "Pronuncia", "", off, off, nullptr},
     {"insFram", "inserimento frammenti", "Pronuncia", off, on, &Q::insFram_Click, mode},

@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "shell/quenlor.h"
 
@@ -28,7 +31,8 @@ enum class Mode : unsigned char {
 
 // One entry of the menu tree, in tree order; `parent` is empty for the menu
 // bar's own entries. Separators have no routine. `shortcut` is the key that
-// clicks the entry, as portable text ("Ctrl+O", "F1"), or null.
+// clicks the entry, as portable text ("Ctrl+O", "F1"; keys that do the same
+// apart by "; ", "Ctrl+Y; Ctrl+Shift+Z"), or null.
 struct MenuEntry {
     const char* name;
     const char* caption;
@@ -41,6 +45,18 @@ struct MenuEntry {
 };
 
 std::span<const MenuEntry> menuTable();
+
+// The keys of a `shortcut` ("Ctrl+Y; Ctrl+Shift+Z": two), none for null.
+inline std::vector<std::string> shortcutKeys(const char* shortcut) {
+    std::vector<std::string> keys;
+    const std::string all = shortcut ? shortcut : "";
+    for (size_t from = 0; from < all.size();) {
+        const size_t to = std::min(all.find("; ", from), all.size());
+        keys.push_back(all.substr(from, to - from));
+        from = to + 2;
+    }
+    return keys;
+}
 
 // Azzera unchecks the entry (or spares it once, as the command switched on).
 constexpr bool uncheckedByAzzera(Mode m) {

@@ -29,12 +29,14 @@ void runEvent(Quenlor& q, bool& ended, F&& f) {
         q.platform().busy(false);
         throw;
     }
+    q.showHistoryState();
     q.platform().busy(false);
 }
 
 }  // namespace
 
 Quenlor::Quenlor(Platform& platform) : platform_(platform) {
+    Vocaboli.setHistory(&Storia);
     buildControls();
     Form_Load();
 }

@@ -19,6 +19,7 @@
 #include "shell/platform.h"
 #include "text/encoding.h"
 #include "vocab/file_stamp.h"
+#include "vocab/history.h"
 #include "vocab/store.h"
 
 namespace quenlor::shell {
@@ -112,10 +113,30 @@ public:
     // The last OrdinamentoVocab was asked to write the vocabulary and did
     // not (SalvataggioFallito).
     bool saveFailed() const { return SalvataggioFallito; }
+    // The history of the edits of the entries and the fragments (Storia).
+    const vocab::History& history() const { return Storia; }
     // Test seam, for tests and benchmarks only (src/shell/quenlor_testing.h):
     // the private state a case sets up where no event reaches it.
     struct Testing;
     friend struct Testing;
+
+    // One step of the history, for "annulla modifica" and "ripeti
+    // modifica" (one press, one click): the changes of the entries and the
+    // fragments made while it lives are undone and redone together, under
+    // its name ("aggiunta di gatto(sm)=cat"). A step made inside another
+    // joins it; one that changed nothing leaves no trace. Changes made with
+    // no step open (a later command's sort, the save's rewrite) join the
+    // last step.
+    class Step {
+    public:
+        Step(Quenlor& q, std::string name) : history_(q.Storia) { history_.begin(std::move(name)); }
+        ~Step() { history_.end(); }
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        vocab::History& history_;
+    };
 
     // ---- Vocabulary store routines
     void Form_Load();
@@ -131,6 +152,11 @@ public:
     void aprifile_Click();
     void EsegOrd_Click();
     void BlocOrd_Click();
+    void annullaMod_Click();
+    void ripetiMod_Click();
+    // "annulla modifica" and "ripeti modifica" enabled while there is a step
+    // to undo or redo (after every event).
+    void showHistoryState();
     void elencVoc_Click();
     void aggVoc_Click();
     void CanModVoc_Click();
@@ -349,6 +375,15 @@ private:
     // agrees to write `contents` ("i vocaboli", "i frammenti") over it. On
     // No the save counts as failed.
     bool mayOverwrite(const std::string& path, const vocab::FileStamp& stamp, const char* contents);
+    // The fragment list changed from `before` to what ListPron shows: the
+    // change is recorded, as a step named `name`, or with no name as part of
+    // the step open or the last one.
+    void noteFragments(const std::vector<std::string>& before, std::string name = {});
+    // Undo (or redo) of the last step (the next one), the notice naming it.
+    void undoStep(bool undo);
+    // The history's save point here, when nothing is unsaved (after the
+    // direction switch, which empties the history).
+    void markUnchangedAsSaved();
     // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
     void returnToNormalDirection();
     // The same towards either direction: true when the table is now in it
@@ -467,6 +502,9 @@ private:
         std::optional<std::vector<std::string>> held;
     };
     FragmentFileState StatoFilePron[2];
+    // The steps of edits that "annulla modifica" undoes: the store reports
+    // every change of the entries to it, the window the fragments' changes.
+    vocab::History Storia;
     // Set by ScriviPronuncia once the new file has replaced the old one (a
     // failure after that, in the reload, has changed the file).
     bool PronunciaScritta = false;

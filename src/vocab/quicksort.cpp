@@ -49,6 +49,10 @@ void Store::quicksort(int32_t min, int32_t max, std::mt19937& rng) {
         compact();
         return;
     }
+    // What the sort moves, for the history.
+    const int32_t first = min, last = max;
+    std::vector<Placed> moved;
+    if (reporting()) moved = outOfOrder(min, max);
     // Deleted entries are empty, the smallest of all: gather them at the
     // front in one pass and sort only the rest.
     min = static_cast<int32_t>(
@@ -89,6 +93,7 @@ void Store::quicksort(int32_t min, int32_t max, std::mt19937& rng) {
     ordered_ = false;
     recordChange(false);
     compact();
+    reportReorder(first, last, std::move(moved));
 }
 
 }  // namespace quenlor::vocab

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "text/cp1252.h"
@@ -13,7 +14,8 @@
 namespace quenlor::vocab {
 
 // Walks slots 1..count (sorted) and calls emit(line) for every line the save
-// writes, in order; emit returns false to stop. The rules:
+// writes, in order, or emit(line, slot) with the slot it comes from; emit
+// returns false to stop. The rules:
 // - an empty slot, or one identical to the slot before it, is skipped;
 // - an entry is written as lower case of (trimmed lemma "=" trimmed
 //   translation), blanks being code 32 only; one whose trimmed lemma equals
@@ -57,7 +59,11 @@ bool cleanForSave(View slots, Emit&& emit) {
             line.append(lemma).append("=").append(translation);
         }
         text::lowerInPlace(line);
-        if (!emit(std::string_view(line))) return false;
+        if constexpr (std::is_invocable_v<Emit&, std::string_view, int32_t>) {
+            if (!emit(std::string_view(line), i)) return false;
+        } else {
+            if (!emit(std::string_view(line))) return false;
+        }
     }
     return true;
 }

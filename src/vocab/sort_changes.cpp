@@ -41,6 +41,10 @@ void Store::sortAfterChanges(int32_t min, int32_t max, std::vector<int32_t> chan
         compact();
         return;
     }
+    // The changed entries are those that move, for the history.
+    std::vector<Placed> before;
+    if (reporting())
+        for (int32_t s : changed) before.push_back({s, std::string(bytes(list[s]))});
     std::vector<Slot> moved;
     moved.reserve(changed.size());
     for (int32_t s : changed) moved.push_back(list[s]);
@@ -68,6 +72,7 @@ void Store::sortAfterChanges(int32_t min, int32_t max, std::vector<int32_t> chan
     ordered_ = false;
     recordChange(false);
     compact();
+    reportReorder(min, max, std::move(before));
 }
 
 }  // namespace quenlor::vocab

@@ -1,7 +1,11 @@
 #include "vocab/store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
+
+#include "text/cp1252.h"
+#include "vocab/history.h"
 
 namespace quenlor::vocab {
 namespace {
@@ -43,6 +47,8 @@ Store::Store(Store&& other) noexcept
 
 Store& Store::operator=(Store&& other) noexcept {
     if (this == &other) return *this;
+    // The history stays with this store, which now holds other entries.
+    reportLost();
     arena_ = std::move(other.arena_);
     slots_ = std::move(other.slots_);
     count_ = other.count_;
@@ -77,6 +83,14 @@ void Store::recordChange(bool edit) {
     if (edit) modified_ = true;
 }
 
+bool Store::reporting() const {
+    return history_ && history_->listening();
+}
+
+void Store::reportLost() {
+    if (history_) history_->lost();
+}
+
 bool Store::room(uint64_t n) {
     if (arena_.size() + n <= limit_) return true;
     if (dead_ == 0) return false;
@@ -101,6 +115,7 @@ bool Store::set(int32_t i, std::string_view entry) {
         if (entry.empty()) return true;
         if (!room(entry.size())) return false;
         if (slots_.size() <= size_t(i)) slots_.resize(size_t(i) + 1);
+        if (history_) history_->resize(count_, i);
         count_ = i;
     }
     return write(i, entry);
@@ -113,6 +128,7 @@ bool Store::append(std::string_view entry) {
     }
     if (!room(entry.size())) return false;
     if (slots_.size() <= size_t(count_) + 1) slots_.resize(size_t(count_) + 2);
+    if (history_) history_->resize(count_, count_ + 1);
     ++count_;
     if (entry.empty()) {
         recordChange(true);  // an empty slot more
@@ -122,9 +138,13 @@ bool Store::append(std::string_view entry) {
 }
 
 bool Store::write(int32_t i, std::string_view entry) {
-    Slot& s = slots_[size_t(i)];
-    if (bytes(s) == entry) return true;
-    if (entry.size() <= s.length) {
+    if (bytes(slots_[size_t(i)]) == entry) return true;
+    const bool inPlace = entry.size() <= slots_[size_t(i)].length;
+    if (!inPlace && !room(entry.size())) return false;
+    Slot& s = slots_[size_t(i)];  // room() may have compacted
+    // The history copies the entry it replaces before it is written over.
+    if (history_) history_->put(i, bytes(s), entry);
+    if (inPlace) {
         // In place: what the entry no longer uses is dead.
         if (!entry.empty()) std::memmove(arena_.data() + s.offset, entry.data(), entry.size());
         if (entry.size() < s.length) ordered_ = false;
@@ -132,15 +152,98 @@ bool Store::write(int32_t i, std::string_view entry) {
         s.length = static_cast<uint32_t>(entry.size());
         if (entry.empty()) s.offset = 0;
     } else {
-        if (!room(entry.size())) return false;
-        Slot& t = slots_[size_t(i)];  // room() may have compacted
         // Appended: still in slot order only when nothing stood there and
         // no entry follows it.
-        if (t.length != 0 || i != count_) ordered_ = false;
-        dead_ += t.length;
-        t.offset = put(entry);
-        t.length = static_cast<uint32_t>(entry.size());
+        if (s.length != 0 || i != count_) ordered_ = false;
+        dead_ += s.length;
+        s.offset = put(entry);
+        s.length = static_cast<uint32_t>(entry.size());
     }
+    recordChange(true);
+    compactIfWasteful();
+    return true;
+}
+
+void Store::resize(int32_t n) {
+    n = std::max(n, 0);
+    if (n == count_) return;
+    if (history_) history_->resize(count_, n);
+    if (n > count_) {
+        if (slots_.size() <= size_t(n)) slots_.resize(size_t(n) + 1);
+    } else {
+        for (int32_t i = n + 1; i <= count_; ++i) {
+            Slot& s = slots_[size_t(i)];
+            if (s.length) ordered_ = false;
+            dead_ += s.length;
+            s = {};
+        }
+    }
+    count_ = n;
+    recordChange(true);
+    compactIfWasteful();
+}
+
+bool Store::splice(std::span<const int32_t> removed, std::span<const Placed> inserted) {
+    if (removed.empty() && inserted.empty()) return true;
+    const int64_t after = int64_t(count_) - int64_t(removed.size()) + int64_t(inserted.size());
+    for (size_t k = 0; k < removed.size(); ++k)
+        if (removed[k] < 1 || removed[k] > count_ || (k > 0 && removed[k] <= removed[k - 1]))
+            return false;
+    uint64_t added = 0;
+    for (size_t k = 0; k < inserted.size(); ++k) {
+        if (inserted[k].place < 1 || inserted[k].place > after ||
+            (k > 0 && inserted[k].place <= inserted[k - 1].place))
+            return false;
+        added += inserted[k].entry.size();
+    }
+    if (after > INT32_MAX || !room(added)) return false;
+    if (reporting()) {
+        std::vector<Placed> out;
+        out.reserve(removed.size());
+        for (int32_t r : removed) out.push_back({r, std::string(bytes(slots_[size_t(r)]))});
+        history_->splice(std::move(out), {inserted.begin(), inserted.end()}, true);
+    }
+    auto slotOf = [this](const std::string& e) {
+        return e.empty() ? Slot{} : Slot{put(e), static_cast<uint32_t>(e.size())};
+    };
+    for (int32_t r : removed) dead_ += slots_[size_t(r)].length;
+    const auto n = static_cast<int32_t>(after);
+    if (slots_.size() <= size_t(std::max(n, count_)) + 1)
+        slots_.resize(size_t(std::max(n, count_)) + 2);
+    if (removed.size() + inserted.size() <= 8) {
+        // A few: each slot closed up or opened where it is, so that undoing
+        // one entry moves no more than the slots after it.
+        Slot* v = slots_.data();
+        for (size_t k = removed.size(); k-- > 0;) {
+            const int32_t r = removed[k];
+            std::memmove(v + r, v + r + 1, size_t(count_ - r) * sizeof(Slot));
+            v[count_--] = {};
+        }
+        for (const Placed& p : inserted) {
+            std::memmove(v + p.place + 1, v + p.place, size_t(count_ - p.place + 1) * sizeof(Slot));
+            v[p.place] = slotOf(p.entry);
+            ++count_;
+        }
+    } else {
+        // Many: the slots laid out anew in one pass.
+        std::vector<Slot> fresh(slots_.size());
+        size_t r = 0, k = 0;
+        int32_t from = 1;
+        for (int32_t to = 1; to <= n; ++to) {
+            if (k < inserted.size() && inserted[k].place == to) {
+                fresh[size_t(to)] = slotOf(inserted[k++].entry);
+                continue;
+            }
+            while (r < removed.size() && removed[r] == from) {
+                ++r;
+                ++from;
+            }
+            fresh[size_t(to)] = slots_[size_t(from++)];
+        }
+        slots_.swap(fresh);
+        count_ = n;
+    }
+    ordered_ = false;
     recordChange(true);
     compactIfWasteful();
     return true;
@@ -156,6 +259,7 @@ void Store::compactIfWasteful() {
 }
 
 void Store::clear() {
+    reportLost();
     std::vector<char>().swap(arena_);
     std::vector<Slot>().swap(slots_);
     count_ = 0;
@@ -179,6 +283,7 @@ bool Store::assign(std::span<const std::string> entries) {
 
 void Store::replaceAll(Store&& loaded) {
     if (&loaded == this) return;
+    reportLost();
     arena_ = std::move(loaded.arena_);
     slots_ = std::move(loaded.slots_);
     count_ = loaded.count_;
@@ -188,7 +293,21 @@ void Store::replaceAll(Store&& loaded) {
     recordChange(false);
 }
 
+void Store::replaceAll(Store&& loaded, std::vector<Placed> removed, std::vector<Placed> inserted) {
+    if (&loaded == this) return;
+    History* history = history_;
+    history_ = nullptr;
+    replaceAll(std::move(loaded));
+    history_ = history;
+    if (!removed.empty() || !inserted.empty()) modified_ = true;
+    if (history_) history_->splice(std::move(removed), std::move(inserted), true);
+}
+
 bool Store::transformAll(const std::function<void(std::string_view, std::string&)>& transform) {
+    // A rewriting of every entry is not recorded: the history starts again.
+    reportLost();
+    History* history = history_;
+    history_ = nullptr;
     const bool edited = modified_;
     std::string out;
     bool fits = true;
@@ -198,6 +317,7 @@ bool Store::transformAll(const std::function<void(std::string_view, std::string&
         if (!out.empty()) fits = write(i, out);
     }
     modified_ = edited;  // a rewriting is no edit
+    history_ = history;
     return fits;
 }
 
@@ -216,6 +336,63 @@ void Store::compact() {
     dead_ = 0;
     ordered_ = true;
     recordChange(false);
+}
+
+std::vector<Placed> Store::outOfOrder(int32_t min, int32_t max) const {
+    // The longest run in order (equal entries allowed), by patience: `tails`
+    // holds, for each length, the slot ending the run of that length with
+    // the smallest last entry.
+    auto less = [this](int32_t a, int32_t b) {
+        return text::compareEntries(bytes(slots_[size_t(a)]), bytes(slots_[size_t(b)])) < 0;
+    };
+    std::vector<int32_t> tails, before(size_t(max - min + 1), 0);
+    for (int32_t i = min; i <= max; ++i) {
+        if (tails.empty() || !less(i, tails.back())) {
+            before[size_t(i - min)] = tails.empty() ? 0 : tails.back();
+            tails.push_back(i);
+            continue;
+        }
+        auto it = std::upper_bound(tails.begin(), tails.end(), i, less);
+        before[size_t(i - min)] = it == tails.begin() ? 0 : *(it - 1);
+        *it = i;
+    }
+    std::vector<bool> kept(before.size());
+    for (int32_t i = tails.empty() ? 0 : tails.back(); i != 0; i = before[size_t(i - min)])
+        kept[size_t(i - min)] = true;
+    std::vector<Placed> moved;
+    for (int32_t i = min; i <= max; ++i)
+        if (!kept[size_t(i - min)]) moved.push_back({i, std::string(bytes(slots_[size_t(i)]))});
+    return moved;
+}
+
+void Store::reportReorder(int32_t min, int32_t max, std::vector<Placed> before) {
+    if (!reporting() || before.empty()) return;
+    // Where each entry went: the sorted range holds equal entries side by
+    // side, and any of them stands for the others.
+    std::vector<Placed> after = before;
+    std::sort(after.begin(), after.end(), [](const Placed& a, const Placed& b) {
+        return text::compareEntries(a.entry, b.entry) < 0;
+    });
+    const Slot* v = slots_.data();
+    for (size_t k = 0; k < after.size(); ++k) {
+        if (k > 0 && after[k].entry == after[k - 1].entry) {
+            after[k].place = after[k - 1].place + 1;
+            continue;
+        }
+        const std::string& e = after[k].entry;
+        after[k].place =
+            static_cast<int32_t>(std::lower_bound(v + min, v + max + 1, e,
+                                                  [this](Slot s, const std::string& x) {
+                                                      return text::compareEntries(bytes(s), x) < 0;
+                                                  }) -
+                                 v);
+    }
+    std::sort(after.begin(), after.end(),
+              [](const Placed& a, const Placed& b) { return a.place < b.place; });
+    bool moved = false;
+    for (size_t k = 0; k < after.size() && !moved; ++k)
+        moved = after[k].place != before[k].place || after[k].entry != before[k].entry;
+    if (moved) history_->splice(std::move(before), std::move(after), false);
 }
 
 void Store::setFile(std::string path, const FileStamp& stamp, text::Encoding encoding) {

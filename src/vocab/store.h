@@ -1,8 +1,9 @@
 #pragma once
 // The vocabulary table in memory and the file it came from. Every change of
 // an entry goes through a member of the store, which bumps its generation,
-// so that caches of the entries can tell (and an undo journal, when there is
-// one, can record it here). The algorithms read the entries through a View.
+// so that caches of the entries can tell, and reports it to the history
+// attached (vocab::History, for undo). The algorithms read the entries
+// through a View.
 //
 // The entries lie in one arena of Windows-1252 bytes, with the offset and
 // length of each slot's entry (8 bytes a slot): a change appends its entry to
@@ -22,6 +23,14 @@
 #include "vocab/view.h"
 
 namespace quenlor::vocab {
+
+class History;
+
+// An entry at a place (a slot) of the table.
+struct Placed {
+    int32_t place;
+    std::string entry;
+};
 
 class Store {
 public:
@@ -62,6 +71,14 @@ public:
     bool append(std::string_view entry);
     // Slot i emptied (a deleted entry); the count stays.
     void erase(int32_t i);
+    // The count becomes n: slots past the old count come empty, those past
+    // n go.
+    void resize(int32_t n);
+    // The slots `removed` (ascending, within the count) go, and `inserted`
+    // come in at their places in the result (ascending), the other entries
+    // keeping their order. False, nothing changed, when the places do not
+    // fit or the arena would pass its limit.
+    bool splice(std::span<const int32_t> removed, std::span<const Placed> inserted);
     // Every slot empty and the count 0, before a load: not an edit. The
     // file stays.
     void clear();
@@ -71,6 +88,10 @@ public:
     // The entries of `loaded` (a table just read) take the place of these:
     // not an edit. The file stays; `loaded` is left empty.
     void replaceAll(Store&& loaded);
+    // The same as an edit that the history records as the entries
+    // `removed` from these and `inserted` into the result (the save's
+    // rewrite of the table as written).
+    void replaceAll(Store&& loaded, std::vector<Placed> removed, std::vector<Placed> inserted);
     // Every entry rewritten by transform(entry, out) (out starts empty and
     // stays so to leave the entry as it is). Rewritings that another one
     // undoes, such as the sides swapped for the direction: not an edit.
@@ -87,6 +108,13 @@ public:
                           const std::function<void()>& sortAll);
     // The arena rebuilt in slot order without dead bytes, when it is not so.
     void compact();
+
+    // ---- Undo
+    // The history that every change is reported to from now on (null: none).
+    // A moved store takes none along. A load (clear, assign, replaceAll) and
+    // transformAll, which rewrite the table whole, empty it; a move into
+    // this store too.
+    void setHistory(History* history) { history_ = history; }
 
     // ---- The file the entries came from
     const std::string& path() const { return path_; }
@@ -125,6 +153,14 @@ private:
     // Slot i (within the count) takes `entry`, which lies outside the arena.
     bool write(int32_t i, std::string_view entry);
     void compactIfWasteful();
+    // The entries of slots min..max, sorted since `before` (slots and their
+    // entries that did not keep their order), reported as a reordering.
+    void reportReorder(int32_t min, int32_t max, std::vector<Placed> before);
+    // The slots of min..max that leave the longest run in order among
+    // themselves, with their entries: those a sort moves.
+    std::vector<Placed> outOfOrder(int32_t min, int32_t max) const;
+    bool reporting() const;
+    void reportLost();
     // Empty, with generations of its own (a moved-from store).
     void forget() noexcept;
     bool inArena(std::string_view s) const {
@@ -146,6 +182,7 @@ private:
     text::Encoding encoding_ = text::Encoding::Cp1252;
     bool truncated_ = false;
     bool modified_ = false;
+    History* history_ = nullptr;
 };
 
 }  // namespace quenlor::vocab

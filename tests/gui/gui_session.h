@@ -3,6 +3,8 @@
 // of the sample vocabulary, and the user's hands on menus and keys.
 #include <QDialog>
 #include <QFile>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -75,6 +77,18 @@ inline bool clickMenu(Session& s, const char* top, const char* entry) {
     if (!a || !menu->actions().contains(a)) return false;
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
     return QTest::qWaitFor([&] { return !menu->isVisible(); });
+}
+
+// Clicks row `row` of `list` with the mouse, answering the input box that
+// the click opens with `text`.
+inline void clickRowAnswering(Session& s, QListWidget* list, int row, const QString& text) {
+    s.answers.push_back([text](QDialog* d) {
+        auto* in = qobject_cast<QInputDialog*>(d);
+        in->setTextValue(text);
+        in->accept();
+    });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
 }
 
 // Types text key by key, as a keyboard does (characters beyond ASCII too).

@@ -178,6 +178,7 @@ private slots:
     void closeButtonAsksBeforeLosingWork();
     void unknownWordAddedByAClickOnItsRow();
     void shortcutsOfTheMainCommands();
+    void undoAndRedoByTheirKeys();
     void programsRunDetached();
 };
 
@@ -440,14 +441,7 @@ void WindowUseTest::closeButtonAsksBeforeLosingWork() {
     auto change = [](SampleCopy& sample, Session& s) {
         s.window->openVocabulary(sample.voc);
         QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
-        auto* list = s.widget<QListWidget>("ListaVocaboli");
-        s.answers.push_back([](QDialog* d) {
-            auto* in = qobject_cast<QInputDialog*>(d);
-            in->setTextValue(QStringLiteral("aaa=bbb"));
-            in->accept();
-        });
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        clickRowAnswering(s, s.widget<QListWidget>("ListaVocaboli"), 1, QStringLiteral("aaa=bbb"));
         QCOMPARE(s.logic->modifiedMark(), 1);
     };
     QString question;
@@ -526,10 +520,11 @@ void WindowUseTest::shortcutsOfTheMainCommands() {
     for (const shell::EventEntry& e : shell::allEvents()) {
         if (!e.shortcut) continue;
         QAction* a = s.window->actionOf(e.control);
-        const QKeySequence key =
-            a ? a->shortcut() : s.widget<QAbstractButton>(e.control)->shortcut();
-        QVERIFY2(key.toString() == QString::fromLatin1(e.shortcut), e.control);
+        const QList<QKeySequence> keys =
+            a ? a->shortcuts() : QList{s.widget<QAbstractButton>(e.control)->shortcut()};
+        QVERIFY2(QKeySequence::listToString(keys) == QString::fromLatin1(e.shortcut), e.control);
     }
+    QCOMPARE(s.window->actionOf("ripetiMod")->shortcuts().size(), 2);  // Ctrl+Y and Ctrl+Shift+Z
 
     auto active = [&] {
         s.window->activateWindow();
@@ -560,6 +555,40 @@ void WindowUseTest::shortcutsOfTheMainCommands() {
     QTRY_VERIFY(!s.window->isVisible());
     qunsetenv("QUENLOR_PRINT_PDF");
     qunsetenv("QUENLOR_WORDPROCESSOR");
+}
+
+// A change in the list taken back by Ctrl+Z and made again by Ctrl+Y and by
+// Ctrl+Shift+Z; the menu entries follow, and the notice names the step.
+void WindowUseTest::undoAndRedoByTheirKeys() {
+    SampleCopy sample;
+    Session s;
+    s.window->openVocabulary(sample.voc);
+    QAction* undo = s.window->actionOf("annullaMod");
+    QAction* redo = s.window->actionOf("ripetiMod");
+    QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+    QVERIFY(clickMenu(s, "Vocabolario", "CanModVoc"));
+    auto* list = s.widget<QListWidget>("ListaVocaboli");
+    const QString before = list->item(1)->text();
+    clickRowAnswering(s, list, 1, QStringLiteral("aaa=bbb"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("aaa=bbb"));
+    QVERIFY(undo->isEnabled());
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window.get()));
+    QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(list->item(1)->text(), before);
+    QCOMPARE(s.logic->modifiedMark(), 0);
+    QVERIFY(s.shown("Etichet"));
+    QVERIFY(
+        qt::toQt(s.c("Etichet").caption()).startsWith(QStringLiteral("annullato: modifica di")));
+    QVERIFY(!undo->isEnabled() && redo->isEnabled());
+    QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(list->item(1)->text(), QStringLiteral("aaa=bbb"));
+    QTest::keyClick(s.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(list->item(1)->text(), before);
+    QTest::keyClick(s.window.get(), Qt::Key_Y, Qt::ControlModifier);
+    QTRY_COMPARE(list->item(1)->text(), QStringLiteral("aaa=bbb"));
+    QCOMPARE(s.logic->modifiedMark(), 1);
+    QCOMPARE(s.unanswered, 0);
 }
 
 void WindowUseTest::programsRunDetached() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
+#include "store_entries.h"
 #include "text/cp1252.h"
 #include "vocab/quicksort.h"
 #include "vocab/store.h"
@@ -16,14 +17,9 @@
 
 using quenlor::vocab::Store;
 using Lines = std::vector<std::string>;
+using quenlor_test::entries;
 
 namespace {
-
-Lines entries(const Store& s) {
-    Lines v;
-    for (int32_t i = 1; i <= s.count(); ++i) v.emplace_back(s[i]);
-    return v;
-}
 
 // The entries lie one after another in slot order, as a sort leaves them.
 bool contiguous(const Store& s) {

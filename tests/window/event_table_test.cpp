@@ -86,11 +86,15 @@ TEST(EventTable, ShortcutsAreUniqueClicksOfMenusAndButtons) {
         EXPECT_EQ(e.event, Event::Click);
         const Kind kind = q.controls()[e.control].kind();
         EXPECT_TRUE(kind == Kind::Menu || kind == Kind::Button);
-        EXPECT_TRUE(std::regex_match(e.shortcut, portable)) << e.shortcut;
-        EXPECT_TRUE(seen.insert(e.shortcut).second) << e.shortcut << " twice";
+        // Keys that do the same stand apart by "; ".
+        for (const std::string& key : quenlor::shell::shortcutKeys(e.shortcut)) {
+            EXPECT_TRUE(std::regex_match(key, portable)) << key;
+            EXPECT_TRUE(seen.insert(key).second) << key << " twice";
+        }
     }
-    EXPECT_TRUE(seen.count("Ctrl+P"));  // a button's
-    EXPECT_TRUE(seen.count("Ctrl+O"));  // a menu entry's
+    EXPECT_TRUE(seen.count("Ctrl+Shift+Z"));  // the second key of an entry
+    EXPECT_TRUE(seen.count("Ctrl+P"));        // a button's
+    EXPECT_TRUE(seen.count("Ctrl+O"));        // a menu entry's
     for (const MenuEntry& m : menuTable()) {
         if (m.shortcut) {
             EXPECT_TRUE(m.routine) << m.name;

@@ -109,10 +109,8 @@ TEST(Guide, NamesEveryMenuOptionAndKey) {
         if (*m.parent == '\0' && caption != "-") {
             EXPECT_NE(guide.find(caption), std::string::npos) << "menu " << caption;
         }
-        if (m.shortcut) {
-            EXPECT_NE(guide.find(std::string("<kbd>") + m.shortcut + "</kbd>"), std::string::npos)
-                << "key " << m.shortcut;
-        }
+        for (const std::string& key : quenlor::shell::shortcutKeys(m.shortcut))
+            EXPECT_NE(guide.find("<kbd>" + key + "</kbd>"), std::string::npos) << "key " << key;
     }
     // The options as the commands list them themselves.
     const std::regex option("--[a-z-]+");

@@ -288,6 +288,15 @@ void Quenlor::ComGest_Click() {
         c("Selezion").setCaption("Selezione");
         return;
     }
+    // One press, one step, the sort that follows included.
+    std::string name;
+    for (auto [mode, what] : {std::pair{"unFram", "unione frammenti"},
+                              {"CorLin", "sostituzione/aggiunta frammenti"},
+                              {"CorSov", "sostituzione/aggiunta frammenti"},
+                              {"canFram", "cancellazione frammenti"}})
+        if (c(mode).checked() && name.find(what) == std::string::npos)
+            name += (name.empty() ? "" : ", ") + std::string(what);
+    Step step(*this, "gestione avanzata: " + name);
     std::vector<int32_t> changed;
     if (c("unFram").checked() && !merge(*this, changed)) return;
     if (c("CorLin").checked() || c("CorSov").checked()) substitute(*this, Vocaboli, changed);

@@ -79,17 +79,18 @@ void Quenlor::InvTrad() {
         c("verstrad").setCaption(inverseCaption);
         c("Vocab").setCaption(inverseCaption);
         InvertiVoc = 1;
-        OrdinMem();
+        OrdinMem();  // every entry swapped: the history starts again
         refreshPage();
         c("NumVoc").setCaption(std::to_string(TotVoc));
         showFragments(true, std::move(fragments), stamp);
+        markUnchangedAsSaved();
         return;
     }
 
     c("verstrad").setCaption(normal);
     c("Vocab").setCaption(normal);
     InvertiVoc = 1;
-    OrdinMem();
+    OrdinMem();  // every entry swapped: the history starts again
     c("NumVoc").setCaption(std::to_string(TotVoc));
     c("Quenlor").setCaption(FileVoc);
     if (!readFragments()) {
@@ -105,6 +106,12 @@ void Quenlor::InvTrad() {
         return;
     }
     showFragments(false, std::move(fragments), stamp);
+    markUnchangedAsSaved();
+}
+
+void Quenlor::markUnchangedAsSaved() {
+    // Nothing unsaved: undoing back to here is back to the files.
+    if (!changesUnsaved()) Storia.markSaved();
 }
 
 void Quenlor::verstrad_Click() {

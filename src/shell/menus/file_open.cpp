@@ -175,6 +175,9 @@ void Quenlor::aprifile_Click() {
         for (auto& file : StatoFilePron) file = {};
         VocModificato = 0;
         Vocaboli.markSaved();
+        // The history went with the old entries; undoing back to here is
+        // back to the file.
+        Storia.markSaved();
         PercorsoVoc = path.substr(0, path.size() - title.size());
         c("Quenlor").setCaption(FileVoc);
         for (const char* m : {"verstrad", "traduz", "utilita"}) c(m).setEnabled(true);

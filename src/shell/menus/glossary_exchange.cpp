@@ -56,6 +56,8 @@ void Quenlor::importaGlos_Click() {
 
     // The table is edited in the normal direction, as the panel edits it.
     returnToNormalDirection();
+    // One import, one step, the sort that follows included.
+    Step step(*this, "importazione del glossario " + chosen->substr(chosen->find_last_of('/') + 1));
     pronunciation::LemmaIndex index;
     std::vector<int32_t> changed;
     const bool askReplace = c("fraEs").checked();

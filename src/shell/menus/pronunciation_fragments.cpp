@@ -46,7 +46,10 @@ void Quenlor::insFram_Click() {
                 MsgButtons::Ok, MsgIcon::Information);
             continue;
         }
+        const std::vector<std::string> before = list.items();
+        std::string name = "inserimento del frammento " + text::excerpt(fragment);
         list.addItem(std::move(fragment));
+        noteFragments(before, std::move(name));
         VocModificato = 1;
     }
     c("insFram").setChecked(false);
@@ -90,7 +93,13 @@ void Quenlor::ListPron_Click() {
         std::string fragment = throughFrase(&Quenlor::formFram, answer);
         if (fitsLine(fragment, fragmentEncoding(c("verstrad").checked()), "frammento")) {
             VocModificato = 1;
+            const std::vector<std::string> before = list.items();
+            std::string name = fragment.empty()
+                                   ? "cancellazione del frammento " + text::excerpt(item)
+                                   : "modifica del frammento " + text::excerpt(item) + " in " +
+                                         text::excerpt(fragment);
             list.setItem(row, std::move(fragment));
+            noteFragments(before, std::move(name));
         }
     }
     c("Selezion").setCaption("Selezione");

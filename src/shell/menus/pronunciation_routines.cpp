@@ -44,9 +44,11 @@ text::Encoding Quenlor::fragmentEncoding(bool inverted) {
 }
 
 bool Quenlor::ScriviPronuncia() {
-    std::vector<std::string> items = c("ListPron").items();
+    const std::vector<std::string> before = c("ListPron").items();
+    std::vector<std::string> items = before;
     const bool written = ScriviPronuncia(c("verstrad").checked(), items);
     c("ListPron").setItems(std::move(items));
+    noteFragments(before);  // the sorted list joins the last step
     return written;
 }
 

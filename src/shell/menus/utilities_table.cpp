@@ -13,6 +13,7 @@ void Quenlor::formFrasi_Click() {
     modeCommand("formFrasi");  // every click leaves it checked (Azzera unchecks it first)
     // Entries are rewritten with the Italian lemma first.
     returnToNormalDirection();
+    Step step(*this, "formatta frasi");
     c("Selezion").setCaption(c("formFrasi").caption());
     showNotice("Attendere!", 0);
     // The rewriting tells whether the table is still in order: then the sort

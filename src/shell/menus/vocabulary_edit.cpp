@@ -68,6 +68,8 @@ Quenlor::Added Quenlor::askTranslationAndAppend(const std::string& lemma) {
     answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
     std::string entry = lemma + "=" + answer;
     if (!fitsLine(entry, Vocaboli.encoding(), "vocabolo")) return Added::no;
+    // One step an entry; the sort that follows joins the last one.
+    Step step(*this, "aggiunta di " + text::excerpt(entry));
     return appendEntry(std::move(entry)) ? Added::yes : Added::tableFull;
 }
 
@@ -105,6 +107,11 @@ void Quenlor::ListaVocaboli_Click() {
     // A row past the last entry stands for a slot past TotVoc: the entries
     // in between become empty (deleted) slots, so the new one is kept,
     // sorted and saved like the others.
+    const std::string before(Vocaboli[slot]);
+    Step step(*this, answer.empty() ? "cancellazione di " + text::excerpt(before)
+                     : before.empty()
+                         ? "aggiunta di " + text::excerpt(answer)
+                         : "modifica di " + text::excerpt(before) + " in " + text::excerpt(answer));
     if (!Vocaboli.set(slot, answer)) {
         storeFull();
         return;

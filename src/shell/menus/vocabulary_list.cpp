@@ -116,7 +116,9 @@ void Quenlor::ListaVocaboli_MouseDown(int /*button*/, int /*shift*/, double /*x*
     int32_t slot = InizioPag[c("VScroll1").position()] + row;
     // Not in VocModificato (the list's deletions are saved explicitly), but
     // the store marks them, so that leaving the program does not forget them.
-    if (slot >= 1 && slot <= kLastSlot) Vocaboli.erase(slot);
+    if (slot < 1 || slot > kLastSlot) return;
+    Step step(*this, "cancellazione di " + text::excerpt(Vocaboli[slot]));
+    Vocaboli.erase(slot);
 }
 
 }  // namespace quenlor::shell

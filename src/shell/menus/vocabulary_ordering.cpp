@@ -43,6 +43,7 @@ void Quenlor::OrdinMem() {
 
 void Quenlor::EsegOrd_Click() {
     showNotice("Ordinamento in memoria !", 2000);
+    Step step(*this, "ordinamento in memoria");
     Quicksort(Vocaboli, 1, TotVoc);
     refreshPage();
 }

@@ -70,13 +70,29 @@ void Quenlor::OrdinamentoVocab() {
 
     // The new file replaces the old one only once it is whole and on disk.
     vocab::ReplacingWriter writer;
+    // What the rewrite drops and cleans, for the history, so that earlier
+    // steps undo onto the table as saved.
+    const bool record = Storia.listening();
+    std::vector<vocab::Placed> dropped, cleaned;
+    int32_t lines = 0, nextSlot = 1;
+    auto write = [&](std::string_view line, int32_t slot) {
+        ++lines;
+        if (record) {
+            for (; nextSlot < slot; ++nextSlot)
+                dropped.push_back({nextSlot, std::string(Vocaboli[nextSlot])});
+            nextSlot = slot + 1;
+            if (line != Vocaboli[slot]) {
+                dropped.push_back({slot, std::string(Vocaboli[slot])});
+                cleaned.push_back({lines, std::string(line)});
+            }
+        }
+        return writer.write(line);
+    };
     // The file keeps the encoding it was opened in.
     // No line is written that opening would refuse.
-    bool written =
-        writer.open(FileVoc) && (writer.setEncoding(Vocaboli.encoding()), true) &&
-        (writer.refuseUnreadableLines(), true) &&
-        vocab::cleanForSave(Vocaboli, [&](std::string_view line) { return writer.write(line); }) &&
-        writer.commit();
+    bool written = writer.open(FileVoc) && (writer.setEncoding(Vocaboli.encoding()), true) &&
+                   (writer.refuseUnreadableLines(), true) && vocab::cleanForSave(Vocaboli, write) &&
+                   writer.commit();
     if (!written) {
         errorBox("Errore!! ",
                  writer.error() +
@@ -102,7 +118,13 @@ void Quenlor::OrdinamentoVocab() {
         SalvataggioFallito = true;
         return;
     }
-    Vocaboli.replaceAll(std::move(fresh));
+    if (record && loaded.status == vocab::LoadResult::Status::Ok && fresh.count() == lines) {
+        for (; nextSlot <= TotVoc; ++nextSlot)
+            dropped.push_back({nextSlot, std::string(Vocaboli[nextSlot])});
+        Vocaboli.replaceAll(std::move(fresh), std::move(dropped), std::move(cleaned));
+    } else {
+        Vocaboli.replaceAll(std::move(fresh));  // the history starts again
+    }
     if (loaded.status != vocab::LoadResult::Status::Ok) {
         // The file is whole, memory is not: it must not be written over it.
         Vocaboli.setTruncated(true);
@@ -121,6 +143,7 @@ void Quenlor::OrdinamentoVocab() {
             MsgIcon::Exclamation);
     Vocaboli.setTruncated(loaded.linesLeft);
     Vocaboli.markSaved();
+    Storia.markSaved();
     c("NumVoc").setCaption(std::to_string(TotVoc));
     refreshPage();
 
@@ -158,14 +181,16 @@ bool Quenlor::writeFragmentList(bool inverted) {
     // On No the file and the list stay as they are.
     if (!mayOverwrite(path, file.stamp, "i frammenti")) return false;
     std::vector<std::string> items = shown ? c("ListPron").items() : *file.held;
+    const std::vector<std::string> before = items;
     const bool written = ScriviPronuncia(inverted, items);
     if (written) {
         file.lines = items;
         file.stamp = vocab::stampOf(path);
     }
-    if (shown)
+    if (shown) {
         c("ListPron").setItems(std::move(items));
-    else if (written)
+        noteFragments(before);  // the sorted list joins the last step
+    } else if (written)
         file.held.reset();
     else
         file.held = std::move(items);
