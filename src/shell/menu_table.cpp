@@ -109,7 +109,7 @@ const MenuEntry kMenus[] = {
     {"aCapoVir2", "a capo > ,", "FormFramVoc", on, on, &Q::aCapoVir2_Click},
     {"aCapoIns2", "a capo > inserisci car.", "FormFramVoc", off, on, &Q::aCapoIns2_Click},
     {"elimPar2", "imposta > sostituzioni", "FormFramVoc", off, on, &Q::elimPar2_Click},
-    SEP("sep9", "NuovoV"),
+    SEP("sep10", "NuovoV"),
     {"importaGlos", "importa glossario", "NuovoV", off, on, &Q::importaGlos_Click},
     {"esportaGlos", "esporta glossario", "NuovoV", off, on, &Q::esportaGlos_Click},
 

@@ -101,3 +101,10 @@ TEST(EventTable, ShortcutsAreUniqueClicksOfMenusAndButtons) {
         }
     }
 }
+
+// A control is found by its name: no two menu entries (separators included)
+// share one, or a script and the view would reach only one of them.
+TEST(MenuTable, NamesAreUnique) {
+    std::set<std::string> names;
+    for (const MenuEntry& m : menuTable()) EXPECT_TRUE(names.insert(m.name).second) << m.name;
+}
