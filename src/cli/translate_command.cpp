@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <functional>
 #include <limits>
-#include <map>
 #include <memory>
 #include <new>
 #include <random>
@@ -21,6 +19,7 @@
 #include "engine/file_translation.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/unknown_words.h"
 #include "engine/word_counts.h"
 #include "pronunciation/fragment_file.h"
 #include "pronunciation/transcription.h"
@@ -124,11 +123,8 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
     return {};
 }
 
-bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
-                  text::Encoding encoding) {
-    std::vector<std::pair<std::string, long>> sorted(unknown.begin(), unknown.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& x, const auto& y) { return x.second > y.second; });
+bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding) {
+    const auto sorted = unknown.ranked(engine::UnknownWords::Ties::bytes);
     list.setEncoding(encoding == text::Encoding::Cp1252 ? encoding : text::Encoding::Utf8);
     for (const auto& [word, times] : sorted)
         if (!list.write(word + "\t" + std::to_string(times))) return false;

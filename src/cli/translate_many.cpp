@@ -29,7 +29,7 @@ struct Pending {
     std::unique_ptr<Output> output;
     std::future<bool> committed;
     engine::WordCounts counts;
-    std::map<std::string, long> unknown;
+    engine::UnknownWords unknown;
     text::Encoding encoding = text::Encoding::Cp1252;
     size_t unmappable = 0;
 };
@@ -109,7 +109,7 @@ int translateMany(const Arguments& a, std::FILE* err) {
         if (!prepareTranslator(a, translation, err)) return 2;
         CountingSentences steps(*translation.translator, !a.unknown.empty());
         engine::WordCounts total;
-        std::map<std::string, long> unknown;
+        engine::UnknownWords unknown;
         text::Encoding listEncoding = text::Encoding::Cp1252;
         size_t done = 0;
         // Files are told of in their order, each once it is in place.
@@ -119,7 +119,7 @@ int translateMany(const Arguments& a, std::FILE* err) {
             if (!settle(p, err)) return;
             ++done;
             total += p.counts;
-            for (const auto& [word, times] : p.unknown) unknown[word] += times;
+            for (const auto& [word, times] : p.unknown.counts()) unknown.add(word, times);
             if (p.encoding != text::Encoding::Cp1252) listEncoding = text::Encoding::Utf8;
         };
         // The files whose translation goes to each path: a second text that

@@ -4,7 +4,6 @@
 // and counted, the summary and the list of untranslated words.
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "engine/file_translation.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/unknown_words.h"
 #include "engine/word_counts.h"
 #include "text/encoding.h"
 #include "text/lines.h"
@@ -55,10 +55,10 @@ public:
         : TranslatorSentences(t), collect_(collect) {}
 
     const engine::WordCounts& counts() const { return counts_; }
-    const std::map<std::string, long>& unknown() const { return unknown_; }
+    const engine::UnknownWords& unknown() const { return unknown_; }
     // What the texts so far gave, handed over; counting starts again.
     engine::WordCounts takeCounts() { return std::exchange(counts_, {}); }
-    std::map<std::string, long> takeUnknown() { return std::exchange(unknown_, {}); }
+    engine::UnknownWords takeUnknown() { return std::exchange(unknown_, {}); }
 
 protected:
     void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
@@ -68,9 +68,9 @@ protected:
 private:
     bool collect_;
     engine::WordCounts counts_;
-    std::map<std::string, long> unknown_;
+    engine::UnknownWords unknown_;
     std::function<void(std::string_view)> collector_ = [this](std::string_view w) {
-        ++unknown_[std::string(w)];
+        unknown_.count(w);
     };
 };
 
@@ -95,8 +95,7 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
 
 // The untranslated words, most frequent first, in the text's encoding
 // (without a byte-order mark).
-bool writeUnknown(Output& list, const std::map<std::string, long>& unknown,
-                  text::Encoding encoding);
+bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding);
 
 // Inside a catch block: what the failure caught says (Windows-1252), as the
 // window's commands say it (out of memory, a transcription too long, ...).

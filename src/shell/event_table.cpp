@@ -40,6 +40,7 @@ const EventEntry kControlEvents[] = {
     click("ComGest", &Q::ComGest_Click),
     click("ComAnalisi", &Q::ComAnalisi_Click),
     click("Command1", &Q::Command1_Click),
+    click("apriIgnote", &Q::apriIgnote_Click),
     click("TestoIn", &Q::TestoIn_Click),
     click("Text4", &Q::Text4_Click),
     keyPress("TestoIn", &Q::TestoIn_KeyPress),
@@ -57,6 +58,7 @@ const EventEntry kControlEvents[] = {
     mouseDown("TestoGest2", &Q::TestoGest2_MouseDown),
     listClick("ListaVocaboli", &Q::ListaVocaboli_Click),
     listClick("ListPron", &Q::ListPron_Click),
+    listClick("ListaIgnote", &Q::ListaIgnote_Click),
     gotFocus("ListaVocaboli", &Q::ListaVocaboli_GotFocus),
 };
 

@@ -23,6 +23,7 @@ const MenuEntry kMenus[] = {
     {"elencVoc", "elenco vocabolario", "Vocabolario", off, on, &Q::elencVoc_Click, kept},
     {"aggVoc", "aggiunta vocaboli", "Vocabolario", off, on, &Q::aggVoc_Click, mode},
     {"CanModVoc", "canc/mod vocaboli", "Vocabolario", off, on, &Q::CanModVoc_Click, mode},
+    {"paroleIgnote", "parole ignote", "Vocabolario", off, on, &Q::paroleIgnote_Click, mode},
     {"riorVoc", "riordino e scrittura su disco", "Vocabolario", off, on, &Q::riorVoc_Click, mode,
      "Ctrl+S"},
     SEP("sep4", "Vocabolario"),

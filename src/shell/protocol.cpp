@@ -65,6 +65,7 @@ void Quenlor::Azzera() {
     c("UnDiv").setEnabled(false);
     c("Text4").hide();
     c("Text4").setText("");
+    hideUnknownWords();
 
     putDefaultSettings(false);
 
@@ -101,6 +102,7 @@ void Quenlor::Cancella_Click() {
     c("UnDiv").setEnabled(false);
     c("Text4").hide();
     c("Text4").setText("");
+    hideUnknownWords();
     putDefaultSettings(false);
 }
 
@@ -125,6 +127,9 @@ void Quenlor::Reset() {
     applyColumnLayout(false);
     c("Check9").setValue(0);
     line.frasePron.clear();
+    // The unknown words were those of the vocabulary closed.
+    ParoleIgnote.clear();
+    showUnknownWords();
     look.ParolaRic.clear();
     ParolaLista.clear();
     showTypedWord();
@@ -142,6 +147,7 @@ void Quenlor::applyColumnLayout(bool expanded) {
     c("TestoTot").setHeight(expanded ? 35 : 20);
     c("TradTesto").setHeight(expanded ? 35 : 20);
     c("CarIns").setTop(expanded ? 41 : 28.5);
+    c("ListaIgnote").setHeight(expanded ? 35 : 20);
     // The search box of "cerca sinonimi" stays below the taller TestoTot.
     c("Text4").setTop(expanded ? 40 : 30);
 }
@@ -170,6 +176,8 @@ void Quenlor::NascOgg_Click() {
     panelFor({"tradTest"}, "TradTesto");
     panelFor({"tradFil", "cercSin"}, "TestoTot");
     panelFor({"cercSin"}, "Text4");
+    panelFor({"paroleIgnote"}, "ListaIgnote");
+    panelFor({"paroleIgnote"}, "apriIgnote");
 }
 
 void Quenlor::GestAv_Click() {

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
+#include "engine/unknown_words.h"
 #include "engine/word_counts.h"
 #include "shell/control_model.h"
 #include "shell/platform.h"
@@ -170,6 +171,11 @@ public:
     void ListaVocaboli_GotFocus();
     void VScroll1_Change();
     void VScroll1_Scroll();
+    // "parole ignote": the words the last translation left untranslated,
+    // each added to the vocabulary by a click on its row.
+    void paroleIgnote_Click();
+    void ListaIgnote_Click();
+    void apriIgnote_Click();
 
     // ---- Translation front-ends and options
     void tradFil_Click();
@@ -380,6 +386,27 @@ private:
     void markUnchangedAsSaved();
     // The callers' idiom: if verstrad is checked, uncheck it and run InvTrad.
     void returnToNormalDirection();
+    // The same towards either direction: true when the table is now in it
+    // (InvTrad may refuse, when the fragment file is missing).
+    bool toDirection(bool inverted);
+    // The steps of "aggiunta vocaboli" after the lemma is typed, for the
+    // list of unknown words too: the search of `lemma` (lower-cased) that
+    // its question reads,
+    void searchLemma(const std::string& lemma);
+    // the question when the search found it ("< LEMMA > già esiste:...",
+    // false on No, which empties TestoIn and TestoOut),
+    bool addEvenIfExisting();
+    // and the question "traduzione di: LEMMA" with the append of
+    // LEMMA=ANSWER (normalised, within the line limit and the entry limit).
+    enum class Added { yes, no, tableFull };
+    Added askTranslationAndAppend(const std::string& lemma);
+    // A translation (immediate, text or file) starts: the unknown words are
+    // those it leaves, in its direction.
+    void startTranslation();
+    // ListaIgnote takes the words of ParoleIgnote as "WORD (COUNT)" rows;
+    // hiding it (the resets) hides its button too.
+    void showUnknownWords();
+    void hideUnknownWords();
     // The file title of FileVoc without its last four characters.
     std::string vocabularyName() const;
     // The line commands tradImm, tradVoc and RicerPar: the mode command for
@@ -481,9 +508,17 @@ private:
     // Set by ScriviPronuncia once the new file has replaced the old one (a
     // failure after that, in the reload, has changed the file).
     bool PronunciaScritta = false;
+    // The words the last translation (immediate, text or file) left
+    // untranslated, or those of a list loaded by apriIgnote, with how often
+    // each came up; IgnoteInverse: they are words of the inverted direction.
+    // IgnoteRighe: the word of each row of ListaIgnote.
+    engine::UnknownWords ParoleIgnote;
+    bool IgnoteInverse = false;
+    std::vector<std::string> IgnoteRighe;
 
     // The working line the last RicerRandom left (translations in upper
-    // case); RicerImpaginazione shapes its runs from it.
+    // case); RicerImpaginazione shapes its runs from it, and the words it
+    // left untranslated are read there.
     std::string lavoroTrad;
     // While RicerImpaginazione looks up a run: RicerRandom neither marks nor
     // transcribes it.

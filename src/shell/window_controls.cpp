@@ -95,6 +95,9 @@ const ControlDef kControls[] = {
     {"Esito", Kind::Label, "", "", hidden, 2.8, 6, 60, 1.2},
     // What the list's type-ahead has typed so far.
     {"LabelLista", Kind::Label, "", "", hidden, 2.8, 124, 34, 1.2},
+    // "parole ignote": the list in the work area, its button beside it.
+    {"ListaIgnote", Kind::ListBox, "", "", hidden, 4, 6, 50, 20},
+    {"apriIgnote", Kind::Button, "", "apri elenco", hidden, 4, 58, 16, 2},
     {"Timer1", Kind::Timer, "", "", shown, 0, 0, 0, 0},
     {"CommonDialog1", Kind::Dialog, "", "", shown, 0, 0, 0, 0},
     {"CommonDialog", Kind::Dialog, "", "", shown, 0, 0, 0, 0},

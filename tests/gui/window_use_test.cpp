@@ -52,6 +52,7 @@ const std::vector<Mode>& modes() {
         {"version", {"Logo"}},
         {"fragments", {"ListPron"}},
         {"fragment list", {"ListPron2", "RigaTrad"}},
+        {"unknown words", {"ListaIgnote", "apriIgnote"}},
     };
     return all;
 }
@@ -175,6 +176,7 @@ private slots:
     void inputBoxesShowTheirWholeTitle();
     void printerSetUpButtonSaysWhatItDoes();
     void closeButtonAsksBeforeLosingWork();
+    void unknownWordAddedByAClickOnItsRow();
     void shortcutsOfTheMainCommands();
     void undoAndRedoByTheirKeys();
     void programsRunDetached();
@@ -371,6 +373,36 @@ void WindowUseTest::inputBoxesShowTheirWholeTitle() {
     QVERIFY2(titleRoom >= titleNeeded,
              qPrintable(QStringLiteral("%1 < %2").arg(titleRoom).arg(titleNeeded)));
     QVERIFY(labelRoom >= labelNeeded);
+}
+
+void WindowUseTest::unknownWordAddedByAClickOnItsRow() {
+    SampleCopy sample;
+    Session s;
+    s.window->openVocabulary(sample.voc);
+    QVERIFY(clickMenu(s, "traduz", "tradImm"));
+    s.window->widgetOf("TestoIn")->setFocus();
+    type(s.window->widgetOf("TestoIn"), QStringLiteral("il gatto mangia la zucchina"));
+    QTest::keyClick(s.window->widgetOf("TestoIn"), Qt::Key_Return);
+    QVERIFY(clickMenu(s, "Vocabolario", "paroleIgnote"));
+    auto* list = s.widget<QListWidget>("ListaIgnote");
+    QVERIFY(s.shown("ListaIgnote") && s.shown("apriIgnote"));
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("zucchina (1)"));
+    QString prompt;
+    s.answers.push_back([&](QDialog* d) {
+        auto* in = qobject_cast<QInputDialog*>(d);
+        QVERIFY(in);
+        prompt = in->labelText();
+        in->setTextValue(QStringLiteral("Courgette"));
+        in->accept();
+    });
+    const int before = s.logic->vocabulary().count();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QCOMPARE(prompt, QStringLiteral("traduzione di: zucchina"));
+    QCOMPARE(s.logic->vocabulary().count(), before + 1);
+    QCOMPARE(list->count(), 0);
+    QVERIFY(s.window->actionOf("paroleIgnote")->isChecked());
 }
 
 void WindowUseTest::printerSetUpButtonSaysWhatItDoes() {

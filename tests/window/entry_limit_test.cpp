@@ -270,3 +270,24 @@ TEST_F(Doors, PhraseFormattingLeavesAnEntryThatWouldGrowPastTheLimit) {
     EXPECT_EQ(q().vocabulary()[2], entry);
     EXPECT_EQ(q().vocabulary()[1], "ab=c , d");
 }
+
+TEST_F(Doors, AdditionFromTheUnknownWords) {
+    openUtf8();
+    click("tradImm");
+    q().c("TestoIn").setText("Casa");
+    int enter = 13;
+    q().keyEvent("TestoIn", enter);
+    click("paroleIgnote");
+    ASSERT_EQ(q().c("ListaIgnote").items(), std::vector<std::string>{"casa (1)"});
+    shown();
+    // A translation too long for this UTF-8 file is refused, the word stays.
+    answer(kEuros);
+    listClick("ListaIgnote", 0);
+    EXPECT_EQ(refusals(shown()), 1u);
+    EXPECT_EQ(q().vocabulary().count(), 1);
+    EXPECT_EQ(q().c("ListaIgnote").count(), 1);
+    answer("house");
+    listClick("ListaIgnote", 0);
+    EXPECT_EQ(q().vocabulary()[1], "casa=house");
+    EXPECT_EQ(q().c("ListaIgnote").count(), 0);
+}

@@ -184,6 +184,35 @@ TEST_F(FileTranslation, WindowAndCommandLineWriteTheSameBytes) {
     EXPECT_EQ(get(path("utf8.ASC")).substr(0, 3), quenlor::text::kUtf8Bom);
 }
 
+// "parole ignote" after the window's translation lists what `--unknown`
+// lists for the same text and options: loading the command's list into the
+// window gives the same rows.
+TEST_F(FileTranslation, WindowListsTheUnknownWordsOfTheCommandLine) {
+    put(path("testo.txt"), kText);
+    const std::vector<std::vector<std::string>> settings = {
+        {},
+        {"--similar", "2", "--permute", "3", "--sections"},
+        {"--reverse", "--highlight"},
+        {"--layout"},
+    };
+    for (const auto& options : settings) {
+        std::ostringstream out;
+        HeadlessPlatform platform(out);
+        Quenlor q(platform);
+        window(options, path("testo.txt"), platform, q);
+        ASSERT_TRUE(q.click("paroleIgnote"));
+        const std::vector<std::string> rows = q.c("ListaIgnote").items();
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"--unknown", path("ignote.txt")});
+        commandLine(args, path("testo.txt"));
+        platform.queue(FileAnswer{path("ignote.txt")});
+        ASSERT_TRUE(q.click("apriIgnote"));
+        EXPECT_FALSE(rows.empty());
+        EXPECT_EQ(q.c("ListaIgnote").items(), rows) << options.size();
+        EXPECT_EQ(out.str().find("msgbox"), std::string::npos) << out.str();
+    }
+}
+
 // The figures of Etichet are those of the command line's summary, in its
 // order, and add up to the words.
 TEST_F(FileTranslation, WindowAndCommandLineCountTheSameWords) {

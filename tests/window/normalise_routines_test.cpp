@@ -21,11 +21,12 @@ TEST(NormaliseRoutines, ModeMenusDecideTheEditingContext) {
     };
     const Context contexts[] = {
         {"", false, false},         {"aggVoc", true, true},    {"CanModVoc", true, true},
-        {"formFrasi", false, true}, {"GestCont", false, true},
+        {"formFrasi", false, true}, {"GestCont", false, true}, {"paroleIgnote", true, true},
     };
     for (const auto& ctx : contexts) {
         q.c("GestCont").hide();
-        for (const char* m : {"aggVoc", "CanModVoc", "formFrasi"}) q.c(m).setChecked(false);
+        for (const char* m : {"aggVoc", "CanModVoc", "formFrasi", "paroleIgnote"})
+            q.c(m).setChecked(false);
         std::string menu = ctx.menu;
         if (menu == "GestCont")
             q.c(menu).show();

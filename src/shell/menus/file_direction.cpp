@@ -13,10 +13,15 @@ std::string Quenlor::vocabularyName() const {
 }
 
 void Quenlor::returnToNormalDirection() {
-    if (!c("verstrad").checked()) return;
-    c("verstrad").setChecked(false);
+    toDirection(false);
+}
+
+bool Quenlor::toDirection(bool inverted) {
+    if (c("verstrad").checked() == inverted) return true;
+    c("verstrad").setChecked(inverted);
     InvTrad();
     updateStemsSwitch(false);
+    return c("verstrad").checked() == inverted;
 }
 
 void Quenlor::holdFragments(bool inverted) {

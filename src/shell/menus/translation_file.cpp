@@ -173,6 +173,7 @@ void Quenlor::tradFil_Click() {
 
     using Kind = engine::FileTranslationEnd::Kind;
     engine::FileTranslationEnd end;
+    startTranslation();
     try {
         engine::WriterSink<vocab::ReplacingWriter> sink(writer);
         end = engine::translateText(

@@ -56,6 +56,8 @@ void Quenlor::TestoIn_KeyPress(int& keyAscii) {
     in.setText(line.frase);
     // Selected, so that typing replaces the line.
     in.setSelection(0, static_cast<int>(in.text().size()));
+    // A look-up of "traduzione vocaboli" or "ricerca parole" is no translation.
+    if (!c("tradVoc").checked() && !c("RicerPar").checked()) startTranslation();
     RicerRandom();
 }
 

@@ -76,11 +76,8 @@ void Quenlor::permutaEl() {
 
 void Quenlor::RicerRandom() {
     if (c("aggVoc").checked()) {
-        // The adding mode: does the entry exist? The caller reads NonTrovato,
-        // so a 1 left by an earlier search must not stand for this one.
-        look.ParolaRic = text::toLower(line.fraseTrad);
-        look.NonTrovato = 0;
-        RicercaVoc();
+        // The adding mode: does the entry exist?
+        searchLemma(line.fraseTrad);
         return;
     }
     if (c("tradVoc").checked()) {
@@ -142,7 +139,12 @@ void Quenlor::RicerRandom() {
     translator.translateInPlace(line.fraseTrad, line.fraseOrig,
                                 {look, perm, line.vocTesto, line.notaVoc}, {&parole, &gruppi},
                                 lavoroTrad);
-    if (conteggio) *conteggio += engine::countLine(normalised, lavoroTrad, translator.guesses());
+    // The line's figures while a translation counts them, and the words it
+    // left untranslated, which "parole ignote" lists as `--unknown` does.
+    const engine::WordCounts figures =
+        engine::countLine(normalised, lavoroTrad, translator.guesses(),
+                          [this](std::string_view w) { ParoleIgnote.count(w); });
+    if (conteggio) *conteggio += figures;
     // A run of RicerImpaginazione is shaped, marked and transcribed there.
     if (corsaImpaginata) return;
     if (c("segnaIgnote").checked())

@@ -13,14 +13,15 @@ void Quenlor::FormattaTesto() {
 }
 
 void Quenlor::Filtro() {
-    line.frase = engine::filterText(line.frase, c("aggVoc").checked() || c("CanModVoc").checked());
+    line.frase = engine::filterText(line.frase, c("aggVoc").checked() || c("CanModVoc").checked() ||
+                                                    c("paroleIgnote").checked());
 }
 
 void Quenlor::FormString() {
     line.fraseOrig = line.frase;
     engine::FormContext ctx;
     ctx.editing = c("aggVoc").checked() || c("CanModVoc").checked() || c("formFrasi").checked() ||
-                  c("GestCont").visible();
+                  c("GestCont").visible() || c("paroleIgnote").checked();
     ctx.inverted = c("verstrad").checked();
     line.frase = engine::formString(line.frase, ctx);
 }

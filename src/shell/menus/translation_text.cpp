@@ -43,6 +43,7 @@ void Quenlor::TradTesto_KeyDown(int keyCode, int /*shift*/) {
             c("TradTesto").setText(throughFrase(&Quenlor::FormattaTesto, c("TradTesto").text()));
         // Only CR LF separates lines; the text always ends with one.
         const std::string rest = c("TradTesto").text() + "\r\n";
+        startTranslation();
         size_t start = 0;
         for (size_t p; (p = rest.find("\r\n", start)) != std::string::npos; start = p + 2) {
             if (progress.at(int64_t(start), int64_t(rest.size()))) break;

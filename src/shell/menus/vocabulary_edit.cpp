@@ -30,30 +30,47 @@ void Quenlor::aggiuntaVoc() {
         if (!fitsLine(line.fraseTrad, Vocaboli.encoding(), "vocabolo")) continue;
 
         RicerRandom();
-        if (look.NonTrovato == 1) {
-            look.NonTrovato = 0;
-        } else if (msg("< " + text::excerpt(look.LemmaCorr) + text::fromUtf8(" > già esiste:") +
-                           text::excerpt(look.TradCorr) + "....inserisco?",
-                       MsgButtons::YesNo, MsgIcon::Exclamation,
-                       text::excerpt(look.TradCorr) + "   Attenzione !!") == MsgAnswer::No) {
-            c("TestoIn").setText("");
-            c("TestoOut").setText("");
-            continue;
-        }
-
-        std::string answer = platform_.inputBox("traduzione di: " + text::excerpt(line.fraseTrad),
-                                                "traduzione vocabolo o frase", "", kDialogPos);
-        if (answer.empty()) continue;
-        answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
-        std::string entry = line.fraseTrad + "=" + answer;
-        if (!fitsLine(entry, Vocaboli.encoding(), "vocabolo")) continue;
-        // One step an entry; the sort below joins the last one.
-        Step step(*this, "aggiunta di " + text::excerpt(entry));
-        if (!appendEntry(std::move(entry))) break;  // the table is full
+        if (!addEvenIfExisting()) continue;
+        if (askTranslationAndAppend(line.fraseTrad) == Added::tableFull) break;
     }
     c("aggVoc").setChecked(false);
     VocModificato = 1;
     OrdinMem();
+}
+
+void Quenlor::searchLemma(const std::string& lemma) {
+    // The caller reads NonTrovato, so a 1 left by an earlier search must not
+    // stand for this one.
+    look.ParolaRic = text::toLower(lemma);
+    look.NonTrovato = 0;
+    RicercaVoc();
+}
+
+bool Quenlor::addEvenIfExisting() {
+    if (look.NonTrovato == 1) {
+        look.NonTrovato = 0;
+        return true;
+    }
+    if (msg("< " + text::excerpt(look.LemmaCorr) + text::fromUtf8(" > già esiste:") +
+                text::excerpt(look.TradCorr) + "....inserisco?",
+            MsgButtons::YesNo, MsgIcon::Exclamation,
+            text::excerpt(look.TradCorr) + "   Attenzione !!") == MsgAnswer::Yes)
+        return true;
+    c("TestoIn").setText("");
+    c("TestoOut").setText("");
+    return false;
+}
+
+Quenlor::Added Quenlor::askTranslationAndAppend(const std::string& lemma) {
+    std::string answer = platform_.inputBox("traduzione di: " + text::excerpt(lemma),
+                                            "traduzione vocabolo o frase", "", kDialogPos);
+    if (answer.empty()) return Added::no;
+    answer = throughFrase(&Quenlor::FormString, throughFrase(&Quenlor::Filtro, answer));
+    std::string entry = lemma + "=" + answer;
+    if (!fitsLine(entry, Vocaboli.encoding(), "vocabolo")) return Added::no;
+    // One step an entry; the sort that follows joins the last one.
+    Step step(*this, "aggiunta di " + text::excerpt(entry));
+    return appendEntry(std::move(entry)) ? Added::yes : Added::tableFull;
 }
 
 void Quenlor::CanModVoc_Click() {
