@@ -148,6 +148,16 @@ TEST_F(CommandCancel, ACancelledChangeLeavesTheVocabularyAsBefore) {
         // It records no step of its own.
         EXPECT_EQ(s.q.history().size(), steps);
         EXPECT_EQ(s.q.history().position(), steps);
+        // The panel's areas keep their lines for another press, which runs
+        // whole (the mode stays on: clicking it again would turn it off).
+        if (std::string_view(command.name) == "merge" ||
+            std::string_view(command.name) == "substitution" ||
+            std::string_view(command.name) == "deletion") {
+            s.platform.cancelIn(0);
+            s.platform.queue(MsgAnswer::Yes);
+            s.q.click("ComGest");
+            EXPECT_NE(s.table(), before) << s.out.str();
+        }
     }
 }
 
