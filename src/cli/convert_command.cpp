@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/translate_files.h"
+#include "cli/translate_steps.h"
 #include "glossary/glossary.h"
 #include "glossary/glossary_file.h"
 #include "glossary/vocabulary_terms.h"
@@ -60,7 +61,8 @@ struct ConvertArguments {
     glossary::Languages languages;
 };
 
-void say(std::FILE* err, const std::string& text) {
+// A message (Windows-1252) on standard error, in UTF-8, after the command's name.
+void tell(std::FILE* err, const std::string& text) {
     std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
 }
 
@@ -105,40 +107,12 @@ std::optional<ConvertArguments> parse(const std::vector<std::string>& args, std:
     return a;
 }
 
-std::string naming(const std::string& error, const std::string& path) {
-    const std::string named = ": " + path;
-    const bool names = error.size() >= named.size() &&
-                       error.compare(error.size() - named.size(), named.size(), named) == 0;
-    return names ? error : error + named;
-}
-
 // The entries of a vocabulary file, every one.
 bool readVocabulary(const std::string& path, vocab::Store& store, std::string& error) {
     const vocab::LoadResult r =
         vocab::loadVocabulary(path, store, std::numeric_limits<int32_t>::max());
-    using Status = vocab::LoadResult::Status;
-    switch (r.status) {
-        case Status::Ok:
-            return true;
-        case Status::NotText:
-            error = text::fromUtf8(
-                "il file non è un vocabolario: contiene caratteri che non "
-                "sono testo");
-            break;
-        case Status::LineTooLong:
-            error = text::fromUtf8("il file non è un vocabolario: una riga supera ") +
-                    std::to_string(vocab::kMaxEntryLength) + " caratteri";
-            break;
-        case Status::TooLarge:
-            error = text::fromUtf8("i vocaboli occuperebbero più di 4 GiB");
-            break;
-        case Status::Unrepresentable:
-            error = vocab::unrepresentableLine(static_cast<size_t>(r.count));
-            break;
-        default:
-            error = r.error;
-    }
-    error = naming(error, path);
+    if (r.status == vocab::LoadResult::Status::Ok) return true;
+    error = vocabularyProblem(r, path);
     return false;
 }
 
@@ -148,7 +122,7 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     if (const std::string same =
             sameFileProblem("il file da convertire", a.from, "il file da scrivere", a.to);
         !same.empty()) {
-        say(err, same);
+        tell(err, same);
         return 2;
     }
     glossary::Languages languages = a.languages;
@@ -157,7 +131,7 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     // the old one only once it is whole.
     vocab::ReplacingWriter writer;
     if (!writer.open(a.to)) {
-        say(err, naming(writer.error(), a.to));
+        tell(err, text::namingPath(writer.error(), a.to));
         return 2;
     }
     writer.setEncoding(to == glossary::Format::Voc ? encoding : text::Encoding::Utf8);
@@ -193,7 +167,7 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     if (from == glossary::Format::Voc) {
         vocab::Store table;
         if (!readVocabulary(a.from, table, error)) {
-            say(err, error);
+            tell(err, error);
             return 2;
         }
         glossary::forEachTerm(table, skipped, take);
@@ -210,7 +184,7 @@ int convert(const ConvertArguments& a, std::FILE* err) {
         error = glossary::readGlossaryFile(a.from, from, languages, take);
     }
     if (!error.empty()) {
-        say(err, naming(error, a.from) + text::fromUtf8(" - non è stato scritto nulla"));
+        tell(err, text::namingPath(error, a.from) + text::fromUtf8(" - non è stato scritto nulla"));
         return 2;
     }
     if (to == glossary::Format::Voc) {
@@ -230,11 +204,11 @@ int convert(const ConvertArguments& a, std::FILE* err) {
     }
     ok = ok && writer.commit();
     for (const glossary::Skipped& s : skipped)
-        say(err,
-            (s.line > 0 ? a.from + ":" + std::to_string(s.line) + ": " : a.from + ": ") + s.reason);
+        tell(err, (s.line > 0 ? a.from + ":" + std::to_string(s.line) + ": " : a.from + ": ") +
+                      s.reason);
     if (!ok) {
-        say(err, naming(writer.error(), a.to) + text::fromUtf8(" - il file ") + a.to +
-                     text::fromUtf8(" è rimasto com'era"));
+        tell(err, text::namingPath(writer.error(), a.to) + text::fromUtf8(" - il file ") + a.to +
+                      text::fromUtf8(" è rimasto com'era"));
         return 2;
     }
     std::fputs(("pairs read " + std::to_string(pairs) + ", written " + std::to_string(written) +
@@ -252,8 +226,8 @@ int runConvert(const std::vector<std::string>& rawArgs, std::FILE* out, std::FIL
     std::string problem;
     const auto parsed = parse(args, problem);
     if (!parsed) {
-        say(err, problem);
-        say(err, "per l'uso: quenlor convert --help");
+        tell(err, problem);
+        tell(err, "per l'uso: quenlor convert --help");
         return 1;
     }
     if (parsed->help) {
@@ -263,9 +237,9 @@ int runConvert(const std::vector<std::string>& rawArgs, std::FILE* out, std::FIL
     try {
         return convert(*parsed, err);
     } catch (const std::bad_alloc&) {
-        say(err, text::describeError(ENOMEM));
+        tell(err, text::describeError(ENOMEM));
     } catch (const std::exception& e) {
-        say(err, e.what());
+        tell(err, e.what());
     }
     return 2;
 }

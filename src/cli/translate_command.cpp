@@ -40,31 +40,26 @@ void say(std::FILE* err, const std::string& text) {
     std::fputs((kPrefix + text::toUtf8(text) + "\n").c_str(), err);
 }
 
-std::string naming(const std::string& error, const std::string& path) {
-    const std::string named = ": " + path;
-    const bool names = error.size() >= named.size() &&
-                       error.compare(error.size() - named.size(), named.size(), named) == 0;
-    return names ? error : error + named;
+std::string vocabularyProblem(const vocab::LoadResult& r, const std::string& path) {
+    using Status = vocab::LoadResult::Status;
+    std::string why = r.error;
+    if (r.status == Status::NotText)
+        why = text::fromUtf8("il file non è un vocabolario: contiene caratteri che non sono testo");
+    if (r.status == Status::LineTooLong)
+        why = text::fromUtf8("il file non è un vocabolario: una riga supera ") +
+              std::to_string(vocab::kMaxEntryLength) + " caratteri";
+    if (r.status == Status::TooLarge) why = text::fromUtf8("i vocaboli occuperebbero più di 4 GiB");
+    if (r.status == Status::Unrepresentable)
+        why = vocab::unrepresentableLine(static_cast<size_t>(r.count));
+    return text::namingPath(why, path);
 }
 
 bool loadTable(const Arguments& a, vocab::Store& table, std::FILE* err) {
     // Unlike the window, which lists its pages, the command takes every entry.
     const vocab::LoadResult r =
         vocab::loadVocabulary(a.vocabulary, table, std::numeric_limits<int32_t>::max());
-    using Status = vocab::LoadResult::Status;
-    if (r.status != Status::Ok) {
-        std::string why = r.error;
-        if (r.status == Status::NotText)
-            why = text::fromUtf8(
-                "il file non è un vocabolario: contiene caratteri che non sono testo");
-        if (r.status == Status::LineTooLong)
-            why = text::fromUtf8("il file non è un vocabolario: una riga supera ") +
-                  std::to_string(vocab::kMaxEntryLength) + " caratteri";
-        if (r.status == Status::TooLarge)
-            why = text::fromUtf8("i vocaboli occuperebbero più di 4 GiB");
-        if (r.status == Status::Unrepresentable)
-            why = vocab::unrepresentableLine(static_cast<size_t>(r.count));
-        say(err, naming(why, a.vocabulary));
+    if (r.status != vocab::LoadResult::Status::Ok) {
+        say(err, vocabularyProblem(r, a.vocabulary));
         return false;
     }
     std::mt19937 rng(1);
@@ -94,7 +89,7 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     std::vector<std::string> lines;
     std::string error;
     if (!vocab::loadLines(path, lines, error)) {
-        say(err, naming(error, path));
+        say(err, text::namingPath(error, path));
         return false;
     }
     translator.setFragments(std::move(lines));
@@ -116,7 +111,7 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
         case Kind::Refused:
             return engine::refusal(end.refused, shownInput(a.input));
         case Kind::ReadFailed:
-            return naming(reader.error(), shownInput(a.input));
+            return text::namingPath(reader.error(), shownInput(a.input));
         case Kind::WriteFailed:
             return out.error();
     }
@@ -212,7 +207,7 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
         if (a.input == "-") {
             reader.attach(in);
         } else if (!reader.open(a.input)) {
-            say(err, naming(reader.error(), a.input));
+            say(err, text::namingPath(reader.error(), a.input));
             return 2;
         }
         if (!output.open(a.output, out)) {

@@ -49,7 +49,7 @@ Pending translateOne(const Arguments& a, const std::string& file, CountingSenten
         text::LineReader reader;
         reader.keepForeign(true);
         if (!reader.open(file)) {
-            p.failure = naming(reader.error(), file);
+            p.failure = text::namingPath(reader.error(), file);
             return p;
         }
         if (!output.open(one.output, nullptr)) {

@@ -18,15 +18,15 @@
 #include "text/encoding.h"
 #include "text/lines.h"
 #include "vocab/store.h"
+#include "vocab/vocabulary_file.h"
 
 namespace quenlor::cli {
 
 // A message (Windows-1252) on standard error, in UTF-8, after the command's name.
 void say(std::FILE* err, const std::string& text);
 
-// "DESCRIPTION: PATH": a description of the file layer may name the path
-// already.
-std::string naming(const std::string& error, const std::string& path);
+// Why the vocabulary `r` was read from (`path`) cannot be used, naming it.
+std::string vocabularyProblem(const vocab::LoadResult& r, const std::string& path);
 
 // The vocabulary table (slot 0 unused) in the direction asked for, formatted
 // first with --fix-vocabulary; the entries no line can reach are told on

@@ -12,20 +12,11 @@
 namespace quenlor::glossary {
 namespace {
 
-// "DESCRIPTION: PATH": a description of the file layer may name the path
-// already.
-std::string naming(const std::string& error, const std::string& path) {
-    const std::string named = ": " + path;
-    const bool names = error.size() >= named.size() &&
-                       error.compare(error.size() - named.size(), named.size(), named) == 0;
-    return names ? error : error + named;
-}
-
 // The terms of a tab-separated or CSV file, read line by line; the failure
 // that refuses it, empty when none.
 std::string readDelimited(const std::string& path, Format format, const TermSink& take) {
     text::LineReader reader;
-    if (!reader.open(path)) return naming(reader.error(), path);
+    if (!reader.open(path)) return text::namingPath(reader.error(), path);
     CsvReader csv;
     TsvReader tsv;
     std::string line;
@@ -45,15 +36,15 @@ std::string readDelimited(const std::string& path, Format format, const TermSink
         else
             tsv.feed(line, number, take);
     }
-    if (!reader.error().empty()) return naming(reader.error(), path);
+    if (!reader.error().empty()) return text::namingPath(reader.error(), path);
     return format == Format::Csv ? csv.finish() : std::string();
 }
 
 std::string readTbxFile(const std::string& path, Languages& languages, const TermSink& take) {
     std::string error;
-    if (!text::checkRegularFile(path, error)) return naming(error, path);
+    if (!text::checkRegularFile(path, error)) return text::namingPath(error, path);
     std::FILE* file = std::fopen(text::nativePath(path).c_str(), "rb");
-    if (!file) return naming(text::describeError(errno, path), path);
+    if (!file) return text::namingPath(text::describeError(errno, path), path);
     std::string piece(size_t{1} << 20, '\0');
     int readError = 0;
     error = readTbx(
@@ -64,7 +55,7 @@ std::string readTbxFile(const std::string& path, Languages& languages, const Ter
         },
         languages, take);
     std::fclose(file);
-    if (readError != 0) return naming(text::describeError(readError, path), path);
+    if (readError != 0) return text::namingPath(text::describeError(readError, path), path);
     return error;
 }
 

@@ -75,6 +75,13 @@ std::string describeError(int err, std::string_view path) {
     return d;
 }
 
+std::string namingPath(const std::string& error, const std::string& path) {
+    const std::string named = ": " + path;
+    const bool names = error.size() >= named.size() &&
+                       error.compare(error.size() - named.size(), named.size(), named) == 0;
+    return names ? error : error + named;
+}
+
 int writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());

@@ -135,6 +135,8 @@ private:
 std::string describeError(int err);
 // The same, naming the file it is about ("File non trovato: PATH").
 std::string describeError(int err, std::string_view path);
+// "DESCRIPTION: PATH", unless the description ends by naming the path already.
+std::string namingPath(const std::string& error, const std::string& path);
 
 // Writes all of `data` to the descriptor, going on after interruptions and
 // short writes; 0 when done, otherwise the errno of the failed write.
