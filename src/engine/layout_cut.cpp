@@ -42,6 +42,12 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
+// The "." at `at` ends "www" (in any letter case).
+bool afterWww(std::string_view s, size_t at) {
+    return at >= 3 && lowerAscii(s[at - 1]) == 'w' && lowerAscii(s[at - 2]) == 'w' &&
+           lowerAscii(s[at - 3]) == 'w';
+}
+
 // "www.", "://", "a@b" or "name.it/..." in a token stripped of the
 // punctuation around it.
 bool isAddress(std::string_view s) {
@@ -71,9 +77,7 @@ bool mayHoldAddress(std::string_view line) {
     for (size_t at = 0; at < line.size(); ++at) {
         const char c = line[at];
         if (c == '@' || c == '/') return true;
-        if (c == '.' && at >= 3 && lowerAscii(line[at - 1]) == 'w' &&
-            lowerAscii(line[at - 2]) == 'w' && lowerAscii(line[at - 3]) == 'w')
-            return true;
+        if (c == '.' && afterWww(line, at)) return true;
     }
     return false;
 }
@@ -198,31 +202,53 @@ void cutLayout(std::string_view line, std::vector<LayoutPiece>& pieces) {
     if (copied < line.size()) pieces.push_back({line.substr(copied), false});
 }
 
+const std::array<std::array<uint8_t, 256>, 3> kWordSteps = [] {
+    std::array<std::array<uint8_t, 256>, 3> t{};
+    for (uint8_t state = 0; state < 3; ++state)
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const uint8_t k = kKinds[b];
+            uint8_t e = 0;
+            if (k == kForeign || c == '@' || c == '/' || c == '.')
+                e = kWordStop;
+            else if (k == kLetter)
+                e = kInLetteredRun;
+            else if (k == kDigit)
+                e = state == kOutsideWords ? kInRun : state;
+            else
+                e = kOutsideWords | (state == kInLetteredRun ? kWordEnded : 0);
+            if (text::lowerChar(c) != c) e |= kWordCapital;
+            t[state][b] = e;
+        }
+    return t;
+}();
+
+size_t countWordsWhole(std::string_view text) {
+    size_t n = 0;
+    forWords(text, [&](size_t, size_t) { ++n; });
+    return n;
+}
+
 size_t countWords(std::string_view text) {
     // One pass while the text holds nothing that may begin an address and
     // no character kept from UTF-8: a word is then a run of letters and
-    // digits with a letter (an elision's apostrophe only ends it).
+    // digits with a letter (an elision's apostrophe only ends it). The
+    // state of the run and the byte give the next state from one table;
+    // the rare bytes that need more are a mark of their own in it.
     size_t n = 0;
-    bool inRun = false, letter = false;
+    uint8_t state = kOutsideWords;
     for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        const uint8_t k = kindOf(c);
-        const bool www = c == '.' && at >= 3 && lowerAscii(text[at - 1]) == 'w' &&
-                         lowerAscii(text[at - 2]) == 'w' && lowerAscii(text[at - 3]) == 'w';
-        if (k == kForeign || c == '@' || c == '/' || www) {
-            n = 0;
-            forWords(text, [&](size_t, size_t) { ++n; });
-            return n;
+        const uint8_t e = kWordSteps[state][static_cast<unsigned char>(text[at])];
+        if (e & kWordStop) {
+            if (text[at] != '.' || afterWww(text, at)) return countWordsWhole(text);
+            n += state == kInLetteredRun;  // a "." is any other byte here
+            state = kOutsideWords;
+            continue;
         }
-        if (k == kOther) {
-            n += inRun && letter;
-            inRun = letter = false;
-        } else {
-            inRun = true;
-            letter = letter || k == kLetter;
-        }
+        n += (e & kWordEnded) != 0;
+        state = e & kWordState;
     }
-    return n + (inRun && letter);
+    return n + (state == kInLetteredRun);
 }
 
 bool holdsLetter(std::string_view text) {
