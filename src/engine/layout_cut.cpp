@@ -214,7 +214,7 @@ const std::array<std::array<uint8_t, 256>, 3> kWordSteps = [] {
             else if (k == kLetter)
                 e = kInLetteredRun;
             else if (k == kDigit)
-                e = state == kOutsideWords ? kInRun : state;
+                e = state == kOutsideWords ? uint8_t{kInRun} : state;
             else
                 e = kOutsideWords | (state == kInLetteredRun ? kWordEnded : 0);
             if (text::lowerChar(c) != c) e |= kWordCapital;

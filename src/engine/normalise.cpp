@@ -110,12 +110,38 @@ std::string filterText(std::string_view text, bool editing) {
     std::string out;
     out.resize(text.size() * 2);
     char* o = out.data();
-    for (char ch : text) {
+    auto put = [&](char ch) {
         const Replacement& r = t[static_cast<unsigned char>(ch)];
         o[0] = r.bytes[0];
         o[1] = r.bytes[1];
         o += r.size;
+    };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes that hold none of the bytes the filter may change are
+    // copied at once: most of a text. Those bytes are "(" to "/", ":" to
+    // ">", "_" and "’" (a few of them kept, which the table tells).
+    auto within = [](__m128i x, char lo, char hi) {
+        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(lo));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
+    };
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i may =
+            _mm_or_si128(_mm_or_si128(within(x, '(', '/'), within(x, ':', '>')),
+                         _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('_')),
+                                      _mm_cmpeq_epi8(x, _mm_set1_epi8(kRightQuote))));
+        if (_mm_movemask_epi8(may)) {
+            for (size_t k = i; k < i + 16; ++k) put(p[k]);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), x);
+        o += 16;
     }
+#endif
+    for (; i < n; ++i) put(p[i]);
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }

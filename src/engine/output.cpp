@@ -30,8 +30,8 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
     for (size_t r = 0; r < rounds; ++r) {
         size_t open = vocTesto.find('(');
         if (open == std::string::npos || vocTesto.find(')') == std::string::npos) break;
-        notaVoc = vocTesto.substr(open);
-        if (keyHasNotation) break;  // nothing changes in the later rounds
+        notaVoc.assign(vocTesto, open);  // no copy of its own in between
+        if (keyHasNotation) break;       // nothing changes in the later rounds
         // A ")" that stands only before the "(" closes nothing: stop there.
         size_t close = vocTesto.find(')', open);
         if (close == std::string::npos) break;

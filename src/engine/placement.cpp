@@ -1,5 +1,7 @@
 #include "engine/placement.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/byte_search.h"
@@ -37,7 +39,7 @@ namespace {
 void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx, bool lemmaParen) {
     // Raised and searched for "(" in one pass: with no "(" in the lemma or
     // the translation there is neither a proper noun nor a notation to cut.
-    const auto& upper = text::upperTable();
+    const std::array<uint8_t, 256>& upper = text::upperTable();
     bool paren = false;
     for (char& c : rec.TradCorr) {
         c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
