@@ -1,7 +1,11 @@
 #include "engine/layout_cut.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text/cp1252.h"
 
@@ -212,11 +216,11 @@ const std::array<std::array<uint8_t, 256>, 3> kWordSteps = [] {
             if (k == kForeign || c == '@' || c == '/' || c == '.')
                 e = kWordStop;
             else if (k == kLetter)
-                e = kInLetteredRun;
+                e = kInLetteredRun | (state == kInLetteredRun ? 0 : kWordBegun);
             else if (k == kDigit)
                 e = state == kOutsideWords ? uint8_t{kInRun} : state;
             else
-                e = kOutsideWords | (state == kInLetteredRun ? kWordEnded : 0);
+                e = kOutsideWords;
             if (text::lowerChar(c) != c) e |= kWordCapital;
             t[state][b] = e;
         }
@@ -232,23 +236,59 @@ size_t countWordsWhole(std::string_view text) {
 size_t countWords(std::string_view text) {
     // One pass while the text holds nothing that may begin an address and
     // no character kept from UTF-8: a word is then a run of letters and
-    // digits with a letter (an elision's apostrophe only ends it). The
-    // state of the run and the byte give the next state from one table;
-    // the rare bytes that need more are a mark of their own in it.
-    size_t n = 0;
+    // digits with a letter (an elision's apostrophe only ends it), counted
+    // at its first letter. The state of the run and the byte give the next
+    // state from one table; the rare bytes that need more are a mark of
+    // their own in it.
+    const char* const p = text.data();
+    const size_t n = text.size();
+    size_t words = 0, at = 0;
     uint8_t state = kOutsideWords;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const uint8_t e = kWordSteps[state][static_cast<unsigned char>(text[at])];
+    auto step = [&](size_t i) {
+        const uint8_t e = kWordSteps[state][static_cast<unsigned char>(p[i])];
         if (e & kWordStop) {
-            if (text[at] != '.' || afterWww(text, at)) return countWordsWhole(text);
-            n += state == kInLetteredRun;  // a "." is any other byte here
-            state = kOutsideWords;
+            if (p[i] != '.' || afterWww(text, i)) return false;
+            state = kOutsideWords;  // a "." is any other byte here
+            return true;
+        }
+        words += (e & kWordBegun) != 0;
+        state = e & kWordState;
+        return true;
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes of letters and plain other bytes at once (most of a
+    // text): a word begins at each letter after a byte that is not one.
+    // Digits, the bytes from 0x80 to 0xBF (some letters, some not) and the
+    // marked ones go a byte at a time.
+    auto within = [](__m128i x, unsigned char lo, unsigned char hi) {
+        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
+    };
+    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+    for (; at + 16 <= n; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        // Letters: a-z, A-Z, and from 0xC0 up all but "×" and "÷".
+        const __m128i letters =
+            _mm_or_si128(_mm_or_si128(within(x, 'a', 'z'), within(x, 'A', 'Z')),
+                         _mm_andnot_si128(_mm_or_si128(same(x, '\xD7'), same(x, '\xF7')),
+                                          within(x, 0xC0, 0xFF)));
+        const __m128i slow =
+            _mm_or_si128(_mm_or_si128(within(x, '0', '9'), within(x, 0x80, 0xBF)),
+                         _mm_or_si128(same(x, '@'), _mm_or_si128(same(x, '/'), same(x, '.'))));
+        if (_mm_movemask_epi8(slow)) {
+            for (size_t i = at; i < at + 16; ++i)
+                if (!step(i)) return countWordsWhole(text);
             continue;
         }
-        n += (e & kWordEnded) != 0;
-        state = e & kWordState;
+        const auto l = static_cast<unsigned>(_mm_movemask_epi8(letters));
+        const unsigned before = (l << 1) | (state == kInLetteredRun);
+        words += static_cast<size_t>(std::popcount(l & ~before & 0xFFFFu));
+        state = (l & 0x8000u) ? kInLetteredRun : kOutsideWords;
     }
-    return n + (state == kInLetteredRun);
+#endif
+    for (; at < n; ++at)
+        if (!step(at)) return countWordsWhole(text);
+    return words;
 }
 
 bool holdsLetter(std::string_view text) {

@@ -40,16 +40,17 @@ size_t countWordsWhole(std::string_view text);
 
 // The one-pass count of countWords as a table, for the scans that count
 // words on the way: kWordSteps[state][byte] holds the next state (the bits
-// kWordState), kWordEnded when a word ended before the byte, kWordCapital
-// when lowering changes the byte, and only kWordStop (and kWordCapital)
-// for a byte after which the one-pass rule may not hold ("@", "/", ".", a
-// byte of a character kept from UTF-8): the whole rule must count then.
+// kWordState), kWordBegun when the byte makes a word of its run (its first
+// letter), kWordCapital when lowering changes the byte, and only kWordStop
+// (and kWordCapital) for a byte after which the one-pass rule may not hold
+// ("@", "/", ".", a byte of a character kept from UTF-8): the whole rule
+// must count then.
 enum : uint8_t {
     kOutsideWords = 0,
     kInRun = 1,          // letters and digits, no letter yet
     kInLetteredRun = 2,  // a word so far
     kWordState = 3,
-    kWordEnded = 4,
+    kWordBegun = 4,
     kWordCapital = 8,
     kWordStop = 16,
 };

@@ -50,10 +50,9 @@ WordCounts countLine(std::string_view normalised, std::string_view working, cons
         for (; end < n && p[end] != ' '; ++end) {
             const uint8_t e = kWordSteps[state][static_cast<unsigned char>(p[end])];
             seen |= e;
-            words += (e & kWordEnded) != 0;
+            words += (e & kWordBegun) != 0;
             state = e & kWordState;
         }
-        words += state == kInLetteredRun;
         const std::string_view t(p + at, end - at);
         at = end + 1;
         if (seen & kWordStop) {

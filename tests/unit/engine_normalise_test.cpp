@@ -66,6 +66,20 @@ TEST(FilterText, ReplacementsDependOnTheEditingContext) {
         {"", false, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::filterText(c.in, c.editing), c.out) << c.in;
+    // Every byte, in texts long enough to be copied sixteen bytes at a time,
+    // is filtered as it is alone.
+    for (const bool editing : {false, true})
+        for (int b = 0; b < 256; ++b) {
+            const std::string alone = engine::filterText(std::string(1, char(b)), editing);
+            std::string expected;
+            for (int k = 0; k < 37; ++k) expected += k == 20 ? alone : "a";
+            std::string in(37, 'a');
+            in[20] = char(b);
+            EXPECT_EQ(engine::filterText(in, editing), expected) << b << " editing " << editing;
+            std::string runs;
+            for (int k = 0; k < 40; ++k) runs += alone;
+            EXPECT_EQ(engine::filterText(std::string(40, char(b)), editing), runs) << b;
+        }
 }
 
 TEST(FormString, CanonicalLineOutsideEditing) {
