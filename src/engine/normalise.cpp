@@ -178,6 +178,14 @@ public:
         *out_++ = c;
         last_ = c;
     }
+    // Sixteen bytes with no blank before them, none last and no two together,
+    // none of which is "(" or ")" in an editing context: they go as they are.
+    bool idle() const { return !pending_; }
+    void putPlain(const char* p) {
+        std::memcpy(out_, p, 16);
+        out_ += 16;
+        last_ = p[15];
+    }
     // The end of what was written.
     char* finish() {
         if (pending_ && !(editing_ && last_ == ')')) *out_++ = ' ';
@@ -236,7 +244,39 @@ std::string formString(std::string_view text, FormContext ctx) {
     // three places at most).
     std::string s(text.size() * 3 + 1, '\0');
     SpaceCollapser collapse(s.data(), ctx.editing);
-    for (char ch : text) spaced(ch, [&](char c) { collapse.put(c); });
+    auto put = [&](char c) { collapse.put(c); };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Outside editing, sixteen bytes of letters, digits and single blanks
+    // (most of a text) need neither pass but the lowering, done after: they
+    // are copied at once. The bytes spacing may change are "!" to "/", ":"
+    // to "?", "[" to "_" and six bytes above 0x7F; those sixteen go a byte
+    // at a time, as do those with a blank last or two together.
+    auto within = [](__m128i x, char lo, char hi) {
+        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(lo));
+        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
+    };
+    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+    if (!ctx.editing)
+        for (; i + 16 <= n; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i changed = _mm_or_si128(_mm_or_si128(within(x, '!', '/'), within(x, ':', '?')),
+                                           within(x, '[', '_'));
+            for (char c :
+                 {kRightQuote, kLeftDouble, kRightDouble, kGuillOpen, kGuillClose, kEAcute})
+                changed = _mm_or_si128(changed, same(x, c));
+            const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(same(x, ' ')));
+            if (!_mm_movemask_epi8(changed) && !(blanks & (blanks >> 1)) && !(blanks & 0x8000u) &&
+                collapse.idle()) {
+                collapse.putPlain(p + i);
+                continue;
+            }
+            for (size_t k = i; k < i + 16; ++k) spaced(p[k], put);
+        }
+#endif
+    for (; i < n; ++i) spaced(p[i], put);
     s.resize(static_cast<size_t>(collapse.finish() - s.data()));
     // No blanks at the ends, nor around the first "=": spaces come single
     // here, so there is at most one in each place.

@@ -101,6 +101,25 @@ TEST(FormString, CanonicalLineOutsideEditing) {
     for (const auto& c : cases) EXPECT_EQ(engine::formString(c.in, FormContext{}), c.out) << c.in;
 }
 
+// Outside editing, sixteen plain bytes are copied at once: the canonical
+// line is still the spacing pass, then the space pass, lowered and trimmed,
+// wherever blanks, punctuation and the bytes above 0x7F fall.
+TEST(FormString, OnePassIsTheSpacingThenTheSpacePass) {
+    const std::string bytes =
+        w("aaaeiouxAEZ019     .,;'’«»“”()*#[]_\\?!:-é") + "\xE0\xE8\xC8\xFF\x80";
+    std::mt19937 rng(16);
+    for (int round = 0; round < 3000; ++round) {
+        // Plain texts most of the time, so that the chunks copied at once
+        // meet the ones that are not.
+        const size_t alphabet = round % 3 ? bytes.find('.') : bytes.size();
+        std::string t(rng() % 80, ' ');
+        for (char& c : t) c = bytes[rng() % alphabet];
+        const std::string passes =
+            text::toLower(engine::collapseSpaces(engine::spacePunctuation(t), false));
+        ASSERT_EQ(engine::formString(t, {}), text::trimBlanks(passes)) << t;
+    }
+}
+
 TEST(FormString, EditingContextKeepsNotationsOnTheLemma) {
     EXPECT_EQ(engine::collapseSpaces("casa ( sm ) bella", true), "casa( sm )bella");
     EXPECT_EQ(engine::collapseSpaces("x  (  a  )  y", true), "x( a )y");
