@@ -47,6 +47,20 @@ std::string formatText(std::string_view text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         size_t j = i;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the next one that matters.
+        const __m128i cr = _mm_set1_epi8('\r'), dot = _mm_set1_epi8('.'), apo = _mm_set1_epi8('\'');
+        for (; j + 16 <= n; j += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + j));
+            const auto m = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, dot)),
+                             _mm_cmpeq_epi8(x, apo))));
+            if (m) {
+                j += static_cast<size_t>(std::countr_zero(m));
+                break;
+            }
+        }
+#endif
         while (j < n && !kMatters[static_cast<unsigned char>(text[j])]) ++j;
         std::memcpy(o, text.data() + i, j - i);
         o += j - i;

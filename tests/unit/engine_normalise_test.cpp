@@ -35,6 +35,11 @@ TEST(FormatText, SentencesAccentsAndLineBreaks) {
         {"citta' it's", "citta' it's"},  // "'s" anywhere marks an English text
         {"va' we'll", "va' we'll"},
         {"", ""},
+        // Past the sixteen bytes sought at once, and at their edges.
+        {std::string(15, 'x') + "e' " + std::string(16, 'y') + "." + std::string(17, 'z') +
+             "\r\nw'",
+         std::string(15, 'x') + w("è ") + std::string(16, 'y') + "\r\n" + std::string(17, 'z') +
+             " w'"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::formatText(c.in), c.out) << c.in;
 }
