@@ -132,10 +132,12 @@ void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptio
     const bool regular = index && line.regular();
     foundOnly = foundOnly && regular && !options.similarity;
     if (foundOnly) {
-        // Only the records of the keys found are read: only theirs are set.
+        // Only the records of the keys found are read: only theirs are set,
+        // and the records only grow (a shorter line after a longer one
+        // constructs none).
         keys.needed.clear();
-        keys.where.resize(size);
-        keys.kept.resize(size);
+        if (keys.where.size() < size) keys.where.resize(size);
+        if (keys.kept.size() < size) keys.kept.resize(size);
     } else {
         keys.where.assign(size, Bisection{});
         if (index) keys.kept.assign(size, KeptResult{});
@@ -162,7 +164,7 @@ void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptio
         // then the keys of two words of the slots that go on, and so on.
         std::vector<uint64_t>& hash = keys.hash;
         std::vector<int>& next = keys.next;
-        hash.resize(static_cast<size_t>(wc + 1));
+        if (hash.size() < static_cast<size_t>(wc + 1)) hash.resize(static_cast<size_t>(wc + 1));
         next.assign(static_cast<size_t>(wc + 1), 0);
         for (int j = 1; j < wc; ++j)
             if (deepest[j]) index->prefetch(hash[j] = keyHash(line.key(j, 1)));
