@@ -1,7 +1,6 @@
 #include "engine/layout_cut.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -282,7 +281,9 @@ size_t countWords(std::string_view text) {
         }
         const auto l = static_cast<unsigned>(_mm_movemask_epi8(letters));
         const unsigned before = (l << 1) | (state == kInLetteredRun);
-        words += static_cast<size_t>(std::popcount(l & ~before & 0xFFFFu));
+        // The words begun, few: one step each (without the POPCNT
+        // instruction std::popcount takes more).
+        for (unsigned begun = l & ~before & 0xFFFFu; begun; begun &= begun - 1) ++words;
         state = (l & 0x8000u) ? kInLetteredRun : kOutsideWords;
     }
 #endif
