@@ -46,6 +46,12 @@ WordCounts countLine(std::string_view normalised, std::string_view working, cons
     const size_t n = working.size();
     for (size_t at = 0; at < n;) {
         size_t end = at, words = 0;
+        if (kWordSteps[kOutsideWords][static_cast<unsigned char>(p[at])] & kWordCapital) {
+            // A translation (upper case): not untranslated, only its end is sought.
+            while (end < n && p[end] != ' ') ++end;
+            at = end + 1;
+            continue;
+        }
         uint8_t state = kOutsideWords, seen = 0;
         for (; end < n && p[end] != ' '; ++end) {
             const uint8_t e = kWordSteps[state][static_cast<unsigned char>(p[end])];
