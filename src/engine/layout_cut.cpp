@@ -2,10 +2,8 @@
 
 #include <array>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "engine/byte_search.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
@@ -259,21 +257,16 @@ size_t countWords(std::string_view text) {
     // text): a word begins at each letter after a byte that is not one.
     // Digits, the bytes from 0x80 to 0xBF (some letters, some not) and the
     // marked ones go a byte at a time.
-    auto within = [](__m128i x, unsigned char lo, unsigned char hi) {
-        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
-        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
-    };
-    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
     for (; at + 16 <= n; at += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
         // Letters: a-z, A-Z, and from 0xC0 up all but "×" and "÷".
-        const __m128i letters =
-            _mm_or_si128(_mm_or_si128(within(x, 'a', 'z'), within(x, 'A', 'Z')),
-                         _mm_andnot_si128(_mm_or_si128(same(x, '\xD7'), same(x, '\xF7')),
-                                          within(x, 0xC0, 0xFF)));
-        const __m128i slow =
-            _mm_or_si128(_mm_or_si128(within(x, '0', '9'), within(x, 0x80, 0xBF)),
-                         _mm_or_si128(same(x, '@'), _mm_or_si128(same(x, '/'), same(x, '.'))));
+        const __m128i letters = _mm_or_si128(
+            _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, 'A', 'Z')),
+            _mm_andnot_si128(_mm_or_si128(bytesEqual(x, '\xD7'), bytesEqual(x, '\xF7')),
+                             bytesWithin(x, 0xC0, 0xFF)));
+        const __m128i slow = _mm_or_si128(
+            _mm_or_si128(bytesWithin(x, '0', '9'), bytesWithin(x, 0x80, 0xBF)),
+            _mm_or_si128(bytesEqual(x, '@'), _mm_or_si128(bytesEqual(x, '/'), bytesEqual(x, '.'))));
         if (_mm_movemask_epi8(slow)) {
             for (size_t i = at; i < at + 16; ++i)
                 if (!step(i)) return countWordsWhole(text);

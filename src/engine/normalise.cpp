@@ -4,10 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "engine/byte_search.h"
 #include "engine/output.h"
 #include "text/cp1252.h"
 
@@ -137,16 +135,11 @@ std::string filterText(std::string_view text, bool editing) {
     // Sixteen bytes that hold none of the bytes the filter may change are
     // copied at once: most of a text. Those bytes are "(" to "/", ":" to
     // ">", "_" and "’" (a few of them kept, which the table tells).
-    auto within = [](__m128i x, char lo, char hi) {
-        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(lo));
-        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
-    };
     for (; i + 16 <= n; i += 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         const __m128i may =
-            _mm_or_si128(_mm_or_si128(within(x, '(', '/'), within(x, ':', '>')),
-                         _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('_')),
-                                      _mm_cmpeq_epi8(x, _mm_set1_epi8(kRightQuote))));
+            _mm_or_si128(_mm_or_si128(bytesWithin(x, '(', '/'), bytesWithin(x, ':', '>')),
+                         _mm_or_si128(bytesEqual(x, '_'), bytesEqual(x, kRightQuote)));
         if (_mm_movemask_epi8(may)) {
             for (size_t k = i; k < i + 16; ++k) put(p[k]);
             continue;
@@ -268,20 +261,16 @@ std::string formString(std::string_view text, FormContext ctx) {
     // are copied at once. The bytes spacing may change are "!" to "/", ":"
     // to "?", "[" to "_" and six bytes above 0x7F; those sixteen go a byte
     // at a time, as do those with a blank last or two together.
-    auto within = [](__m128i x, char lo, char hi) {
-        const __m128i d = _mm_sub_epi8(x, _mm_set1_epi8(lo));
-        return _mm_cmpeq_epi8(_mm_min_epu8(d, _mm_set1_epi8(static_cast<char>(hi - lo))), d);
-    };
-    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
     if (!ctx.editing)
         for (; i + 16 <= n; i += 16) {
             const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            __m128i changed = _mm_or_si128(_mm_or_si128(within(x, '!', '/'), within(x, ':', '?')),
-                                           within(x, '[', '_'));
+            __m128i changed =
+                _mm_or_si128(_mm_or_si128(bytesWithin(x, '!', '/'), bytesWithin(x, ':', '?')),
+                             bytesWithin(x, '[', '_'));
             for (char c :
                  {kRightQuote, kLeftDouble, kRightDouble, kGuillOpen, kGuillClose, kEAcute})
-                changed = _mm_or_si128(changed, same(x, c));
-            const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(same(x, ' ')));
+                changed = _mm_or_si128(changed, bytesEqual(x, c));
+            const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(bytesEqual(x, ' ')));
             if (!_mm_movemask_epi8(changed) && !(blanks & (blanks >> 1)) && !(blanks & 0x8000u) &&
                 collapse.idle()) {
                 collapse.putPlain(p + i);
@@ -375,20 +364,16 @@ bool formedEntryBytewise(std::string_view e, bool inverted) {
 bool formedEntryWide(std::string_view e, bool inverted) {
     const size_t n = e.size();
     if (n == 0 || n > 64) return formedEntryBytewise(e, inverted);
-    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
-    auto within = [](__m128i x, unsigned char lo, unsigned char hi) {
-        const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
-        return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(hi - lo))), t);
-    };
     uint64_t blank = 0, open = 0, close = 0, eq = 0;
     // Sixteen characters starting at `at`, whose masks go to bit `at` on.
     auto chunk = [&](const char* p, size_t at) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = same(x, ' '), o = same(x, '('), c = same(x, ')'), q = same(x, '=');
-        __m128i ok = _mm_or_si128(within(x, 'a', 'z'), within(x, '0', '9'));
-        ok = _mm_or_si128(ok, _mm_andnot_si128(same(x, kEAcute), within(x, 0xDF, 0xFF)));
+        const __m128i b = bytesEqual(x, ' '), o = bytesEqual(x, '('), c = bytesEqual(x, ')'),
+                      q = bytesEqual(x, '=');
+        __m128i ok = _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, '0', '9'));
+        ok = _mm_or_si128(ok, _mm_andnot_si128(bytesEqual(x, kEAcute), bytesWithin(x, 0xDF, 0xFF)));
         ok = _mm_or_si128(ok, _mm_or_si128(_mm_or_si128(b, o), _mm_or_si128(c, q)));
-        ok = _mm_or_si128(ok, same(x, '*'));
+        ok = _mm_or_si128(ok, bytesEqual(x, '*'));
         if (_mm_movemask_epi8(ok) != 0xFFFF) return false;
         blank |= uint64_t(unsigned(_mm_movemask_epi8(b))) << at;
         open |= uint64_t(unsigned(_mm_movemask_epi8(o))) << at;
