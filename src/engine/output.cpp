@@ -114,7 +114,7 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool s
         if (!w.empty() && !(seen & kCapital)) {
             if (!lowerMade) {
                 lowerOrig.assign(fraseOrig);
-                for (char& c : lowerOrig) c = lowered(c);
+                text::lowerInPlace(lowerOrig);
                 lowerMade = true;
             }
             const size_t at = findBytes(lowerOrig, w);
