@@ -62,10 +62,12 @@ private:
 // it, its mark in `todo` cleared; returns its flags. A key the index allows
 // is bisected once for the table; one it does not fails. With the last
 // probe asked for, the one-word keys are bisected once too (a text repeats
-// its unknown words); the longer ones are left to the chain.
-uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table table,
-                  const Random::SearchOptions& options, bool wordProbes, KeyIndex& index,
-                  LineKeys& keys) {
+// its unknown words); the longer ones are left to the chain. Inlined into
+// its one caller: a call of nine arguments costs more than its usual path.
+[[gnu::always_inline]] inline uint8_t answerKey(const Line& line, int j, int d, uint64_t hash,
+                                                Random::Table table,
+                                                const Random::SearchOptions& options,
+                                                bool wordProbes, KeyIndex& index, LineKeys& keys) {
     const size_t k = static_cast<size_t>(j) * (line.maxRun() + 1) + d;
     const std::string_view key = line.key(j, d);
     // The words recur, and their memos hold their flags; most longer keys

@@ -91,8 +91,9 @@ void PhraseLookup::sweepSimilar(const Line& line) {
     for (size_t q = 0; q < queried_.size(); ++q) where[queried_[q]].similar = accepted_[q];
 }
 
-PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view key,
-                                                 std::string& fraseTrad, const LineState& state) {
+// Inlined into placeRun, its one caller, which runs for every run placed.
+[[gnu::always_inline]] inline PhraseLookup::RunOutcome PhraseLookup::lookUpRun(
+    const Run& r, std::string_view key, std::string& fraseTrad, const LineState& state) {
     Random::LookupRecord& rec = state.look;
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
