@@ -1,5 +1,6 @@
 #include "cli/translate_command.h"
 
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -138,6 +139,20 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
     return {};
 }
 
+namespace {
+
+// The cores this process may run on (a taskset or a container may allow
+// fewer than the machine has).
+long availableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
 int translationThreads(const Arguments& a, std::FILE* in, bool live) {
     if (live || a.options.stems) return 1;
     if (a.threads > 0) return a.threads;
@@ -145,9 +160,8 @@ int translationThreads(const Arguments& a, std::FILE* in, bool live) {
     const bool sized = a.input == "-" ? ::fstat(fileno(in), &st) == 0
                                       : ::stat(text::nativePath(a.input).c_str(), &st) == 0;
     if (!sized || !S_ISREG(st.st_mode)) return 1;
-    const long cores = std::max(1u, std::thread::hardware_concurrency());
-    return static_cast<int>(std::clamp<long>(st.st_size / kBytesPerThread, 1,
-                                             std::min<long>(cores, kMostAutomaticThreads)));
+    return static_cast<int>(std::clamp<long>(
+        st.st_size / kBytesPerThread, 1, std::min<long>(availableCores(), kMostAutomaticThreads)));
 }
 
 bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding) {
