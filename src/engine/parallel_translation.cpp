@@ -15,8 +15,11 @@ namespace quenlor::engine {
 namespace {
 
 // Groups per batch: enough work to outweigh the hand-over (a group of prose
-// is about 60 words), few enough to share the text out evenly.
+// is about 60 words), few enough to share the text out evenly; and a batch
+// of long lines ends at this many bytes of text, so that the batches ahead
+// hold a few megabytes, not the text.
 constexpr size_t kBatchGroups = 32;
+constexpr size_t kBatchBytes = 128 << 10;
 
 // A worker's lines, kept in order with the end of each group's.
 class BatchSink final : public LineSink {
@@ -143,7 +146,8 @@ FileTranslationEnd translateTextInParallel(text::LineReader& reader, LineSink& o
     bool reading = true;
     auto readBatch = [&] {
         auto b = std::make_unique<Batch>();
-        while (b->groups.size() < kBatchGroups && !reader.atEnd()) {
+        size_t bytes = 0;
+        while (b->groups.size() < kBatchGroups && bytes < kBatchBytes && !reader.atEnd()) {
             std::vector<std::string> rows;
             const GroupRead got = readGroup(reader, rows, groupLinesOf(layout));
             if (got == GroupRead::End) break;
@@ -153,6 +157,7 @@ FileTranslationEnd translateTextInParallel(text::LineReader& reader, LineSink& o
                 reading = false;
                 break;
             }
+            for (const std::string& row : rows) bytes += row.size();
             b->groups.push_back(std::move(rows));
             b->encodings.push_back(reader.encoding());
         }

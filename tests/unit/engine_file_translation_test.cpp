@@ -182,6 +182,10 @@ TEST_F(FileTranslationRoutine, OnSeveralThreadsWritesWhatOneThreadWrites) {
     for (int i = 0; i < 3000; ++i) longText += "riga " + std::to_string(i) + ". e poi\n";
     for (const auto& layout : {kFormatted, kPlain, kPron, kLayout, kLayoutPron})
         cases.push_back({"a long text", longText, layout, Kind::Done, {}});
+    std::string longLines;
+    for (int i = 0; i < 300; ++i) longLines += std::string(5000 + i, 'a' + i % 26) + " fine.\n";
+    cases.push_back(
+        {"long lines: batches cut by their bytes", longLines, kFormatted, Kind::Done, {}});
     cases.push_back({"a NUL far into the text",
                      longText + std::string("x\0\n", 3) + longText,
                      kPlain,
