@@ -203,6 +203,10 @@ for options in "" "--similar 1 --permute 3 --sections" "--layout --pronunciation
         echo "-- NOT the same on 4 threads: $options"
     fi
 done
+"$quenlor" translate it.voc --threads 1 lungo.txt uno.out 2>/dev/null
+cp lungo.txt lungo1.txt
+run it.voc --threads 4 --files lungo1.txt
+cmp -s lungo1.ASC uno.out && echo "-- the same with --files on 4 threads" || echo "-- NOT the same with --files"
 { cat lungo.txt; printf 'il \0gatto\r\n'; cat lungo.txt; } >lungo-nul.txt
 run it.voc --threads 3 lungo-nul.txt prima.txt
 kept prima.txt
