@@ -2,7 +2,8 @@
 // 500,000-entry vocabulary, in Windows-1252 and in UTF-8; toward the limit,
 // `quenlor translate` on prose of 200,000 words with a vocabulary of about
 // 10,000 entries against the plain word-by-word translator of
-// word_by_word.h, both as processes and both in this one; an over-long line
+// word_by_word.h, both as processes (the command on the threads it
+// chooses, on one and on two) and both in this one; an over-long line
 // translated in pieces against the same words in ordinary lines; and
 // "applica somiglianze" with 2 against none on real Italian prose (the
 // fortunes-it and hunspell-it packages of Debian, when installed: prose from
@@ -154,14 +155,18 @@ void checkOutput(benchmark::State& state, const std::string& path) {
     if (fs::file_size(path, ec) == 0 || ec) state.SkipWithError("no translation written");
 }
 
-// 0: `quenlor translate VOC IN OUT`; 1: `word_by_word VOC IN OUT`.
+// 0: `quenlor translate VOC IN OUT`, on the threads it chooses;
+// 1: `word_by_word VOC IN OUT`; 2 and 3: `quenlor translate --threads 1`
+// and `--threads 2` (a machine of two cores).
 void LimitProcess(benchmark::State& state) {
     const Limit& l = limit();
-    const std::string out = l.text + (state.range(0) ? ".wbw" : ".ASC");
+    const int64_t kind = state.range(0);
+    const std::string out = l.text + (kind == 1 ? ".wbw" : ".ASC");
+    std::vector<std::string> command = {QUENLOR_BINARY, "translate", l.vocabulary, l.text, out};
+    if (kind >= 2) command.insert(command.begin() + 2, {"--threads", kind == 2 ? "1" : "2"});
     for (auto _ : state) {
-        const bool ran = state.range(0) == 0
-                             ? runProgram({QUENLOR_BINARY, "translate", l.vocabulary, l.text, out})
-                             : runProgram({WORD_BY_WORD_BINARY, l.vocabulary, l.text, out});
+        const bool ran = kind == 1 ? runProgram({WORD_BY_WORD_BINARY, l.vocabulary, l.text, out})
+                                   : runProgram(command);
         if (!ran) state.SkipWithError("the translator failed");
     }
     checkOutput(state, out);
@@ -170,6 +175,8 @@ void LimitProcess(benchmark::State& state) {
 BENCHMARK(LimitProcess)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2)
     ->Repetitions(5)
@@ -640,6 +647,11 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"200,000 words, 10,000 entries: quenlor translate / word by word, processes",
           "LimitProcess/0/iterations:2/repeats:5/real_time",
+          "LimitProcess/1/iterations:2/repeats:5/real_time", "<= 3"},
+         {"the same on one thread (--threads 1)", "LimitProcess/2/iterations:2/repeats:5/real_time",
+          "LimitProcess/1/iterations:2/repeats:5/real_time", "<= 3"},
+         {"the same on two threads (--threads 2)",
+          "LimitProcess/3/iterations:2/repeats:5/real_time",
           "LimitProcess/1/iterations:2/repeats:5/real_time", "<= 3"},
          {"the same in this process: runTranslate / translateWordByWord",
           "LimitInProcess/0/iterations:2/repeats:5", "LimitInProcess/1/iterations:2/repeats:5",

@@ -3,8 +3,9 @@
 // choose the options, the rest is the text. The command must end with a
 // status; a translation it reports done is whole (the bytes it streams to
 // standard output, ending in a line end) and in the text's encoding, and
-// with --layout it has one line for each line of the text; after a failure
-// the earlier output and list stand as they were.
+// with --layout it has one line for each line of the text; on several
+// threads it is the same bytes as on one; after a failure the earlier
+// output and list stand as they were.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -121,8 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     args.insert(args.begin(), f.vocabulary);
 
     // Into a named file, and from a stream to a stream (the text's encoding
-    // then known from its first bytes on).
+    // then known from its first bytes on); the first may run on several
+    // threads, and must still write what one thread writes.
     std::vector<std::string> toFile = args;
+    if (data[2] & 0x04) toFile.insert(toFile.end(), {"--threads", "3"});
     toFile.insert(toFile.end(), {f.input, f.output});
     const int status = quenlor::cli::runTranslate(toFile, stdin, stdout, err);
     const std::string written = read(f.output), list = read(f.list);

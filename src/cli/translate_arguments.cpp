@@ -53,6 +53,11 @@ const char* const kHelp =
     "  --unknown FILE                scrive in FILE le parole rimaste non tradotte, una\n"
     "                                per riga con il numero delle volte, le più\n"
     "                                frequenti prima\n"
+    "  --threads N                   traduce un testo lungo, anche con --files, su N\n"
+    "                                thread, da 1 a 64 (se manca: secondo la\n"
+    "                                lunghezza del file e i core della macchina, al\n"
+    "                                più 8); la traduzione è la stessa. Con --stems,\n"
+    "                                o con il testo da una pipe, uno solo\n"
     "  --fix-vocabulary              formatta e riordina in memoria i vocaboli, come\n"
     "                                \"formatta frasi\"; il file resta com'è\n"
     "  --files FILE...               traduce ogni FILE nel file che gli darebbe la\n"
@@ -177,6 +182,17 @@ std::optional<Arguments> parseArguments(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             a.stemsDictionary = args[++i];
+        } else if (arg == "--threads") {
+            const bool given = i + 1 < args.size();
+            const std::string& n = given ? args[i + 1] : arg;
+            if (!given || n.empty() || n.size() > 2 ||
+                !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+                std::stoi(n) < 1 || std::stoi(n) > kMostThreads) {
+                problem = "--threads vuole un numero da 1 a " + std::to_string(kMostThreads) +
+                          (given ? ": " + n : std::string());
+                return std::nullopt;
+            }
+            a.threads = std::stoi(args[++i]);
         } else if (arg == "--fix-vocabulary") {
             a.fixVocabulary = true;
         } else if (arg == "--files") {

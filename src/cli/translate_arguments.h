@@ -9,6 +9,9 @@
 
 namespace quenlor::cli {
 
+// The most threads --threads takes.
+constexpr int kMostThreads = 64;
+
 struct Arguments {
     // Windows-1252 paths; "-" for standard input and output.
     std::string vocabulary, input = "-", output = "-", unknown;
@@ -19,6 +22,9 @@ struct Arguments {
     // --fix-vocabulary: the table formatted and sorted in memory first, as
     // "formatta frasi" does; the file is never written.
     bool fixVocabulary = false;
+    // --threads N: the threads a text is translated on; 0 when not given
+    // (chosen by the text's size and the machine's cores).
+    int threads = 0;
     // --files: each of these translated into its ".ASC" file (input and
     // output then unused).
     std::vector<std::string> files;

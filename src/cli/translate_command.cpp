@@ -1,5 +1,6 @@
 #include "cli/translate_command.h"
 
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
 #include "cli/translate_arguments.h"
 #include "cli/translate_files.h"
@@ -17,6 +19,7 @@
 #include "cli/translate_steps.h"
 #include "engine/entry_check.h"
 #include "engine/file_translation.h"
+#include "engine/parallel_translation.h"
 #include "engine/stems.h"
 #include "engine/translator.h"
 #include "engine/unknown_words.h"
@@ -96,13 +99,31 @@ bool loadFragments(const Arguments& a, engine::Translator& translator, std::FILE
     return true;
 }
 
-// The whole text; the failure when the text is refused or a file fails,
-// empty when none.
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
-                           CountingSentences& steps, bool live) {
+                           CountingSentences& steps, bool live, int threads) {
     LiveSink sink(out, live);
-    const engine::FileTranslationEnd end = engine::translateText(
-        reader, sink, steps, {a.options.formatted, a.options.pronunciation, a.options.keepLayout});
+    const engine::FileLayout layout{a.options.formatted, a.options.pronunciation,
+                                    a.options.keepLayout};
+    engine::FileTranslationEnd end;
+    if (threads <= 1) {
+        end = engine::translateText(reader, sink, steps, layout);
+    } else {
+        // Each worker has a translator of its own, copied once the key index
+        // is built, so that they share it.
+        engine::Translator& translator = steps.translator();
+        translator.prepareIndex();
+        std::vector<std::unique_ptr<engine::Translator>> copies;
+        std::vector<std::unique_ptr<CountingSentences>> counters;
+        std::vector<engine::SentenceTranslator*> workers{&steps};
+        for (int t = 1; t < threads; ++t) {
+            copies.push_back(std::make_unique<engine::Translator>(translator));
+            counters.push_back(
+                std::make_unique<CountingSentences>(*copies.back(), steps.collects()));
+            workers.push_back(counters.back().get());
+        }
+        end = engine::translateTextInParallel(reader, sink, workers, layout);
+        for (const auto& c : counters) steps.add(*c);
+    }
     using Kind = engine::FileTranslationEnd::Kind;
     switch (end.kind) {
         case Kind::Done:
@@ -116,6 +137,31 @@ std::string translateInput(const Arguments& a, text::LineReader& reader, Output&
             return out.error();
     }
     return {};
+}
+
+namespace {
+
+// The cores this process may run on (a taskset or a container may allow
+// fewer than the machine has).
+long availableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+int translationThreads(const Arguments& a, std::FILE* in, bool live) {
+    if (live || a.options.stems) return 1;
+    if (a.threads > 0) return a.threads;
+    struct stat st {};
+    const bool sized = a.input == "-" ? ::fstat(fileno(in), &st) == 0
+                                      : ::stat(text::nativePath(a.input).c_str(), &st) == 0;
+    if (!sized || !S_ISREG(st.st_mode)) return 1;
+    return static_cast<int>(std::clamp<long>(
+        st.st_size / kBytesPerThread, 1, std::min<long>(availableCores(), kMostAutomaticThreads)));
 }
 
 bool writeUnknown(Output& list, const engine::UnknownWords& unknown, text::Encoding encoding) {
@@ -219,7 +265,8 @@ int translateFiles(const Arguments& a, std::FILE* in, std::FILE* out, std::FILE*
             return 2;
         }
         CountingSentences steps(*translation.translator, !a.unknown.empty());
-        failure = translateInput(a, reader, output, steps, liveInput(a, in, output));
+        const bool live = liveInput(a, in, output);
+        failure = translateInput(a, reader, output, steps, live, translationThreads(a, in, live));
         if (failure.empty() && !a.unknown.empty() &&
             !writeUnknown(list, steps.unknown(), reader.encoding()))
             failure = list.error();

@@ -56,7 +56,8 @@ Pending translateOne(const Arguments& a, const std::string& file, CountingSenten
             p.failure = output.error();
             return p;
         }
-        p.failure = translateInput(one, reader, output, steps, false);
+        p.failure = translateInput(one, reader, output, steps, false,
+                                   translationThreads(one, nullptr, false));
         if (p.failure.empty()) {
             p.counts = steps.takeCounts();
             p.unknown = steps.takeUnknown();

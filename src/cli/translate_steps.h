@@ -54,11 +54,17 @@ public:
     CountingSentences(engine::Translator& t, bool collect)
         : TranslatorSentences(t), collect_(collect) {}
 
+    bool collects() const { return collect_; }
     const engine::WordCounts& counts() const { return counts_; }
     const engine::UnknownWords& unknown() const { return unknown_; }
     // What the texts so far gave, handed over; counting starts again.
     engine::WordCounts takeCounts() { return std::exchange(counts_, {}); }
     engine::UnknownWords takeUnknown() { return std::exchange(unknown_, {}); }
+    // What another's texts gave (a worker thread's), added to these.
+    void add(const CountingSentences& other) {
+        counts_ += other.counts_;
+        for (const auto& [word, times] : other.unknown_.counts()) unknown_.add(word, times);
+    }
 
 protected:
     void looked(const engine::Translator::Normalised& n, const engine::Translation& t) override {
@@ -89,9 +95,20 @@ private:
 };
 
 // The whole text of `reader` into `out` (a.input names it in messages); the
-// failure when the text is refused or a file fails, empty when none.
+// failure when the text is refused or a file fails, empty when none. With
+// more than one thread, the others translate with copies of the steps'
+// translator, and what they counted is added to `steps`.
 std::string translateInput(const Arguments& a, text::LineReader& reader, Output& out,
-                           CountingSentences& steps, bool live);
+                           CountingSentences& steps, bool live, int threads = 1);
+
+// The threads a text is translated on: --threads when given, otherwise one
+// for each kBytesPerThread bytes of a regular file, up to the machine's
+// cores and kMostAutomaticThreads; one for a live pipeline (each group goes
+// out as soon as it is translated) and with --stems (one dictionary serves
+// one thread).
+constexpr long kBytesPerThread = 64 << 10;
+constexpr int kMostAutomaticThreads = 8;
+int translationThreads(const Arguments& a, std::FILE* in, bool live);
 
 // The untranslated words, most frequent first, in the text's encoding
 // (without a byte-order mark).

@@ -56,39 +56,39 @@ TranslatedSentence TranslatorSentences::translateLine(const std::string& line) {
     return finish();
 }
 
-FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, SentenceTranslator& steps,
-                                 const FileLayout& layout) {
-    using Kind = FileTranslationEnd::Kind;
-    std::vector<std::string> rows;
+bool translateGroup(std::vector<std::string>& rows, LineSink& out, SentenceTranslator& steps,
+                    const FileLayout& layout) {
     auto written = [&](const TranslatedSentence& t) {
         return out.write(t.line) &&
                (!layout.pronunciation ||
                 (out.write(kPronunciationRule) && out.write(t.transcription) && out.write(" ")));
     };
+    if (layout.keepLayout) return written(steps.translateLine(rows[0]));
+    std::string group = joinGroup(rows);
+    if (layout.formatted) group = steps.format(std::move(group));
+    // Each sentence is a line of its own.
+    for (const std::string& sentence : groupLines(group))
+        if (!written(steps.translate(sentence))) return false;
+    return true;
+}
+
+FileTranslationEnd translateText(text::LineReader& reader, LineSink& out, SentenceTranslator& steps,
+                                 const FileLayout& layout) {
+    using Kind = FileTranslationEnd::Kind;
+    std::vector<std::string> rows;
     while (!reader.atEnd()) {
         if (steps.stop(reader)) {
             out.setEncoding(reader.encoding());
             return {Kind::Cancelled};
         }
-        // A last group of fewer than four lines is translated as it is.
-        // With the layout kept, a group is one line.
-        const GroupRead got = readGroup(reader, rows, layout.keepLayout ? 1 : kGroupLines);
+        const GroupRead got = readGroup(reader, rows, groupLinesOf(layout));
         if (got == GroupRead::End) break;
         if (got == GroupRead::Failed) return {Kind::ReadFailed};
         if (got != GroupRead::Ok) return {Kind::Refused, got};
         // A text longer than the encoding's detection is decided as it is read.
         out.setEncoding(reader.encoding());
-        if (layout.keepLayout) {
-            if (!written(steps.translateLine(rows[0])) || !out.groupDone())
-                return {Kind::WriteFailed};
-            continue;
-        }
-        std::string group = joinGroup(rows);
-        if (layout.formatted) group = steps.format(std::move(group));
-        // Each sentence is a line of its own.
-        for (const std::string& sentence : groupLines(group))
-            if (!written(steps.translate(sentence))) return {Kind::WriteFailed};
-        if (!out.groupDone()) return {Kind::WriteFailed};
+        if (!translateGroup(rows, out, steps, layout) || !out.groupDone())
+            return {Kind::WriteFailed};
     }
     if (!reader.error().empty()) return {Kind::ReadFailed};
     out.setEncoding(reader.encoding());

@@ -8,6 +8,7 @@
 // through SentenceTranslator; where the lines go, through LineSink.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text_groups.h"
 #include "engine/translator.h"
@@ -79,6 +80,7 @@ public:
 class TranslatorSentences : public SentenceTranslator {
 public:
     explicit TranslatorSentences(Translator& translator) : translator_(translator) {}
+    Translator& translator() const { return translator_; }
     TranslatedSentence translate(const std::string& sentence) override;
     TranslatedSentence translateLine(const std::string& line) override;
 
@@ -117,6 +119,17 @@ struct FileTranslationEnd {
     } kind = Kind::Done;
     GroupRead refused = GroupRead::Ok;
 };
+
+// The lines a group is read as: four, or with the layout kept one (a last
+// group may have fewer).
+inline int groupLinesOf(const FileLayout& layout) {
+    return layout.keepLayout ? 1 : kGroupLines;
+}
+
+// The lines of one group read (`rows`) translated into `out`, without
+// groupDone; false when the sink refused a line.
+bool translateGroup(std::vector<std::string>& rows, LineSink& out, SentenceTranslator& steps,
+                    const FileLayout& layout);
 
 // Translates the text of `reader` into `out`, group by group. Exceptions of
 // the steps (out of memory, a transcription too long) pass to the caller.

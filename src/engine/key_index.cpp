@@ -23,9 +23,10 @@ constexpr size_t kLongest = 4096;
 void KeyIndex::invalidate() {
     changed_ = true;
     if (!built_) return;
-    built_ = false;
-    std::vector<uint32_t>().swap(texts_);
-    std::vector<uint64_t>().swap(seen_);
+    built_.reset();
+    texts_ = nullptr;
+    seen_ = nullptr;
+    textsSize_ = seenSize_ = 0;
     std::vector<Slot>().swap(memos_);
     std::string().swap(bytes_);
     memoCount_ = 0;
@@ -121,28 +122,43 @@ void KeyIndex::build() {
     const size_t size = std::max<size_t>(1024, std::bit_ceil(texts.size() * 2));
     const int shift = 64 - std::countr_zero(size);
     sortByPlace(texts, shift);
-    texts_.assign(size, 0);
-    seen_.assign(texts_.size() / 8, 0);
-    const size_t mask = texts_.size() - 1;
-    const size_t bits = seen_.size() * 64 - 1;
+    auto built = std::make_shared<Texts>();
+    std::vector<uint32_t>& table = built->texts;
+    std::vector<uint64_t>& seen = built->seen;
+    table.assign(size, 0);
+    seen.assign(table.size() / 8, 0);
+    const size_t mask = table.size() - 1;
+    const size_t bits = seen.size() * 64 - 1;
     for (uint64_t text : texts) {
         const auto tag = static_cast<uint32_t>(text);
         size_t i = static_cast<size_t>(text >> shift);
-        while (texts_[i] && (texts_[i] & ~3u) != (tag & ~3u)) i = (i + 1) & mask;
-        texts_[i] |= tag;
-        seen_[((text >> 2) & bits) / 64] |= uint64_t(1) << ((text >> 2) % 64);
+        while (table[i] && (table[i] & ~3u) != (tag & ~3u)) i = (i + 1) & mask;
+        table[i] |= tag;
+        seen[((text >> 2) & bits) / 64] |= uint64_t(1) << ((text >> 2) % 64);
     }
+    texts_ = table.data();
+    textsSize_ = table.size();
+    seen_ = seen.data();
+    seenSize_ = seen.size();
+    built_ = std::move(built);
     memos_.assign(kFirstMemos, Slot{});
     memoCount_ = 0;
     bytes_.clear();
-    built_ = true;
+}
+
+void KeyIndex::build(Random::Table table) {
+    if (table.generation() != table_.generation() || table.count() != count_) invalidate();
+    table_ = table;
+    count_ = table.count();
+    changed_ = false;
+    if (!built_) build();
 }
 
 uint8_t KeyIndex::flags(uint64_t hash) const {
-    const size_t bit = (hash >> 2) & (seen_.size() * 64 - 1);
+    const size_t bit = (hash >> 2) & (seenSize_ * 64 - 1);
     if (!(seen_[bit / 64] >> (bit % 64) & 1)) return 0;
-    const size_t mask = texts_.size() - 1;
-    const int shift = 64 - std::countr_zero(texts_.size());
+    const size_t mask = textsSize_ - 1;
+    const int shift = 64 - std::countr_zero(textsSize_);
     const uint32_t tag = static_cast<uint32_t>(hash) & ~3u;
     for (size_t i = static_cast<size_t>(hash >> shift);; i = (i + 1) & mask) {
         const uint32_t t = texts_[i];

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,12 @@ public:
     // line pays nothing). What is kept (KeptResult) holds until the next call.
     bool prepare(Random::Table table);
 
+    // Builds the index now for `table`, as prepare() does for its second
+    // line. Copies of an index share what was built (it is never changed
+    // after), so that translators copied for other threads need no build of
+    // their own; each copy keeps its own memos.
+    void build(Random::Table table);
+
     // The flags of the text whose keyHash is `hash`.
     uint8_t flags(uint64_t hash) const;
     // The memo of `key` (whose keyHash is `hash`), made when new. Valid until
@@ -91,9 +98,9 @@ public:
     void prefetch(const KeptResult& kept) const { __builtin_prefetch(bytes_.data() + kept.at); }
     // The same for the flags of the text of `hash`.
     void prefetchFlags(uint64_t hash) const {
-        __builtin_prefetch(&seen_[((hash >> 2) & (seen_.size() * 64 - 1)) / 64]);
+        __builtin_prefetch(&seen_[((hash >> 2) & (seenSize_ * 64 - 1)) / 64]);
         __builtin_prefetch(
-            &texts_[static_cast<size_t>(hash >> (64 - std::countr_zero(texts_.size())))]);
+            &texts_[static_cast<size_t>(hash >> (64 - std::countr_zero(textsSize_)))]);
     }
     // Keeps `r` (a search's lemma and translation) as the memo's result;
     // a very long one is not kept (its search is finished each time).
@@ -112,15 +119,22 @@ private:
     Random::Table table_;
     int32_t count_ = -1;
     bool changed_ = true;  // since the last prepare
-    bool built_ = false;
     // The texts some entry allows, placed by the high bits of their hashes
     // and told by the low half, whose two low bits hold the flags (two
     // texts told alike share their flags: at worst a key is bisected that
-    // need not be). Open addressing, 0 empty.
-    std::vector<uint32_t> texts_;
-    // One bit for each text, by its hash: most longer keys are told to be
-    // none from this small table, which stays in the cache.
-    std::vector<uint64_t> seen_;
+    // need not be). Open addressing, 0 empty. And one bit for each text, by
+    // its hash: most longer keys are told to be none from this small table,
+    // which stays in the cache. Shared by the copies of the index; read
+    // through the pointers below.
+    struct Texts {
+        std::vector<uint32_t> texts;
+        std::vector<uint64_t> seen;
+    };
+    std::shared_ptr<const Texts> built_;
+    const uint32_t* texts_ = nullptr;
+    size_t textsSize_ = 0;
+    const uint64_t* seen_ = nullptr;
+    size_t seenSize_ = 0;
     // The keys met in the lines, with their bytes and kept results in
     // `bytes_`. Small slots, many to a cache line: a text's rarer words come
     // back after many lines.

@@ -91,6 +91,9 @@ public:
         stemAnswers_.clear();
     }
 
+    // The key index built now for `table` (see KeyIndex::build).
+    void prepareIndex(Random::Table table) { index_.build(table); }
+
     // In: `fraseTrad` the normalised line; out: the working line, with the
     // translations in upper case between blanks. Beyond the word table (999
     // words) and the run table (10000 runs) nothing more is looked up; the

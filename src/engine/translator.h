@@ -60,6 +60,11 @@ public:
         lookup_.tableChanged();
     }
     void setOptions(const TranslationOptions& options);
+    // Learns now what the entries let the runs of a line come to, as the
+    // second line translated otherwise does. Copies of the translator made
+    // after it share what was learnt (it is read only), each copy for a
+    // thread of its own.
+    void prepareIndex() { lookup_.prepareIndex(table_); }
     const TranslationOptions& options() const { return options_; }
     // The lines of the direction's pronunciation file.
     void setFragments(std::vector<std::string> fragmentLines) {

@@ -185,3 +185,31 @@ file ./-nave.ASC
 run it.voc -- -nave.txt
 run it.voc --files
 run it.voc --files -
+
+# A long text is translated on several threads into the same bytes as on
+# one, with the same summary and list, whatever the options; a text refused
+# far into it is refused so, the earlier translation kept. --threads wants
+# a number from 1 to 64.
+awk 'BEGIN { split("la casa il gatto nave pane citt\xe0 cassa gato e di.", w, " ");
+             for (i = 0; i < 4000; i++) { s = ""; for (j = 0; j < 9; j++) s = s w[(i * 7 + j * 3) % 11 + 1] " ";
+                                          print s } }' >lungo.txt
+for options in "" "--similar 1 --permute 3 --sections" "--layout --pronunciation" \
+               "--no-formatted --mark-unknown --highlight"; do
+    "$quenlor" translate it.voc $options --threads 1 --unknown uno.txt lungo.txt uno.out 2>uno.err
+    "$quenlor" translate it.voc $options --threads 4 --unknown molti.txt lungo.txt molti.out 2>molti.err
+    if cmp -s uno.out molti.out && cmp -s uno.txt molti.txt && cmp -s uno.err molti.err; then
+        echo "-- the same on 4 threads: $options ($(wc -l <molti.out) lines)"
+    else
+        echo "-- NOT the same on 4 threads: $options"
+    fi
+done
+"$quenlor" translate it.voc --threads 1 lungo.txt uno.out 2>/dev/null
+cp lungo.txt lungo1.txt
+run it.voc --threads 4 --files lungo1.txt
+cmp -s lungo1.ASC uno.out && echo "-- the same with --files on 4 threads" || echo "-- NOT the same with --files"
+{ cat lungo.txt; printf 'il \0gatto\r\n'; cat lungo.txt; } >lungo-nul.txt
+run it.voc --threads 3 lungo-nul.txt prima.txt
+kept prima.txt
+for option in "--threads 0" "--threads 65" "--threads x" "--threads"; do
+    run it.voc $option testo.txt
+done
