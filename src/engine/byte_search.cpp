@@ -13,9 +13,8 @@ size_t findBytes(std::string_view in, std::string_view what, size_t from) {
     constexpr size_t none = std::string_view::npos;
     const size_t n = in.size(), m = what.size();
     if (from > n || m > n - from) return none;
-    size_t k = 0;  // the first byte that is not a blank; a plain loop, as it is near
-    while (k < m && what[k] == ' ') ++k;
-    if (k + 1 >= m) return in.find(what, from);
+    const size_t k = what.find_first_not_of(' ');
+    if (k == none || k + 1 == m) return in.find(what, from);
     // A match starting at s has what[k] at a = s + k, what[k + 1] after it
     // and its last byte at a + tail: the places a run from from + k to
     // n - m + k.
