@@ -62,10 +62,12 @@ private:
 // it, its mark in `todo` cleared; returns its flags. A key the index allows
 // is bisected once for the table; one it does not fails. With the last
 // probe asked for, the one-word keys are bisected once too (a text repeats
-// its unknown words); the longer ones are left to the chain.
-uint8_t answerKey(const Line& line, int j, int d, uint64_t hash, Random::Table table,
-                  const Random::SearchOptions& options, bool wordProbes, KeyIndex& index,
-                  LineKeys& keys) {
+// its unknown words); the longer ones are left to the chain. Inlined into
+// its one caller: a call of nine arguments costs more than its usual path.
+[[gnu::always_inline]] inline uint8_t answerKey(const Line& line, int j, int d, uint64_t hash,
+                                                Random::Table table,
+                                                const Random::SearchOptions& options,
+                                                bool wordProbes, KeyIndex& index, LineKeys& keys) {
     const size_t k = static_cast<size_t>(j) * (line.maxRun() + 1) + d;
     const std::string_view key = line.key(j, d);
     // The words recur, and their memos hold their flags; most longer keys
@@ -132,10 +134,12 @@ void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptio
     const bool regular = index && line.regular();
     foundOnly = foundOnly && regular && !options.similarity;
     if (foundOnly) {
-        // Only the records of the keys found are read: only theirs are set.
+        // Only the records of the keys found are read: only theirs are set,
+        // and the records only grow (a shorter line after a longer one
+        // constructs none).
         keys.needed.clear();
-        keys.where.resize(size);
-        keys.kept.resize(size);
+        if (keys.where.size() < size) keys.where.resize(size);
+        if (keys.kept.size() < size) keys.kept.resize(size);
     } else {
         keys.where.assign(size, Bisection{});
         if (index) keys.kept.assign(size, KeptResult{});
@@ -162,7 +166,7 @@ void bisectKeys(const Line& line, Random::Table table, const Random::SearchOptio
         // then the keys of two words of the slots that go on, and so on.
         std::vector<uint64_t>& hash = keys.hash;
         std::vector<int>& next = keys.next;
-        hash.resize(static_cast<size_t>(wc + 1));
+        if (hash.size() < static_cast<size_t>(wc + 1)) hash.resize(static_cast<size_t>(wc + 1));
         next.assign(static_cast<size_t>(wc + 1), 0);
         for (int j = 1; j < wc; ++j)
             if (deepest[j]) index->prefetch(hash[j] = keyHash(line.key(j, 1)));

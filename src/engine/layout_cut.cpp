@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/byte_search.h"
 #include "text/cp1252.h"
 
 namespace quenlor::engine {
@@ -42,6 +43,12 @@ char lowerAscii(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
+// The "." at `at` ends "www" (in any letter case).
+bool afterWww(std::string_view s, size_t at) {
+    return at >= 3 && lowerAscii(s[at - 1]) == 'w' && lowerAscii(s[at - 2]) == 'w' &&
+           lowerAscii(s[at - 3]) == 'w';
+}
+
 // "www.", "://", "a@b" or "name.it/..." in a token stripped of the
 // punctuation around it.
 bool isAddress(std::string_view s) {
@@ -71,9 +78,7 @@ bool mayHoldAddress(std::string_view line) {
     for (size_t at = 0; at < line.size(); ++at) {
         const char c = line[at];
         if (c == '@' || c == '/') return true;
-        if (c == '.' && at >= 3 && lowerAscii(line[at - 1]) == 'w' &&
-            lowerAscii(line[at - 2]) == 'w' && lowerAscii(line[at - 3]) == 'w')
-            return true;
+        if (c == '.' && afterWww(line, at)) return true;
     }
     return false;
 }
@@ -198,31 +203,86 @@ void cutLayout(std::string_view line, std::vector<LayoutPiece>& pieces) {
     if (copied < line.size()) pieces.push_back({line.substr(copied), false});
 }
 
+const std::array<std::array<uint8_t, 256>, 3> kWordSteps = [] {
+    std::array<std::array<uint8_t, 256>, 3> t{};
+    for (uint8_t state = 0; state < 3; ++state)
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const uint8_t k = kKinds[b];
+            uint8_t e = 0;
+            if (k == kForeign || c == '@' || c == '/' || c == '.')
+                e = kWordStop;
+            else if (k == kLetter)
+                e = kInLetteredRun | (state == kInLetteredRun ? 0 : kWordBegun);
+            else if (k == kDigit)
+                e = state == kOutsideWords ? uint8_t{kInRun} : state;
+            else
+                e = kOutsideWords;
+            if (text::lowerChar(c) != c) e |= kWordCapital;
+            t[state][b] = e;
+        }
+    return t;
+}();
+
+size_t countWordsWhole(std::string_view text) {
+    size_t n = 0;
+    forWords(text, [&](size_t, size_t) { ++n; });
+    return n;
+}
+
 size_t countWords(std::string_view text) {
     // One pass while the text holds nothing that may begin an address and
     // no character kept from UTF-8: a word is then a run of letters and
-    // digits with a letter (an elision's apostrophe only ends it).
-    size_t n = 0;
-    bool inRun = false, letter = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        const uint8_t k = kindOf(c);
-        const bool www = c == '.' && at >= 3 && lowerAscii(text[at - 1]) == 'w' &&
-                         lowerAscii(text[at - 2]) == 'w' && lowerAscii(text[at - 3]) == 'w';
-        if (k == kForeign || c == '@' || c == '/' || www) {
-            n = 0;
-            forWords(text, [&](size_t, size_t) { ++n; });
-            return n;
+    // digits with a letter (an elision's apostrophe only ends it), counted
+    // at its first letter. The state of the run and the byte give the next
+    // state from one table; the rare bytes that need more are a mark of
+    // their own in it.
+    const char* const p = text.data();
+    const size_t n = text.size();
+    size_t words = 0, at = 0;
+    uint8_t state = kOutsideWords;
+    auto step = [&](size_t i) {
+        const uint8_t e = kWordSteps[state][static_cast<unsigned char>(p[i])];
+        if (e & kWordStop) {
+            if (p[i] != '.' || afterWww(text, i)) return false;
+            state = kOutsideWords;  // a "." is any other byte here
+            return true;
         }
-        if (k == kOther) {
-            n += inRun && letter;
-            inRun = letter = false;
-        } else {
-            inRun = true;
-            letter = letter || k == kLetter;
+        words += (e & kWordBegun) != 0;
+        state = e & kWordState;
+        return true;
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes of letters and plain other bytes at once (most of a
+    // text): a word begins at each letter after a byte that is not one.
+    // Digits, the bytes from 0x80 to 0xBF (some letters, some not) and the
+    // marked ones go a byte at a time.
+    for (; at + 16 <= n; at += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        // Letters: a-z, A-Z, and from 0xC0 up all but "×" and "÷".
+        const __m128i letters = _mm_or_si128(
+            _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, 'A', 'Z')),
+            _mm_andnot_si128(_mm_or_si128(bytesEqual(x, '\xD7'), bytesEqual(x, '\xF7')),
+                             bytesWithin(x, 0xC0, 0xFF)));
+        const __m128i slow = _mm_or_si128(
+            _mm_or_si128(bytesWithin(x, '0', '9'), bytesWithin(x, 0x80, 0xBF)),
+            _mm_or_si128(bytesEqual(x, '@'), _mm_or_si128(bytesEqual(x, '/'), bytesEqual(x, '.'))));
+        if (_mm_movemask_epi8(slow)) {
+            for (size_t i = at; i < at + 16; ++i)
+                if (!step(i)) return countWordsWhole(text);
+            continue;
         }
+        const auto l = static_cast<unsigned>(_mm_movemask_epi8(letters));
+        const unsigned before = (l << 1) | (state == kInLetteredRun);
+        // The words begun, few: one step each (without the POPCNT
+        // instruction std::popcount takes more).
+        for (unsigned begun = l & ~before & 0xFFFFu; begun; begun &= begun - 1) ++words;
+        state = (l & 0x8000u) ? kInLetteredRun : kOutsideWords;
     }
-    return n + (inRun && letter);
+#endif
+    for (; at < n; ++at)
+        if (!step(at)) return countWordsWhole(text);
+    return words;
 }
 
 bool holdsLetter(std::string_view text) {

@@ -2,10 +2,14 @@
 // The first phase of a line's look-up: the padded line cut into word slots
 // (parole) and the runs of words to look up (gruppi), longest first.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/search.h"
 
@@ -87,21 +91,49 @@ private:
     void cutWords() {
         slots_.clear();
         slots_.emplace_back();  // slot 0 is not used
-        size_t pos = 0;
-        for (int i = 1; i <= kWordSlots; ++i) {
-            // Words are short: a plain loop rather than memchr.
-            size_t sp = pos;
-            while (sp < padded_.size() && padded_[sp] != ' ') ++sp;
-            if (sp == padded_.size()) {
-                wc_ = i;
+        const char* const p = padded_.data();
+        const size_t n = padded_.size();
+        size_t pos = 0;      // where the word being cut begins
+        bool paren = false;  // a "(" or ")" in it so far
+        int i = 1;           // its slot
+        // The word ends at the blank `sp`; false when the slots are full.
+        auto cut = [&](size_t sp) {
+            slots_.push_back({static_cast<uint32_t>(pos), static_cast<uint32_t>(sp), paren});
+            pos = sp + 1;
+            paren = false;
+            return ++i <= kWordSlots;
+        };
+        size_t at = 0;
+#if defined(__SSE2__)
+        // Blanks and parentheses found sixteen bytes at a time, the words
+        // cut at the blanks' bits.
+        const __m128i blank = _mm_set1_epi8(' '), open = _mm_set1_epi8('('),
+                      close = _mm_set1_epi8(')');
+        for (; at + 16 <= n; at += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+            auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, blank)));
+            auto parens = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, open), _mm_cmpeq_epi8(x, close))));
+            for (; blanks; blanks &= blanks - 1) {
+                const unsigned b = static_cast<unsigned>(std::countr_zero(blanks));
+                paren = paren || (parens & ((1u << b) - 1));
+                parens &= ~((2u << b) - 1);
+                if (!cut(at + b)) {
+                    wc_ = kWordSlots + 1;  // every slot filled: the rest of the line is ignored
+                    return;
+                }
+            }
+            paren = paren || parens;
+        }
+#endif
+        for (; at < n; ++at) {
+            if (p[at] == '(' || p[at] == ')') paren = true;
+            if (p[at] == ' ' && !cut(at)) {
+                wc_ = kWordSlots + 1;
                 return;
             }
-            Slot s{static_cast<uint32_t>(pos), static_cast<uint32_t>(sp), false};
-            s.paren = Random::hasParenthesis(std::string_view(padded_).substr(pos, sp - pos));
-            slots_.push_back(s);
-            pos = sp + 1;
         }
-        wc_ = kWordSlots + 1;  // every slot filled: the rest of the line is ignored
+        wc_ = i;  // what follows the last blank is no slot
     }
 
     size_t runCount() const {

@@ -4,10 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "engine/byte_search.h"
 #include "engine/output.h"
 #include "text/cp1252.h"
 
@@ -47,6 +45,20 @@ std::string formatText(std::string_view text) {
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         size_t j = i;
+#if defined(__SSE2__)
+        // Sixteen bytes at a time up to the next one that matters.
+        const __m128i cr = _mm_set1_epi8('\r'), dot = _mm_set1_epi8('.'), apo = _mm_set1_epi8('\'');
+        for (; j + 16 <= n; j += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + j));
+            const auto m = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, dot)),
+                             _mm_cmpeq_epi8(x, apo))));
+            if (m) {
+                j += static_cast<size_t>(std::countr_zero(m));
+                break;
+            }
+        }
+#endif
         while (j < n && !kMatters[static_cast<unsigned char>(text[j])]) ++j;
         std::memcpy(o, text.data() + i, j - i);
         o += j - i;
@@ -110,12 +122,33 @@ std::string filterText(std::string_view text, bool editing) {
     std::string out;
     out.resize(text.size() * 2);
     char* o = out.data();
-    for (char ch : text) {
+    auto put = [&](char ch) {
         const Replacement& r = t[static_cast<unsigned char>(ch)];
         o[0] = r.bytes[0];
         o[1] = r.bytes[1];
         o += r.size;
+    };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes that hold none of the bytes the filter may change are
+    // copied at once: most of a text. Those bytes are "(" to "/", ":" to
+    // ">", "_" and "’" (a few of them kept, which the table tells).
+    for (; i + 16 <= n; i += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i may =
+            _mm_or_si128(_mm_or_si128(bytesWithin(x, '(', '/'), bytesWithin(x, ':', '>')),
+                         _mm_or_si128(bytesEqual(x, '_'), bytesEqual(x, kRightQuote)));
+        if (_mm_movemask_epi8(may)) {
+            for (size_t k = i; k < i + 16; ++k) put(p[k]);
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), x);
+        o += 16;
     }
+#endif
+    for (; i < n; ++i) put(p[i]);
     out.resize(static_cast<size_t>(o - out.data()));
     return out;
 }
@@ -151,6 +184,14 @@ public:
         pending_ = false;
         *out_++ = c;
         last_ = c;
+    }
+    // Sixteen bytes with no blank before them, none last and no two together,
+    // none of which is "(" or ")" in an editing context: they go as they are.
+    bool idle() const { return !pending_; }
+    void putPlain(const char* p) {
+        std::memcpy(out_, p, 16);
+        out_ += 16;
+        last_ = p[15];
     }
     // The end of what was written.
     char* finish() {
@@ -210,7 +251,35 @@ std::string formString(std::string_view text, FormContext ctx) {
     // three places at most).
     std::string s(text.size() * 3 + 1, '\0');
     SpaceCollapser collapse(s.data(), ctx.editing);
-    for (char ch : text) spaced(ch, [&](char c) { collapse.put(c); });
+    auto put = [&](char c) { collapse.put(c); };
+    const char* p = text.data();
+    const size_t n = text.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Outside editing, sixteen bytes of letters, digits and single blanks
+    // (most of a text) need neither pass but the lowering, done after: they
+    // are copied at once. The bytes spacing may change are "!" to "/", ":"
+    // to "?", "[" to "_" and six bytes above 0x7F; those sixteen go a byte
+    // at a time, as do those with a blank last or two together.
+    if (!ctx.editing)
+        for (; i + 16 <= n; i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            __m128i changed =
+                _mm_or_si128(_mm_or_si128(bytesWithin(x, '!', '/'), bytesWithin(x, ':', '?')),
+                             bytesWithin(x, '[', '_'));
+            for (char c :
+                 {kRightQuote, kLeftDouble, kRightDouble, kGuillOpen, kGuillClose, kEAcute})
+                changed = _mm_or_si128(changed, bytesEqual(x, c));
+            const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(bytesEqual(x, ' ')));
+            if (!_mm_movemask_epi8(changed) && !(blanks & (blanks >> 1)) && !(blanks & 0x8000u) &&
+                collapse.idle()) {
+                collapse.putPlain(p + i);
+                continue;
+            }
+            for (size_t k = i; k < i + 16; ++k) spaced(p[k], put);
+        }
+#endif
+    for (; i < n; ++i) spaced(p[i], put);
     s.resize(static_cast<size_t>(collapse.finish() - s.data()));
     // No blanks at the ends, nor around the first "=": spaces come single
     // here, so there is at most one in each place.
@@ -295,20 +364,16 @@ bool formedEntryBytewise(std::string_view e, bool inverted) {
 bool formedEntryWide(std::string_view e, bool inverted) {
     const size_t n = e.size();
     if (n == 0 || n > 64) return formedEntryBytewise(e, inverted);
-    auto same = [](__m128i x, char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
-    auto within = [](__m128i x, unsigned char lo, unsigned char hi) {
-        const __m128i t = _mm_sub_epi8(x, _mm_set1_epi8(static_cast<char>(lo)));
-        return _mm_cmpeq_epi8(_mm_min_epu8(t, _mm_set1_epi8(static_cast<char>(hi - lo))), t);
-    };
     uint64_t blank = 0, open = 0, close = 0, eq = 0;
     // Sixteen characters starting at `at`, whose masks go to bit `at` on.
     auto chunk = [&](const char* p, size_t at) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = same(x, ' '), o = same(x, '('), c = same(x, ')'), q = same(x, '=');
-        __m128i ok = _mm_or_si128(within(x, 'a', 'z'), within(x, '0', '9'));
-        ok = _mm_or_si128(ok, _mm_andnot_si128(same(x, kEAcute), within(x, 0xDF, 0xFF)));
+        const __m128i b = bytesEqual(x, ' '), o = bytesEqual(x, '('), c = bytesEqual(x, ')'),
+                      q = bytesEqual(x, '=');
+        __m128i ok = _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, '0', '9'));
+        ok = _mm_or_si128(ok, _mm_andnot_si128(bytesEqual(x, kEAcute), bytesWithin(x, 0xDF, 0xFF)));
         ok = _mm_or_si128(ok, _mm_or_si128(_mm_or_si128(b, o), _mm_or_si128(c, q)));
-        ok = _mm_or_si128(ok, same(x, '*'));
+        ok = _mm_or_si128(ok, bytesEqual(x, '*'));
         if (_mm_movemask_epi8(ok) != 0xFFFF) return false;
         blank |= uint64_t(unsigned(_mm_movemask_epi8(b))) << at;
         open |= uint64_t(unsigned(_mm_movemask_epi8(o))) << at;

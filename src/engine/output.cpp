@@ -30,8 +30,8 @@ void formOut(std::string& vocTesto, std::string& notaVoc, std::string_view parol
     for (size_t r = 0; r < rounds; ++r) {
         size_t open = vocTesto.find('(');
         if (open == std::string::npos || vocTesto.find(')') == std::string::npos) break;
-        notaVoc = vocTesto.substr(open);
-        if (keyHasNotation) break;  // nothing changes in the later rounds
+        notaVoc.assign(vocTesto, open);  // no copy of its own in between
+        if (keyHasNotation) break;       // nothing changes in the later rounds
         // A ")" that stands only before the "(" closes nothing: stop there.
         size_t close = vocTesto.find(')', open);
         if (close == std::string::npos) break;
@@ -59,13 +59,17 @@ bool hasProperNoun(std::string_view a, std::string_view b) {
 
 namespace {
 
-// The letter case of single bytes, as tables.
+// The letter case of single bytes, as tables, and what a word's bytes tell
+// elabFinale: kCapital when lowering changes the byte, kParen for "(".
+enum : uint8_t { kCapital = 1, kParen = 2 };
 struct CaseTables {
     char lower[256], upper[256];
+    uint8_t bits[256];
     CaseTables() {
         for (int c = 0; c < 256; ++c) {
             lower[c] = text::lowerChar(static_cast<char>(c));
             upper[c] = text::upperChar(static_cast<char>(c));
+            bits[c] = (lower[c] != static_cast<char>(c) ? kCapital : 0) | (c == '(' ? kParen : 0);
         }
     }
 };
@@ -75,12 +79,6 @@ char lowered(char c) {
     return kCase.lower[static_cast<unsigned char>(c)];
 }
 
-bool isLowered(std::string_view w) {
-    for (char c : w)
-        if (lowered(c) != c) return false;
-    return true;
-}
-
 bool endsSentenceWord(std::string_view w) {
     return w == "." || w == "!" || w == "?";
 }
@@ -88,10 +86,10 @@ bool endsSentenceWord(std::string_view w) {
 }  // namespace
 
 std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool sentenceStart) {
-    // Working storage kept from line to line.
+    // Working storage kept from line to line; the lowered input is made
+    // when a word first needs it.
     thread_local std::string lowerOrig, shaped;
-    lowerOrig.assign(fraseOrig);
-    for (char& c : lowerOrig) c = lowered(c);
+    bool lowerMade = false;
     // The words with single blanks between them are no longer than the line.
     shaped.resize(line.size());
     char* const begin = shaped.data();
@@ -99,31 +97,41 @@ std::string elabFinale(std::string_view line, std::string_view fraseOrig, bool s
     // Words without their spaces; the line begins with a space, so the first
     // slot is empty and the first word is the second. What follows the last
     // space (normally nothing) is the last word. Each word is shaped as it
-    // comes: whether it ends a sentence decides the case of the next.
+    // comes: whether it ends a sentence decides the case of the next. The
+    // scan for its end also tells whether it holds a capital or a "(".
     bool lastEnds = false;
     size_t i = 0, pos = 0;
     for (bool more = true; more; ++i) {
         size_t sp = pos;
-        while (sp < line.size() && line[sp] != ' ') ++sp;  // words are short
+        uint8_t seen = 0;
+        for (; sp < line.size() && line[sp] != ' '; ++sp)  // words are short
+            seen |= kCase.bits[static_cast<unsigned char>(line[sp])];
         more = sp < line.size();
         std::string_view w = line.substr(pos, sp - pos);
         pos = sp + 1;
         // An untranslated word gets back the letter case it had in the input
         // (a word that lowering changes is not in the lowered input).
-        if (!w.empty() && isLowered(w)) {
+        if (!w.empty() && !(seen & kCapital)) {
+            if (!lowerMade) {
+                lowerOrig.assign(fraseOrig);
+                text::lowerInPlace(lowerOrig);
+                lowerMade = true;
+            }
             const size_t at = findBytes(lowerOrig, w);
+            // It differs in letter case alone: its "(" stand where they were.
             if (at != std::string::npos) w = fraseOrig.substr(at, w.size());
         }
         if (w.empty()) {
             lastEnds = false;
             continue;
         }
-        if (isPunctuationWord(w)) {
+        if (w.size() == 1 && isPunctuationWord(w)) {
             *out++ = w[0];
             lastEnds = endsSentenceWord(w);
             continue;
         }
-        const bool proper = (i == 1 && sentenceStart) || hasProperNoun(w) || (i > 0 && lastEnds);
+        const bool proper = (i == 1 && sentenceStart) || ((seen & kParen) && hasProperNoun(w)) ||
+                            (i > 0 && lastEnds);
         const bool lower = !proper && lowersAtEnd(static_cast<unsigned char>(w.back()));
         if (out != begin) *out++ = ' ';
         char* const start = out;

@@ -91,8 +91,9 @@ void PhraseLookup::sweepSimilar(const Line& line) {
     for (size_t q = 0; q < queried_.size(); ++q) where[queried_[q]].similar = accepted_[q];
 }
 
-PhraseLookup::RunOutcome PhraseLookup::lookUpRun(const Run& r, std::string_view key,
-                                                 std::string& fraseTrad, const LineState& state) {
+// Inlined into placeRun, its one caller, which runs for every run placed.
+[[gnu::always_inline]] inline PhraseLookup::RunOutcome PhraseLookup::lookUpRun(
+    const Run& r, std::string_view key, std::string& fraseTrad, const LineState& state) {
     Random::LookupRecord& rec = state.look;
     const PhraseOptions& options = *options_;
     const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
@@ -139,14 +140,29 @@ PhraseLookup::RunOutcome PhraseLookup::placeRun(const Run& r, const Line& line,
                                                 std::string& fraseTrad, const LineState& state,
                                                 const PlacementContext& ctx, int64_t& residuo) {
     Random::LookupRecord& rec = state.look;
-    const RunOutcome outcome = lookUpRun(r, line.runText(r), fraseTrad, state);
-    if (outcome == RunOutcome::Missing) return outcome;
-    for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
-        // Between blanks.
-        const size_t n = s->size();
-        s->resize(n + 2);
-        std::memmove(s->data() + 1, s->data(), n);
-        (*s)[0] = (*s)[n + 1] = ' ';
+    const size_t k = static_cast<size_t>(r.j) * stride_ + r.d;
+    RunOutcome outcome;
+    if (plain() && indexed_ && keys_.where[k].found && keys_.kept[k].kept() &&
+        !(r.d == 1 && stemmed(r.j))) {
+        // Most runs: lookUpRun's kept result, with nothing after it that
+        // would change the lemma (no similarity, no reordering); the lemma
+        // and the translation go between blanks as they are copied.
+        const KeptResult& kept = keys_.kept[k];
+        stemGuess_ = false;
+        rec.ParolaRic.assign(line.runText(r));
+        Random::applyFound(rec, keys_.where[k].found, false, index_.lemmaOf(kept),
+                           index_.translationOf(kept), true);
+        outcome = rec.NonTrovato != 1 ? RunOutcome::Found : RunOutcome::Untranslated;
+    } else {
+        outcome = lookUpRun(r, line.runText(r), fraseTrad, state);
+        if (outcome == RunOutcome::Missing) return outcome;
+        for (std::string* s : {&rec.LemmaCorr, &rec.TradCorr}) {
+            // Between blanks.
+            const size_t n = s->size();
+            s->resize(n + 2);
+            std::memmove(s->data() + 1, s->data(), n);
+            (*s)[0] = (*s)[n + 1] = ' ';
+        }
     }
     if (outcome == RunOutcome::Found) {
         // A guess is marked at every occurrence under "somiglianze per

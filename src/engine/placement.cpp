@@ -1,5 +1,7 @@
 #include "engine/placement.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/byte_search.h"
@@ -33,8 +35,20 @@ namespace {
 // The translation as it goes into the line: upper case (so that later runs,
 // searched case-sensitively in the lower-case line, never match it), proper
 // case for a proper noun, the notations cut unless they are shown.
-void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx) {
-    text::upperInPlace(rec.TradCorr);
+// `lemmaParen`: the lemma holds a "(", told once for all its occurrences.
+void shapeTranslation(Random::LookupRecord& rec, const PlacementContext& ctx, bool lemmaParen) {
+    // Raised and searched for "(" in one pass: with no "(" in the lemma or
+    // the translation there is neither a proper noun nor a notation to cut.
+    const std::array<uint8_t, 256>& upper = text::upperTable();
+    bool paren = false;
+    for (char& c : rec.TradCorr) {
+        c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+        paren |= c == '(';
+    }
+    if (!paren && !lemmaParen) {
+        if (!ctx.notations) ctx.notaVoc.clear();
+        return;
+    }
     if (hasProperNoun(rec.LemmaCorr, rec.TradCorr)) rec.TradCorr = text::properCase(rec.TradCorr);
     if (!ctx.notations) {
         ctx.notaVoc.clear();
@@ -60,8 +74,13 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
     // The lemma and its notation as searched come from the record alone,
     // the same for every occurrence; only the notation is cut from notaVoc
     // once placed (shapeTranslation) and must come back for the next one.
+    // Most lemmas hold no notation: formOut has nothing to cut then.
+    const bool lemmaParen = rec.LemmaCorr.find('(') != std::string::npos;
     ctx.vocTesto = rec.LemmaCorr;
-    formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    if (lemmaParen)
+        formOut(ctx.vocTesto, ctx.notaVoc, rec.ParolaRic);
+    else
+        ctx.notaVoc.clear();
     thread_local std::string notation;  // working storage
     const bool noted = !ctx.notaVoc.empty();
     if (noted) notation = ctx.notaVoc;
@@ -69,9 +88,9 @@ bool placeTranslation(std::string& fraseTrad, Random::LookupRecord& rec, Permuta
         if (!first && noted) ctx.notaVoc = notation;
         const std::string& v = ctx.vocTesto;
         if (v.size() < 2) break;
-        const size_t pos = findText(fraseTrad, v, shareLast ? from - 1 : from);
+        const size_t pos = findBytes(fraseTrad, v, shareLast ? from - 1 : from);
         if (pos == std::string::npos) break;
-        shapeTranslation(rec, ctx);
+        shapeTranslation(rec, ctx, lemmaParen);
         // The translation with its notation and markers; most often alone.
         const std::string* put = &rec.TradCorr;
         if (!ctx.notaVoc.empty() || !rec.MarcaSom.empty() || !perm.marcaPerm.empty() ||

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "engine/similarity_scan.h"
 #include "text/cp1252.h"
@@ -222,14 +223,25 @@ void applyResult(LookupRecord& record, const SearchResult& result) {
 }
 
 void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
-                std::string_view translation) {
+                std::string_view translation, bool betweenBlanks) {
     record.IndVoc = index;
     if (similar) {
         record.NonTrovato = 0;
         record.MarcaSom = kMarcaSom;
     }
-    record.LemmaCorr = lemma;
-    record.TradCorr = translation;
+    if (!betweenBlanks) {
+        record.LemmaCorr = lemma;
+        record.TradCorr = translation;
+        return;
+    }
+    // Written once in place, not copied and then moved one byte on.
+    for (auto [s, v] :
+         {std::pair{&record.LemmaCorr, lemma}, std::pair{&record.TradCorr, translation}}) {
+        s->resize(v.size() + 2);
+        char* const d = s->data();
+        d[0] = d[v.size() + 1] = ' ';
+        std::memcpy(d + 1, v.data(), v.size());
+    }
 }
 
 }  // namespace quenlor::engine::Random

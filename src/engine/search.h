@@ -55,9 +55,11 @@ SearchResult RicercaVoc(Table table, std::string_view key, const SearchOptions& 
 // What a search leaves in the look-up globals: a success does not touch
 // NonTrovato (its callers reset it), except that a similar entry sets it to 0.
 void applyResult(LookupRecord& record, const SearchResult& result);
-// The same for a result found, given by its parts.
+// The same for a result found, given by its parts; with `betweenBlanks`
+// the lemma and the translation go in with a blank before and after them,
+// as a placement searches and puts them.
 void applyFound(LookupRecord& record, int32_t index, bool similar, std::string_view lemma,
-                std::string_view translation);
+                std::string_view translation, bool betweenBlanks = false);
 
 // The bisection alone: the binary search for the key, notations ignored,
 // without the similarity scan, the choice of a notated neighbour or the split.

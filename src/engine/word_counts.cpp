@@ -38,12 +38,38 @@ WordCounts countLine(std::string_view normalised, std::string_view working, cons
     WordCounts c;
     c.words = static_cast<long>(countWords(normalised));
     long left = 0;
-    for (size_t at = 0; at < working.size();) {
-        const size_t sp = std::min(working.find(' ', at), working.size());
-        const std::string_view t = working.substr(at, sp - at);
-        at = sp + 1;
-        if (!untranslatedToken(t)) continue;
-        left += static_cast<long>(countWords(t));
+    // The tokens of the working line in one pass, each token's words
+    // counted as countWords does and its capitals told by the same table;
+    // a token with a byte the one-pass rule does not cover goes through the
+    // whole rule.
+    const char* const p = working.data();
+    const size_t n = working.size();
+    for (size_t at = 0; at < n;) {
+        size_t end = at, words = 0;
+        if (kWordSteps[kOutsideWords][static_cast<unsigned char>(p[at])] & kWordCapital) {
+            // A translation (upper case): not untranslated, only its end is sought.
+            while (end < n && p[end] != ' ') ++end;
+            at = end + 1;
+            continue;
+        }
+        uint8_t state = kOutsideWords, seen = 0;
+        for (; end < n && p[end] != ' '; ++end) {
+            const uint8_t e = kWordSteps[state][static_cast<unsigned char>(p[end])];
+            seen |= e;
+            words += (e & kWordBegun) != 0;
+            state = e & kWordState;
+        }
+        const std::string_view t(p + at, end - at);
+        at = end + 1;
+        if (seen & kWordStop) {
+            if (!untranslatedToken(t)) continue;
+            words = countWords(t);
+        } else if ((seen & kWordCapital) || words == 0 || t[0] == '(') {
+            // As untranslatedToken: a capital, no letter (a letter makes a
+            // word here), or a notation.
+            continue;
+        }
+        left += static_cast<long>(words);
         if (untranslated) untranslated(t);
     }
     // Each figure within what the ones before leave, so that they add up.

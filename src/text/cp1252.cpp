@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quenlor::text {
 namespace {
@@ -186,13 +189,44 @@ char upperChar(char c) {
     return static_cast<char>(tables().upper[static_cast<unsigned char>(c)]);
 }
 
+namespace {
+
+// `s` through the case table `t`, whose ASCII part moves the letters from
+// `first` to `first` + 25 by `shift`. Sixteen bytes at a time while they
+// are ASCII, as most of a text is; the table for the rest.
+void mapCase(std::string& s, const std::array<uint8_t, 256>& t, char first, char shift) {
+    char* p = s.data();
+    const size_t n = s.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i below = _mm_set1_epi8(static_cast<char>(first - 1)),
+                  above = _mm_set1_epi8(static_cast<char>(first + 26)), by = _mm_set1_epi8(shift);
+    for (; i + 16 <= n; i += 16) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        if (_mm_movemask_epi8(x)) {  // a byte from 0x80 up
+            for (size_t k = i; k < i + 16; ++k)
+                p[k] = static_cast<char>(t[static_cast<unsigned char>(p[k])]);
+            continue;
+        }
+        // Signed compares hold for ASCII bytes.
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(x, below), _mm_cmplt_epi8(x, above));
+        x = _mm_add_epi8(x, _mm_and_si128(letter, by));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), x);
+    }
+#else
+    (void)first;
+    (void)shift;
+#endif
+    for (; i < n; ++i) p[i] = static_cast<char>(t[static_cast<unsigned char>(p[i])]);
+}
+
+}  // namespace
+
 void lowerInPlace(std::string& s) {
-    const auto& t = tables().lower;
-    for (char& c : s) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+    mapCase(s, tables().lower, 'A', 32);
 }
 void upperInPlace(std::string& s) {
-    const auto& t = tables().upper;
-    for (char& c : s) c = static_cast<char>(t[static_cast<unsigned char>(c)]);
+    mapCase(s, tables().upper, 'a', -32);
 }
 std::string toLower(std::string_view s) {
     std::string r(s);

@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "text/cp1252.h"
 
@@ -21,8 +25,18 @@ std::string nativePath(std::string_view path) {
 
 namespace {
 
-// The first CR or LF in [p, end), or end.
+// The first CR or LF in [p, end), or end; sixteen bytes at a time, as a
+// line is most often longer than that.
 const char* findLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; end - p >= 16; p += 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, cr), _mm_cmpeq_epi8(x, lf))));
+        if (ends) return p + std::countr_zero(ends);
+    }
+#endif
     while (p != end && *p != '\r' && *p != '\n') ++p;
     return p;
 }

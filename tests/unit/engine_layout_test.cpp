@@ -4,6 +4,7 @@
 // lines; then the whole line through a translator.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,87 @@ TEST(WordCounts, WordsAndWhatBecameOfThemAddUp) {
     total += engine::countLine("il gatto", " THE CAT ");
     EXPECT_EQ(engine::summaryLine(total),
               "words 5, translated 3, similarity guesses 1, stem guesses 0, untranslated 1");
+}
+
+// The one-pass count (sixteen bytes at a time, a table for the rest) gives
+// the count of the whole rule, on random texts of the bytes that matter:
+// letters of both cases, digits, apostrophes, the bytes of addresses, of
+// characters kept from UTF-8, and the caseless ones around the letters.
+TEST(WordCounts, OnePassCountIsTheWholeRule) {
+    // Bytes that the sixteen at a time take, then those that go one at a
+    // time, then those that take the whole rule.
+    const std::string fast = "aaaeeioux  wWAEZ' ,:-\xE0\xE8\xC8\xD7\xF7\xDF\xFF\xC0\xFE\xDE",
+                      slow = "0123456789\x92\x9F\x8A\xAA\xBA\x83\xB9\xBF\x80",
+                      whole = "..@/\x81\x8D\x8F\x90\x9D";
+    const std::string alphabets[] = {fast, fast + slow, fast + slow + whole};
+    std::mt19937 rng(17);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string& bytes = alphabets[round % 3];
+        std::string t(rng() % 90, ' ');
+        for (char& c : t) c = bytes[rng() % bytes.size()];
+        ASSERT_EQ(engine::countWords(t), engine::countWordsWhole(t)) << t;
+    }
+}
+
+// countLine's tokens counted in the same pass: the untranslated ones are
+// those untranslatedToken tells, with the words countWords gives them.
+TEST(WordCounts, UntranslatedTokensAsTheRuleForOneToken) {
+    const std::vector<std::string> tokens = {"casa",
+                                             "CASA",
+                                             "Casa",
+                                             "casA",
+                                             "citt\xE0",
+                                             "CITT\xC0",
+                                             "l'",
+                                             "12",
+                                             "12a",
+                                             "a1b2",
+                                             "\xB9",
+                                             "\xB2",
+                                             "|",
+                                             "(sm)",
+                                             "(n)",
+                                             "a(n)",
+                                             "www.x.it",
+                                             "a@b",
+                                             "a/b",
+                                             "a.b",
+                                             "\x81\x8D\x8F\x90\x9D",
+                                             "x\x81\x8D\x8F\x90\x9Dy",
+                                             "\xD7",
+                                             "\xDF",
+                                             "\x9F",
+                                             "\xFF",
+                                             "-",
+                                             ",",
+                                             "a-b",
+                                             "a'b",
+                                             ""};
+    std::string normalised;  // enough words that no count is clipped
+    for (int k = 0; k < 100; ++k) normalised += "a ";
+    std::mt19937 rng(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string working;
+        const int n = int(rng() % 12);
+        for (int k = 0; k < n; ++k)
+            working += (rng() % 5 ? " " : "  ") + tokens[rng() % tokens.size()];
+        if (rng() % 2) working += ' ';
+        long expected = 0;
+        std::vector<std::string> expectedLeft, left;
+        for (size_t at = 0; at < working.size();) {
+            const size_t sp = std::min(working.find(' ', at), working.size());
+            const std::string t = working.substr(at, sp - at);
+            at = sp + 1;
+            if (!engine::untranslatedToken(t)) continue;
+            expected += long(engine::countWords(t));
+            expectedLeft.push_back(t);
+        }
+        const engine::WordCounts c =
+            engine::countLine(normalised, working, engine::Guesses{},
+                              [&](std::string_view t) { left.emplace_back(t); });
+        ASSERT_EQ(c.untranslated, expected) << working;
+        ASSERT_EQ(left, expectedLeft) << working;
+    }
 }
 
 // The whole line through the translator, as `quenlor translate --layout`

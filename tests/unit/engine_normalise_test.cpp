@@ -35,6 +35,11 @@ TEST(FormatText, SentencesAccentsAndLineBreaks) {
         {"citta' it's", "citta' it's"},  // "'s" anywhere marks an English text
         {"va' we'll", "va' we'll"},
         {"", ""},
+        // Past the sixteen bytes sought at once, and at their edges.
+        {std::string(15, 'x') + "e' " + std::string(16, 'y') + "." + std::string(17, 'z') +
+             "\r\nw'",
+         std::string(15, 'x') + w("è ") + std::string(16, 'y') + "\r\n" + std::string(17, 'z') +
+             " w'"},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::formatText(c.in), c.out) << c.in;
 }
@@ -66,6 +71,20 @@ TEST(FilterText, ReplacementsDependOnTheEditingContext) {
         {"", false, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::filterText(c.in, c.editing), c.out) << c.in;
+    // Every byte, in texts long enough to be copied sixteen bytes at a time,
+    // is filtered as it is alone.
+    for (const bool editing : {false, true})
+        for (int b = 0; b < 256; ++b) {
+            const std::string alone = engine::filterText(std::string(1, char(b)), editing);
+            std::string expected;
+            for (int k = 0; k < 37; ++k) expected += k == 20 ? alone : "a";
+            std::string in(37, 'a');
+            in[20] = char(b);
+            EXPECT_EQ(engine::filterText(in, editing), expected) << b << " editing " << editing;
+            std::string runs;
+            for (int k = 0; k < 40; ++k) runs += alone;
+            EXPECT_EQ(engine::filterText(std::string(40, char(b)), editing), runs) << b;
+        }
 }
 
 TEST(FormString, CanonicalLineOutsideEditing) {
@@ -85,6 +104,25 @@ TEST(FormString, CanonicalLineOutsideEditing) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(engine::formString(c.in, FormContext{}), c.out) << c.in;
+}
+
+// Outside editing, sixteen plain bytes are copied at once: the canonical
+// line is still the spacing pass, then the space pass, lowered and trimmed,
+// wherever blanks, punctuation and the bytes above 0x7F fall.
+TEST(FormString, OnePassIsTheSpacingThenTheSpacePass) {
+    const std::string bytes =
+        w("aaaeiouxAEZ019     .,;'’«»“”()*#[]_\\?!:-é") + "\xE0\xE8\xC8\xFF\x80";
+    std::mt19937 rng(16);
+    for (int round = 0; round < 3000; ++round) {
+        // Plain texts most of the time, so that the chunks copied at once
+        // meet the ones that are not.
+        const size_t alphabet = round % 3 ? bytes.find('.') : bytes.size();
+        std::string t(rng() % 80, ' ');
+        for (char& c : t) c = bytes[rng() % alphabet];
+        const std::string passes =
+            text::toLower(engine::collapseSpaces(engine::spacePunctuation(t), false));
+        ASSERT_EQ(engine::formString(t, {}), text::trimBlanks(passes)) << t;
+    }
 }
 
 TEST(FormString, EditingContextKeepsNotationsOnTheLemma) {

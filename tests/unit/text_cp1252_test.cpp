@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <random>
 #include <string>
 
 #include "text/cp1252.h"
@@ -84,6 +85,25 @@ TEST(Cp1252, CaseOfEveryLetterOfTheCodePage) {
               "citt\xE0 \x9C"
               "uvre");
     EXPECT_EQ(toUpper("perch\xE9 \xFF"), "PERCH\xC9 \x9F");
+}
+
+// The case of a whole text (sixteen ASCII bytes at a time, the table for
+// the rest) is the case of each of its characters, at every length and
+// wherever the bytes from 0x80 up fall.
+TEST(Cp1252, CaseOfATextIsTheCaseOfEachCharacter) {
+    std::mt19937 rng(1252);
+    for (int round = 0; round < 400; ++round) {
+        std::string s(rng() % 70, '\0');
+        const bool ascii = round % 2;
+        for (char& c : s) c = static_cast<char>(ascii ? rng() % 128 : rng() % 256);
+        std::string lower = s, upper = s;
+        lowerInPlace(lower);
+        upperInPlace(upper);
+        for (size_t i = 0; i < s.size(); ++i) {
+            ASSERT_EQ(lower[i], lowerChar(s[i])) << round << " at " << i;
+            ASSERT_EQ(upper[i], upperChar(s[i])) << round << " at " << i;
+        }
+    }
 }
 
 TEST(Cp1252, OrderingByUnicodeCodeValue) {

@@ -34,6 +34,12 @@ const LineCase kCases[] = {
     {"a\r\r\nb", {"a", "", "b"}},
     {"a\n\r\nb", {"a", "", "b"}},
     {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+    // Line ends where the sixteen bytes read at once end, begin and overlap.
+    {std::string(15, 'a') + "\r\n" + std::string(17, 'b') + "\n" + std::string(31, 'c'),
+     {std::string(15, 'a'), std::string(17, 'b'), std::string(31, 'c')}},
+    {std::string(16, 'a') + "\r" + std::string(16, 'b') + "\r\n",
+     {std::string(16, 'a'), std::string(16, 'b')}},
+    {std::string(40, 'a') + "\n\n" + std::string(3, 'b'), {std::string(40, 'a'), "", "bbb"}},
 };
 
 std::filesystem::path scratch(const std::string& name) {
