@@ -117,8 +117,10 @@ FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encodin
 }
 
 FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encoding encoding,
-                               text::Progress& progress) {
+                               text::Progress& progress,
+                               const std::function<void()>& beforeFirstChange) {
     FormattedEntries done;
+    bool changed = false;
     FormContext ctx;
     ctx.editing = true;
     ctx.inverted = inverted;
@@ -132,8 +134,11 @@ FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encodin
             if (formed != table[i]) {
                 if (!vocab::lineFits(formed, encoding))
                     ++done.tooLong;
-                else if (done.stored)
+                else if (done.stored) {
+                    if (!changed && beforeFirstChange) beforeFirstChange();
+                    changed = true;
                     done.stored = table.set(i, formed);
+                }
             }
         }
         // The entry as it stands now (a change may have moved the arena).

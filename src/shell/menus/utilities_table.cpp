@@ -1,5 +1,6 @@
 // "Utilità": the commands that work on the vocabulary table as a whole.
 #include <exception>
+#include <optional>
 
 #include "engine/entry_check.h"
 #include "shell/command_progress.h"
@@ -20,15 +21,16 @@ void Quenlor::formFrasi_Click() {
     // The rewriting tells whether the table is still in order: then the sort
     // below has nothing to do.
     engine::FormattedEntries done;
-    // Cancelled, the table goes back to what it was.
+    // Cancelled, the table goes back to what it was. The copy is taken
+    // before the first entry is rewritten: a table in form is never copied.
     CommandProgress progress(platform_, "Formattazione delle frasi del vocabolario");
-    vocab::Store::Snapshot before = Vocaboli.snapshot();
+    std::optional<vocab::Store::Snapshot> before;
     try {
         // FormString in its editing context, as formFrasi is checked here;
         // frase and fraseOrig are left as FormString leaves them on the last entry.
         const std::string last = TotVoc > 0 ? std::string(Vocaboli[TotVoc]) : std::string();
         done = engine::formatEntries(Vocaboli, c("verstrad").checked(), Vocaboli.encoding(),
-                                     progress.progress());
+                                     progress.progress(), [&] { before = Vocaboli.snapshot(); });
         if (TotVoc > 0) {
             line.fraseOrig = last;
             line.frase = Vocaboli[TotVoc];
@@ -38,7 +40,9 @@ void Quenlor::formFrasi_Click() {
         return;
     }
     if (progress.cancelled()) {
-        Vocaboli.restore(std::move(before));
+        // Nothing rewritten: the table as it stands is the one before.
+        if (!before) before = Vocaboli.snapshot();
+        Vocaboli.restore(std::move(*before));
         refreshPage();
         msg(text::fromUtf8("Formattazione interrotta: il vocabolario è rimasto com'era"),
             MsgButtons::Ok, MsgIcon::Exclamation);
