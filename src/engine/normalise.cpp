@@ -360,8 +360,8 @@ bool formedEntryBytewise(std::string_view e, bool inverted) {
 #if defined(__SSE2__)
 // The rules on the masks of an entry of at most 64 characters, all of them
 // allowed ones: bit i stands for character i.
-bool formedMasks(std::string_view e, bool inverted, uint64_t blank, uint64_t open,
-                 uint64_t close, uint64_t eq) {
+bool formedMasks(std::string_view e, bool inverted, uint64_t blank, uint64_t open, uint64_t close,
+                 uint64_t eq) {
     const size_t n = e.size();
     if ((blank & 1) || (blank >> (n - 1) & 1)) return false;
     if ((blank & ((blank | open | eq) >> 1)) | ((close | eq) & (blank >> 1))) return false;
