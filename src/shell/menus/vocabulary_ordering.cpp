@@ -22,8 +22,8 @@ void Quenlor::refreshPage() {
     const int first = InizioPag[p];
     auto& list = c("ListaVocaboli");
     // Into the rows the list holds: paging allocates nothing.
-    list.setItems(std::max(0, FinePag[p] - first + 1),
-                  [&](int k) { return std::string_view(Vocaboli[first + k]); });
+    const vocab::View table = Vocaboli.view();
+    list.setItems(std::max(0, FinePag[p] - first + 1), [&](int k) { return table[first + k]; });
     // A new page is seen from its first row; a search then places its own.
     list.showRow(0, RowPlace::Top);
 }
