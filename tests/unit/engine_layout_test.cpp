@@ -32,8 +32,12 @@ std::string kept(const std::string& utf8) {
 // The pieces of the cut, runs of words in brackets.
 std::string shown(std::string_view line) {
     std::string out;
-    for (const auto& p : engine::cutLayout(line))
-        out += p.words ? "[" + std::string(p.text) + "]" : std::string(p.text);
+    for (const auto& p : engine::cutLayout(line)) {
+        // Appended piece by piece: GCC 12 warns (-Wrestrict) of "[" + text.
+        if (p.words) out += '[';
+        out += p.text;
+        if (p.words) out += ']';
+    }
     return out;
 }
 

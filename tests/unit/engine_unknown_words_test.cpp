@@ -113,7 +113,7 @@ TEST(UnknownWords, LastWorkingLineIsTheTranslations) {
     const quenlor::vocab::Store table(entries);
     std::string longLine;
     for (int i = 0; i < 2500; ++i)
-        longLine += (i ? " " : "") + std::string(i % 3 ? "gatto" : "w") + std::to_string(i % 7);
+        longLine.append(i ? " " : "").append(i % 3 ? "gatto" : "w").append(std::to_string(i % 7));
     longLine += " il gatto";
     for (const std::string& line : {std::string("il gatto nero mangia la casa"), longLine}) {
         engine::Translator fresh(table, {});

@@ -259,7 +259,8 @@ TEST(History, StepsNamedAndTheSavePoint) {
 TEST(History, MemoryFollowsTheEntriesChangedNotTheTable) {
     auto historyOf = [](int32_t tableSize) {
         Lines table;
-        for (int32_t i = 0; i < tableSize; ++i) table.push_back("w" + std::to_string(100000 + i));
+        for (int32_t i = 0; i < tableSize; ++i)
+            table.push_back(std::string("w").append(std::to_string(100000 + i)));
         Store store(table);
         History history;
         store.setHistory(&history);

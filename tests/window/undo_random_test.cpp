@@ -53,7 +53,7 @@ public:
     int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
     void input(std::string text) { platform.queue(InputAnswer{std::move(text)}); }
     // A word that no entry holds, so that no question asks about it.
-    std::string word() { return "w" + std::to_string(++serial); }
+    std::string word() { return std::string("w").append(std::to_string(++serial)); }
     State state() {
         State s;
         for (int32_t i = 1; i <= q.vocabulary().count(); ++i)
