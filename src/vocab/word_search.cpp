@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,28 +11,25 @@
 namespace quenlor::vocab {
 namespace {
 
-// Whether entry i of a table (`e`) holds both "(" and ")". Where the arena
-// holds the entry's bytes rounded up to sixteen, an entry of up to 64 bytes
-// is read sixteen bytes at a time, both marks at once, instead of searched
-// twice.
-bool holdsParentheses(View slots, int32_t i, std::string_view e) {
 #if defined(__SSE2__)
-    const size_t n = e.size();
-    if (n <= 64 && slots.readableBytes(i) >= ((n + 15) & ~size_t(15))) {
-        const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')');
-        uint64_t opens = 0, closes = 0;
-        for (size_t at = 0; at < n; at += 16) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(e.data() + at));
-            opens |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, open)))) << at;
-            closes |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, close)))) << at;
-        }
-        // Bytes past the entry are another's.
-        const uint64_t own = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
-        return (opens & own) && (closes & own);
+// Where the arena holds 64 bytes from an entry of at most 64 on: whether it
+// holds both "(" and ")", read in four blocks of sixteen whatever its length
+// (the bytes past it, another entry's, masked off), so that no branch
+// depends on the length.
+inline bool holdsParentheses64(const char* p, size_t n) {
+    const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')');
+    uint64_t opens = 0, closes = 0;
+    for (size_t at = 0; at < 64; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        opens |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, open)))) << at;
+        closes |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, close)))) << at;
     }
+    const uint64_t own = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+    return (opens & own) && (closes & own);
+}
 #endif
-    (void)slots;
-    (void)i;
+
+bool holdsParentheses(std::string_view e) {
     return e.find('(') != std::string_view::npos && e.find(')') != std::string_view::npos;
 }
 
@@ -39,10 +37,33 @@ bool holdsParentheses(View slots, int32_t i, std::string_view e) {
 
 std::string grammarEntries(View slots) {
     std::string out;
+#if defined(__SSE2__)
+    // An entry of up to 64 bytes with 64 readable ones is copied whole, CR LF
+    // after it, each time, and the end of the text moves past it only when it
+    // qualifies: which entries do is unpredictable, and a copy of 64 bytes
+    // costs less than a wrong guess. The text keeps 66 bytes to spare.
+    constexpr size_t kBlock = 64, kSpare = kBlock + 2;
+    size_t end = 0;
     for (int32_t i = 1; i <= slots.count(); ++i) {
         const std::string_view e = slots[i];
-        if (holdsParentheses(slots, i, e)) out.append(e).append("\r\n");
+        if (out.size() < end + kSpare) out.resize(std::max(2 * out.size(), end + 4096));
+        if (e.size() <= kBlock && slots.readableBytes(i) >= kBlock) {
+            char* at = out.data() + end;
+            std::memcpy(at, e.data(), kBlock);
+            at[e.size()] = '\r';
+            at[e.size() + 1] = '\n';
+            end += holdsParentheses64(e.data(), e.size()) ? e.size() + 2 : 0;
+        } else if (holdsParentheses(e)) {
+            out.resize(end);
+            out.append(e).append("\r\n");
+            end = out.size();
+        }
     }
+    out.resize(end);
+#else
+    for (int32_t i = 1; i <= slots.count(); ++i)
+        if (holdsParentheses(slots[i])) out.append(slots[i]).append("\r\n");
+#endif
     return out;
 }
 

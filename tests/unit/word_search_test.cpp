@@ -190,16 +190,17 @@ TEST(WordSearch, SynonymsAsTheTwoPassesOnRandomTables) {
     }
 }
 
-// Entries of up to 64 bytes are read sixteen at a time, past their end
-// where the arena goes on: on random tables of entries around those
-// lengths, with "(" and ")" anywhere (also in the next entry only), the
-// result is the two searches of each entry.
+// Entries of up to 64 bytes are read and copied 64 bytes at a time, past
+// their end where the arena goes on: on random tables of entries around
+// those lengths, with "(" and ")" anywhere (also in the next entry only),
+// the result is the two searches of each entry.
 TEST(WordSearch, GrammarEntriesAsTheTwoSearchesOnRandomTables) {
     std::mt19937 rng(5);
     for (int round = 0; round < 2000; ++round) {
         Lines t{""};
         std::string expected;
-        for (int k = static_cast<int>(rng() % 8); k > 0; --k) {
+        // The first table is long enough that the text grows several times.
+        for (int k = round == 0 ? 5000 : static_cast<int>(rng() % 8); k > 0; --k) {
             std::string e;
             for (size_t n = rng() % 80; n > 0; --n) e += rng() % 24 ? 'a' : "()"[rng() % 2];
             if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
