@@ -25,17 +25,23 @@ void Quenlor::formFrasi_Click() {
     // before the first entry is rewritten: a table in form is never copied.
     CommandProgress progress(platform_, "Formattazione delle frasi del vocabolario");
     std::optional<vocab::Store::Snapshot> before;
+    bool copying = false;  // memory running out there ends the command as anywhere
     try {
         // FormString in its editing context, as formFrasi is checked here;
         // frase and fraseOrig are left as FormString leaves them on the last entry.
         const std::string last = TotVoc > 0 ? std::string(Vocaboli[TotVoc]) : std::string();
         done = engine::formatEntries(Vocaboli, c("verstrad").checked(), Vocaboli.encoding(),
-                                     progress.progress(), [&] { before = Vocaboli.snapshot(); });
+                                     progress.progress(), [&] {
+                                         copying = true;
+                                         before = Vocaboli.snapshot();
+                                         copying = false;
+                                     });
         if (TotVoc > 0) {
             line.fraseOrig = last;
             line.frase = Vocaboli[TotVoc];
         }
     } catch (const std::exception& e) {
+        if (copying) throw;
         errorBox("Errore!! ", e.what());
         return;
     }
