@@ -117,27 +117,41 @@ FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encodin
 }
 
 FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encoding encoding,
-                               text::Progress& progress) {
+                               text::Progress& progress,
+                               const std::function<void()>& beforeFirstChange) {
     FormattedEntries done;
+    bool changed = false;
     FormContext ctx;
     ctx.editing = true;
     ctx.inverted = inverted;
     const int32_t count = table.count();
+    // Read through a view, taken again after each rewrite (which may move
+    // the arena); the entry before is kept for the test of order.
+    vocab::View view = table.view();
+    std::string_view prev = view[0];
     for (int32_t i = 1; i <= count; ++i) {
         if (progress.at(i, count)) break;
+        std::string_view e = view[i];
         // Most entries are in form already: a quick test spares them the
         // rewriting.
-        if (!formedEntry(table[i], inverted)) {
-            std::string formed = formString(table[i], ctx);
-            if (formed != table[i]) {
+        if (!formedEntry(e, inverted, view.readableBytes(i))) {
+            std::string formed = formString(e, ctx);
+            if (formed != e) {
                 if (!vocab::lineFits(formed, encoding))
                     ++done.tooLong;
-                else if (done.stored)
+                else if (done.stored) {
+                    if (!changed && beforeFirstChange) beforeFirstChange();
+                    changed = true;
                     done.stored = table.set(i, formed);
+                    view = table.view();
+                    e = view[i];
+                    prev = view[i - 1];
+                }
             }
         }
-        // The entry as it stands now (a change may have moved the arena).
-        if (done.inOrder && i > 1 && text::entryLess(table[i], table[i - 1])) done.inOrder = false;
+        // The entry as it stands now.
+        if (done.inOrder && i > 1 && text::entryLess(e, prev)) done.inOrder = false;
+        prev = e;
     }
     return done;
 }

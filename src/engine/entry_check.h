@@ -4,6 +4,7 @@
 // Texts are Windows-1252 bytes; the table holds the entries in slots 1 to its
 // count.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +49,12 @@ struct FormattedEntries {
 };
 FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encoding encoding);
 // The same, entry by entry as `progress` counts them; when it asks to stop,
-// the entries from there on stay as they are.
+// the entries from there on stay as they are. `beforeFirstChange`, when
+// given, is called once, before the first entry is rewritten (never when the
+// table is in form): a caller that must be able to go back takes its
+// snapshot there.
 FormattedEntries formatEntries(vocab::Store& table, bool inverted, text::Encoding encoding,
-                               text::Progress& progress);
+                               text::Progress& progress,
+                               const std::function<void()>& beforeFirstChange = {});
 
 }  // namespace quenlor::engine

@@ -308,8 +308,9 @@ bool notationFormed(std::string_view e, size_t open, size_t close, size_t eq, bo
     if (open == std::string_view::npos || close == std::string_view::npos) return true;
     if (eq != std::string_view::npos && open < eq && eq < close) return true;
     const std::string_view inside = e.substr(open + 1, close - open - 1);
-    if (std::find(std::begin(kNotationCodes), std::end(kNotationCodes), inside) ==
-        std::end(kNotationCodes))
+    // Every code has one or two characters: longer ones are no code.
+    if (inside.size() > 2 || std::find(std::begin(kNotationCodes), std::end(kNotationCodes),
+                                       inside) == std::end(kNotationCodes))
         return false;
     return inverted || eq == std::string_view::npos || eq < close || eq == close + 1;
 }
@@ -357,28 +358,76 @@ bool formedEntryBytewise(std::string_view e, bool inverted) {
 }
 
 #if defined(__SSE2__)
+// The rules on the masks of an entry of at most 64 characters, all of them
+// allowed ones: bit i stands for character i.
+bool formedMasks(std::string_view e, bool inverted, uint64_t blank, uint64_t open, uint64_t close,
+                 uint64_t eq) {
+    const size_t n = e.size();
+    if ((blank & 1) || (blank >> (n - 1) & 1)) return false;
+    if ((blank & ((blank | open | eq) >> 1)) | ((close | eq) & (blank >> 1))) return false;
+    constexpr size_t none = std::string_view::npos;
+    if (!open) return true;
+    const unsigned first = static_cast<unsigned>(std::countr_zero(open));
+    const uint64_t after = close & ((~uint64_t(0) << first) << 1);
+    return notationFormed(e, first, after ? std::countr_zero(after) : none,
+                          eq ? std::countr_zero(eq) : none, inverted);
+}
+
+// The classes of sixteen characters at once: the mask of the blanks, "(",
+// ")" and "=", and of the characters that none of the rules above allows.
+struct ChunkMasks {
+    unsigned bad, blank, open, close, eq;
+};
+inline ChunkMasks chunkMasks(const char* p) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = bytesEqual(x, ' '), o = bytesEqual(x, '('), c = bytesEqual(x, ')'),
+                  q = bytesEqual(x, '=');
+    __m128i ok = _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, '0', '9'));
+    ok = _mm_or_si128(ok, _mm_andnot_si128(bytesEqual(x, kEAcute), bytesWithin(x, 0xDF, 0xFF)));
+    ok = _mm_or_si128(ok, _mm_or_si128(_mm_or_si128(b, o), _mm_or_si128(c, q)));
+    ok = _mm_or_si128(ok, bytesEqual(x, '*'));
+    return {~unsigned(_mm_movemask_epi8(ok)) & 0xFFFFu, unsigned(_mm_movemask_epi8(b)),
+            unsigned(_mm_movemask_epi8(o)), unsigned(_mm_movemask_epi8(c)),
+            unsigned(_mm_movemask_epi8(q))};
+}
+
 // The same test sixteen bytes at a time, for entries of at most 64
 // characters made of lower-case letters, digits, blanks, "=", "(", ")" and
 // "*" (nothing else; the others go byte by byte). Bit i of a mask stands for
 // character i.
-bool formedEntryWide(std::string_view e, bool inverted) {
+bool formedEntryWide(std::string_view e, bool inverted, size_t readable) {
     const size_t n = e.size();
     if (n == 0 || n > 64) return formedEntryBytewise(e, inverted);
     uint64_t blank = 0, open = 0, close = 0, eq = 0;
+    if (readable >= ((n + 15) & ~size_t(15))) {
+        // In an arena: whole chunks from the entry's start, the bytes past
+        // it read but masked off, and one test of the characters at the
+        // end rather than one a chunk (fewer branches that lengths decide).
+        uint64_t bad = 0;
+        for (size_t at = 0; at < n; at += 16) {
+            const ChunkMasks m = chunkMasks(e.data() + at);
+            bad |= uint64_t(m.bad) << at;
+            blank |= uint64_t(m.blank) << at;
+            open |= uint64_t(m.open) << at;
+            close |= uint64_t(m.close) << at;
+            eq |= uint64_t(m.eq) << at;
+        }
+        const uint64_t own = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+        if (bad & own) return formedEntryBytewise(e, inverted);
+        blank &= own;
+        open &= own;
+        close &= own;
+        eq &= own;
+        return formedMasks(e, inverted, blank, open, close, eq);
+    }
     // Sixteen characters starting at `at`, whose masks go to bit `at` on.
     auto chunk = [&](const char* p, size_t at) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = bytesEqual(x, ' '), o = bytesEqual(x, '('), c = bytesEqual(x, ')'),
-                      q = bytesEqual(x, '=');
-        __m128i ok = _mm_or_si128(bytesWithin(x, 'a', 'z'), bytesWithin(x, '0', '9'));
-        ok = _mm_or_si128(ok, _mm_andnot_si128(bytesEqual(x, kEAcute), bytesWithin(x, 0xDF, 0xFF)));
-        ok = _mm_or_si128(ok, _mm_or_si128(_mm_or_si128(b, o), _mm_or_si128(c, q)));
-        ok = _mm_or_si128(ok, bytesEqual(x, '*'));
-        if (_mm_movemask_epi8(ok) != 0xFFFF) return false;
-        blank |= uint64_t(unsigned(_mm_movemask_epi8(b))) << at;
-        open |= uint64_t(unsigned(_mm_movemask_epi8(o))) << at;
-        close |= uint64_t(unsigned(_mm_movemask_epi8(c))) << at;
-        eq |= uint64_t(unsigned(_mm_movemask_epi8(q))) << at;
+        const ChunkMasks m = chunkMasks(p);
+        if (m.bad) return false;
+        blank |= uint64_t(m.blank) << at;
+        open |= uint64_t(m.open) << at;
+        close |= uint64_t(m.close) << at;
+        eq |= uint64_t(m.eq) << at;
         return true;
     };
     if (n < 16) {
@@ -393,23 +442,21 @@ bool formedEntryWide(std::string_view e, bool inverted) {
             if (!chunk(e.data() + at, at)) return formedEntryBytewise(e, inverted);
         if (n % 16 && !chunk(e.data() + n - 16, n - 16)) return formedEntryBytewise(e, inverted);
     }
-    if ((blank & 1) || (blank >> (n - 1) & 1)) return false;
-    if ((blank & ((blank | open | eq) >> 1)) | ((close | eq) & (blank >> 1))) return false;
-    constexpr size_t none = std::string_view::npos;
-    if (!open) return true;
-    const unsigned first = static_cast<unsigned>(std::countr_zero(open));
-    const uint64_t after = close & ((~uint64_t(0) << first) << 1);
-    return notationFormed(e, first, after ? std::countr_zero(after) : none,
-                          eq ? std::countr_zero(eq) : none, inverted);
+    return formedMasks(e, inverted, blank, open, close, eq);
 }
 #endif
 
 }  // namespace
 
 bool formedEntry(std::string_view e, bool inverted) {
+    return formedEntry(e, inverted, e.size());
+}
+
+bool formedEntry(std::string_view e, bool inverted, size_t readable) {
 #if defined(__SSE2__)
-    return formedEntryWide(e, inverted);
+    return formedEntryWide(e, inverted, readable);
 #else
+    (void)readable;
     return formedEntryBytewise(e, inverted);
 #endif
 }

@@ -41,6 +41,10 @@ std::string formString(std::string_view text, FormContext ctx);
 // unchanged, found in one pass over it; false also for some entries that it
 // leaves unchanged (those are for formString itself to tell).
 bool formedEntry(std::string_view entry, bool inverted);
+// The same where `readable` bytes (at least the entry's) may be read from
+// entry.data() on, as in a table's arena: a short entry is then tested
+// where it stands, not copied first.
+bool formedEntry(std::string_view entry, bool inverted, size_t readable);
 
 // The spacing pass of formString alone (punctuation made words of its own).
 std::string spacePunctuation(std::string_view text);

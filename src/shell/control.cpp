@@ -154,6 +154,22 @@ void Control::setItems(std::vector<std::string> items) {
     notify(Prop::ItemsReset);
 }
 
+void Control::setItems(int count, const std::function<std::string_view(int)>& row) {
+    count = std::max(count, 0);
+    if (sortedNoCase) {
+        std::vector<std::string> items;
+        items.reserve(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) items.emplace_back(row(k));
+        setItems(std::move(items));
+        return;
+    }
+    items_.resize(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) items_[static_cast<size_t>(k)].assign(row(k));
+    selected_.assign(items_.size(), 0);
+    listIndex_ = -1;
+    notify(Prop::ItemsReset);
+}
+
 bool Control::isSelected(int index) const {
     return index >= 0 && index < count() && selected_[index];
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quenlor::shell {
@@ -101,6 +102,10 @@ public:
     void removeItem(int index);
     void setItem(int index, std::string item);
     void setItems(std::vector<std::string> items);
+    // The same with `count` items, item k read from row(k): copied into the
+    // strings the list already holds, so that a list refilled again and
+    // again (a page of the vocabulary) does not allocate them anew.
+    void setItems(int count, const std::function<std::string_view(int)>& row);
     bool isSelected(int index) const;
     void setSelected(int index, bool selected);
     void clearSelection();

@@ -1,6 +1,7 @@
 #include "text/cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -259,12 +260,22 @@ int compareEntries(std::string_view a, std::string_view b) {
     const auto* pa = reinterpret_cast<const unsigned char*>(a.data());
     const auto* pb = reinterpret_cast<const unsigned char*>(b.data());
     // Find the first differing byte quickly, then compare the two characters.
+    // Eight bytes at a time; where they differ, the lowest differing bit of
+    // the two words (little-endian) tells the byte, without a loop whose
+    // exit no branch predictor guesses.
     size_t i = 0;
     while (i + 8 <= n) {
         uint64_t x, y;
         std::memcpy(&x, pa + i, 8);
         std::memcpy(&y, pb + i, 8);
-        if (x != y) break;
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little) {
+                i += static_cast<size_t>(std::countr_zero(x ^ y)) / 8;
+                const auto& r = tables().rank;
+                return r[pa[i]] < r[pb[i]] ? -1 : 1;
+            }
+            break;
+        }
         i += 8;
     }
     for (; i < n; ++i) {

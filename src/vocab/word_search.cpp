@@ -2,19 +2,68 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 namespace quenlor::vocab {
+namespace {
+
+#if defined(__SSE2__)
+// Where the arena holds 64 bytes from an entry of at most 64 on: whether it
+// holds both "(" and ")", read in four blocks of sixteen whatever its length
+// (the bytes past it, another entry's, masked off), so that no branch
+// depends on the length.
+inline bool holdsParentheses64(const char* p, size_t n) {
+    const __m128i open = _mm_set1_epi8('('), close = _mm_set1_epi8(')');
+    uint64_t opens = 0, closes = 0;
+    for (size_t at = 0; at < 64; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        opens |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, open)))) << at;
+        closes |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, close)))) << at;
+    }
+    const uint64_t own = n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+    return (opens & own) && (closes & own);
+}
+#endif
+
+bool holdsParentheses(std::string_view e) {
+    return e.find('(') != std::string_view::npos && e.find(')') != std::string_view::npos;
+}
+
+}  // namespace
+
 std::string grammarEntries(View slots) {
     std::string out;
+#if defined(__SSE2__)
+    // An entry of up to 64 bytes with 64 readable ones is copied whole, CR LF
+    // after it, each time, and the end of the text moves past it only when it
+    // qualifies: which entries do is unpredictable, and a copy of 64 bytes
+    // costs less than a wrong guess. The text keeps 66 bytes to spare.
+    constexpr size_t kBlock = 64, kSpare = kBlock + 2;
+    size_t end = 0;
     for (int32_t i = 1; i <= slots.count(); ++i) {
         const std::string_view e = slots[i];
-        if (e.find('(') != std::string_view::npos && e.find(')') != std::string_view::npos)
+        if (out.size() < end + kSpare) out.resize(std::max(2 * out.size(), end + 4096));
+        if (e.size() <= kBlock && slots.readableBytes(i) >= kBlock) {
+            char* at = out.data() + end;
+            std::memcpy(at, e.data(), kBlock);
+            at[e.size()] = '\r';
+            at[e.size() + 1] = '\n';
+            end += holdsParentheses64(e.data(), e.size()) ? e.size() + 2 : 0;
+        } else if (holdsParentheses(e)) {
+            out.resize(end);
             out.append(e).append("\r\n");
+            end = out.size();
+        }
     }
+    out.resize(end);
+#else
+    for (int32_t i = 1; i <= slots.count(); ++i)
+        if (holdsParentheses(slots[i])) out.append(slots[i]).append("\r\n");
+#endif
     return out;
 }
 
@@ -89,16 +138,11 @@ bool entryOfWord(std::string_view entry, std::string_view word, bool inverted) {
 
 std::vector<int32_t> synonymSearch(View slots, std::string_view word, bool inverted) {
     const int32_t count = slots.count();
-    // The first pass also notes where every entry's translation starts
-    // (kUnknown: too far to note), so that the second one reads an entry's
-    // bytes only when its translation has the length of one that is sought.
-    constexpr uint16_t kUnknown = 0xFFFF;
-    std::vector<uint16_t> starts(static_cast<size_t>(count) + 1);
     std::vector<int32_t> own;
+    // Most entries differ from the word at their first byte.
     for (int32_t i = 1; i <= count; ++i) {
         const std::string_view e = slots[i];
-        const size_t start = e.size() - synonymKey(e).size();
-        starts[i] = start < kUnknown ? static_cast<uint16_t>(start) : kUnknown;
+        if (!word.empty() && (e.empty() || e[0] != word[0])) continue;
         if (entryOfWord(e, word, inverted)) own.push_back(i);
     }
 
@@ -108,29 +152,40 @@ std::vector<int32_t> synonymSearch(View slots, std::string_view word, bool inver
     // is looked up once, however many own entries share its translation.
     struct Group {
         std::string_view key;
+        bool keyHasEquals;
         std::vector<size_t> owners;  // indexes into `own`
     };
     std::vector<Group> groups;
     std::unordered_map<std::string_view, size_t> byKey;
-    std::vector<size_t> wanted;  // translation lengths of the groups
     for (size_t j = 0; j < own.size(); ++j) {
         std::string_view key = synonymKey(slots[own[j]]);
         auto [it, fresh] = byKey.emplace(key, groups.size());
-        if (fresh) {
-            groups.push_back({key, {}});
-            wanted.push_back(key.size());
-        }
+        if (fresh) groups.push_back({key, key.find('=') != std::string_view::npos, {}});
         groups[it->second].owners.push_back(j);
     }
+    // Whether synonymKey(e) is g.key, reading few of e's bytes: the key is
+    // the entry's end, after an "=" that is its first (or, without any "=",
+    // the whole entry). The byte where that "=" would stand, then the key's
+    // first and last bytes, reject almost every entry; the search for an
+    // earlier "=" comes last.
+    auto hasKey = [](std::string_view e, const Group& g) {
+        const size_t n = g.key.size();
+        if (e.size() == n) return !g.keyHasEquals && e == g.key;
+        if (e.size() < n + 1) return false;
+        const size_t eq = e.size() - n - 1;
+        if (e[eq] != '=' || (n > 0 && (e[eq + 1] != g.key[0] || e.back() != g.key.back())))
+            return false;
+        return e.substr(eq + 1) == g.key && e.substr(0, eq).find('=') == std::string_view::npos;
+    };
     // Few distinct translations: compared one by one; many: hashed.
     constexpr size_t kLinear = 16;
-    auto groupOf = [&](std::string_view key) -> const Group* {
+    auto groupOf = [&](std::string_view e) -> const Group* {
         if (groups.size() <= kLinear) {
             for (const auto& g : groups)
-                if (g.key == key) return &g;
+                if (hasKey(e, g)) return &g;
             return nullptr;
         }
-        auto it = byKey.find(key);
+        auto it = byKey.find(synonymKey(e));
         return it == byKey.end() ? nullptr : &groups[it->second];
     };
     std::vector<std::vector<int32_t>> found(own.size());
@@ -138,16 +193,7 @@ std::vector<int32_t> synonymSearch(View slots, std::string_view word, bool inver
         for (int32_t i = 1; i <= count; ++i) {
             const std::string_view e = slots[i];
             if (e.empty()) continue;  // a deleted entry is no synonym
-            std::string_view key;
-            if (starts[i] == kUnknown) {
-                key = synonymKey(e);
-            } else {
-                key = e.substr(starts[i]);
-                if (groups.size() <= kLinear &&
-                    std::find(wanted.begin(), wanted.end(), key.size()) == wanted.end())
-                    continue;
-            }
-            const Group* g = groupOf(key);
+            const Group* g = groupOf(e);
             if (!g) continue;
             for (size_t j : g->owners)
                 if (e != slots[own[j]]) found[j].push_back(i);

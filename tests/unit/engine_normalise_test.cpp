@@ -6,6 +6,7 @@
 
 #include "engine/normalise.h"
 #include "text/cp1252.h"
+#include "vocab/store.h"
 
 using namespace quenlor;
 using engine::FormContext;
@@ -169,4 +170,36 @@ TEST(Normalise, AnyBytesAnyLength) {
     EXPECT_FALSE(engine::formatText(huge).empty());
     EXPECT_FALSE(engine::filterText(huge, false).empty());
     EXPECT_EQ(engine::formString(std::string(100000, ' '), FormContext{}), "");
+}
+
+// The form test of "formatta frasi" reads an entry where it stands in the
+// table's arena, the bytes after it included: on random tables of entries
+// up to past 64 bytes, of the characters its rules look at, the answer is
+// the one for the entry on its own, and an entry it calls formed is one
+// that formString leaves as it is.
+TEST(FormedEntry, InAnArenaAsOnItsOwn) {
+    std::mt19937 rng(17);
+    const std::string alphabet = std::string("aaaabsm  ==()*A.,1") + "\xE8\xE9";
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> entries;
+        for (int k = 1 + static_cast<int>(rng() % 6); k > 0; --k) {
+            std::string e;
+            for (size_t n = rng() % 70; n > 0; --n) e += alphabet[rng() % alphabet.size()];
+            // A formed entry now and then: a lemma, a notation, a translation.
+            if (rng() % 3 == 0)
+                e = "ab" + std::string(rng() % 2 ? "(sm)" : "") + "=b" + e.substr(0, rng() % 40);
+            entries.push_back(std::move(e));
+        }
+        const vocab::Store store{std::span<const std::string>(entries)};
+        const vocab::View view = store.view();
+        for (int32_t i = 1; i <= view.count(); ++i)
+            for (bool inverted : {false, true}) {
+                const std::string_view e = view[i];
+                const bool formed = engine::formedEntry(e, inverted, view.readableBytes(i));
+                ASSERT_EQ(formed, engine::formedEntry(std::string(e), inverted)) << e;
+                if (formed) {
+                    ASSERT_EQ(engine::formString(e, FormContext{true, inverted}), e) << e;
+                }
+            }
+    }
 }

@@ -137,6 +137,36 @@ TEST(Cp1252, OrderingByUnicodeCodeValue) {
     }
 }
 
+// compareEntries finds the first differing byte eight at a time: on
+// random pairs that share a prefix of any length, over bytes whose ranks
+// differ from their values, it orders as the ranks byte by byte, then the
+// lengths.
+TEST(Cp1252, CompareEntriesAsTheRanksByteByByte) {
+    std::mt19937 rng(23);
+    const std::string bytes = std::string("aAz= (") + "\x80\x8A\x9F\xA0\xE8\xFF";
+    auto plain = [](std::string_view a, std::string_view b) {
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return orderRank(static_cast<unsigned char>(a[i])) <
+                               orderRank(static_cast<unsigned char>(b[i]))
+                           ? -1
+                           : 1;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    };
+    auto some = [&](size_t most) {
+        std::string s;
+        for (size_t n = rng() % (most + 1); n > 0; --n) s += bytes[rng() % bytes.size()];
+        return s;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string prefix = some(24);
+        const std::string a = prefix + some(12), b = prefix + some(12);
+        const int r = compareEntries(a, b);
+        ASSERT_EQ((r > 0) - (r < 0), plain(a, b))
+            << ::testing::PrintToString(a) << " / " << ::testing::PrintToString(b);
+    }
+}
+
 TEST(Cp1252, OrderRankFollowsCodeValues) {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b)

@@ -165,4 +165,50 @@ TEST(WordSearch, ManyTranslationsAndMoreThanFiveHundredResults) {
     EXPECT_EQ(found.size(), 40u + 600u + 14u);
 }
 
+// The passes read a translation where the entry ends and only few of its
+// bytes: on random tables of short entries over "a", "b", "=", "(" and
+// blanks (translations with an "=" of their own, entries without any,
+// deleted ones), for every lemma of the table and a few other words, the
+// result is the two passes'.
+TEST(WordSearch, SynonymsAsTheTwoPassesOnRandomTables) {
+    std::mt19937 rng(11);
+    auto piece = [&](size_t most) {
+        std::string w;
+        for (size_t k = rng() % (most + 1); k > 0; --k) w += "aab=( "[rng() % 6];
+        return w;
+    };
+    for (int round = 0; round < 300; ++round) {
+        Lines t{""};
+        for (int k = 1 + static_cast<int>(rng() % 30); k > 0; --k)
+            t.push_back(rng() % 8 ? piece(3) + "=" + piece(3) : piece(4));
+        std::vector<std::string> words{"", "a", "b", "a(", "zz"};
+        for (size_t i = 1; i < t.size(); ++i) words.push_back(t[i].substr(0, t[i].find('=')));
+        for (const auto& word : words)
+            for (bool inverted : {false, true})
+                ASSERT_EQ(synonymSearch(store(t), word, inverted), twoPasses(t, word, inverted))
+                    << ::testing::PrintToString(t) << " word " << word << " inverted " << inverted;
+    }
+}
+
+// Entries of up to 64 bytes are read and copied 64 bytes at a time, past
+// their end where the arena goes on: on random tables of entries around
+// those lengths, with "(" and ")" anywhere (also in the next entry only),
+// the result is the two searches of each entry.
+TEST(WordSearch, GrammarEntriesAsTheTwoSearchesOnRandomTables) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 2000; ++round) {
+        Lines t{""};
+        std::string expected;
+        // The first table is long enough that the text grows several times.
+        for (int k = round == 0 ? 5000 : static_cast<int>(rng() % 8); k > 0; --k) {
+            std::string e;
+            for (size_t n = rng() % 80; n > 0; --n) e += rng() % 24 ? 'a' : "()"[rng() % 2];
+            if (e.find('(') != std::string::npos && e.find(')') != std::string::npos)
+                expected += e + "\r\n";
+            t.push_back(std::move(e));
+        }
+        ASSERT_EQ(grammarEntries(store(t)), expected) << ::testing::PrintToString(t);
+    }
+}
+
 }  // namespace

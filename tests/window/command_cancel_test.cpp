@@ -209,6 +209,21 @@ TEST_F(CommandCancel, ACancelledWriteLeavesTheEarlierFileWhole) {
     }
 }
 
+// A table in form is not copied before "formatta frasi": cancelled, it is
+// still left as it was, with the same message and the step before kept.
+TEST_F(CommandCancel, ACancelledFormattingOfATableInFormLeavesItAsBefore) {
+    put(path("v.voc"), numbered("voce", kEntries, "=word"));
+    Session s(path("v.voc"));
+    s.q.click("EsegOrd");
+    const Table before = s.table();
+    s.platform.cancelIn(kCancelAt);
+    s.q.click("formFrasi");
+    EXPECT_TRUE(s.platform.cancelled);
+    EXPECT_EQ(s.table(), before);
+    EXPECT_TRUE(s.told("interrotta: il vocabolario è rimasto com'era")) << s.out.str();
+    EXPECT_EQ(s.q.history().size(), 1u);
+}
+
 TEST_F(CommandCancel, ACancelledSaveCountsAsNotSaved) {
     Session s(path("v.voc"));
     s.platform.cancelIn(kCancelAt);

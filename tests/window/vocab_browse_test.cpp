@@ -68,6 +68,27 @@ TEST_F(Browse, ScrollingInDuplicateModeHighlightsAgain) {
     EXPECT_TRUE(q.c("ListaVocaboli").selectedRows().empty());
 }
 
+// A page refills the rows the list already holds: going from page to page
+// and back, each shows its own entries whole, longer or shorter than the
+// rows they replace, empty rows past the table, and nothing selected.
+TEST_F(Browse, PagesRefillTheListWithTheirOwnRows) {
+    std::vector<std::string> entries;
+    for (int i = 1; i <= 1500; ++i)
+        entries.push_back((i % 3 ? "voce" : "una voce molto piu lunga delle altre") +
+                          std::to_string(i) + "=x");
+    quenlor::shell::Quenlor::Testing::Vocaboli(q).assign(entries);
+    auto& list = q.c("ListaVocaboli");
+    for (int p : {1, 2, 1, 3, 2}) {
+        q.scrollTo(p);
+        ASSERT_EQ(list.count(), q.pageEnds()[p] - q.pageStarts()[p] + 1);
+        for (int k = 0; k < list.count(); ++k)
+            ASSERT_EQ(list.items()[k], q.vocabulary()[q.pageStarts()[p] + k]) << p << " " << k;
+        EXPECT_TRUE(list.selectedRows().empty());
+        EXPECT_EQ(list.listIndex(), -1);
+        list.setSelected(5, true);
+    }
+}
+
 TEST_F(Browse, MouseDownDeletesTheRowUnderThePointerOnlyInDuplicateMode) {
     page({"a=1", "b=2", "c=3"});
     q.mouseDown("ListaVocaboli", 1, 1);

@@ -1,5 +1,6 @@
 // "Utilità": the commands that work on the vocabulary table as a whole.
 #include <exception>
+#include <optional>
 
 #include "engine/entry_check.h"
 #include "shell/command_progress.h"
@@ -20,25 +21,34 @@ void Quenlor::formFrasi_Click() {
     // The rewriting tells whether the table is still in order: then the sort
     // below has nothing to do.
     engine::FormattedEntries done;
-    // Cancelled, the table goes back to what it was.
+    // Cancelled, the table goes back to what it was. The copy is taken
+    // before the first entry is rewritten: a table in form is never copied.
     CommandProgress progress(platform_, "Formattazione delle frasi del vocabolario");
-    vocab::Store::Snapshot before = Vocaboli.snapshot();
+    std::optional<vocab::Store::Snapshot> before;
+    bool copying = false;  // memory running out there ends the command as anywhere
     try {
         // FormString in its editing context, as formFrasi is checked here;
         // frase and fraseOrig are left as FormString leaves them on the last entry.
         const std::string last = TotVoc > 0 ? std::string(Vocaboli[TotVoc]) : std::string();
         done = engine::formatEntries(Vocaboli, c("verstrad").checked(), Vocaboli.encoding(),
-                                     progress.progress());
+                                     progress.progress(), [&] {
+                                         copying = true;
+                                         before = Vocaboli.snapshot();
+                                         copying = false;
+                                     });
         if (TotVoc > 0) {
             line.fraseOrig = last;
             line.frase = Vocaboli[TotVoc];
         }
     } catch (const std::exception& e) {
+        if (copying) throw;
         errorBox("Errore!! ", e.what());
         return;
     }
     if (progress.cancelled()) {
-        Vocaboli.restore(std::move(before));
+        // Nothing rewritten: the table as it stands is the one before.
+        if (!before) before = Vocaboli.snapshot();
+        Vocaboli.restore(std::move(*before));
         refreshPage();
         msg(text::fromUtf8("Formattazione interrotta: il vocabolario è rimasto com'era"),
             MsgButtons::Ok, MsgIcon::Exclamation);

@@ -1,6 +1,7 @@
 // The vocabulary list: paging with the scroll bar, type-ahead, highlighting
 // of rows that share their lemma, and the duplicate-mode deletion.
 #include <algorithm>
+#include <string_view>
 
 #include "shell/quenlor.h"
 #include "text/cp1252.h"
@@ -91,18 +92,19 @@ void Quenlor::showTypedWord() {
 
 void Quenlor::SelScrol() {
     auto& list = c("ListaVocaboli");
-    std::string prev;
+    // Selecting changes no row: the lemmas are read where they stand.
+    std::string_view prev;
     const int last = std::min(DimPagina, list.count() - 1);
     for (int i = 1; i <= last; ++i) {
-        const std::string& row = list.items()[i];
+        const std::string_view row = list.items()[i];
         size_t eq = row.find('=');
-        if (eq == std::string::npos) continue;
-        std::string lemma = row.substr(0, eq);
+        if (eq == std::string_view::npos) continue;
+        const std::string_view lemma = row.substr(0, eq);
         if (lemma == prev) {
             list.setSelected(i - 1, true);
             list.setSelected(i, true);
         }
-        prev = std::move(lemma);
+        prev = lemma;
     }
 }
 

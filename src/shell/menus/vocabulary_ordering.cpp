@@ -1,4 +1,7 @@
 // Ordering of the table in memory, and the page of the vocabulary list.
+#include <algorithm>
+#include <string_view>
+
 #include "shell/quenlor.h"
 #include "vocab/entry.h"
 #include "vocab/quicksort.h"
@@ -15,12 +18,12 @@ void Quenlor::Quicksort(vocab::Store& list, int32_t min, int32_t max) {
 }
 
 void Quenlor::refreshPage() {
-    int p = c("VScroll1").position();
-    std::vector<std::string> rows;
-    rows.reserve(DimPagina + 1);
-    for (int i = InizioPag[p]; i <= FinePag[p]; ++i) rows.emplace_back(Vocaboli[i]);
+    const int p = c("VScroll1").position();
+    const int first = InizioPag[p];
     auto& list = c("ListaVocaboli");
-    list.setItems(std::move(rows));
+    // Into the rows the list holds: paging allocates nothing.
+    const vocab::View table = Vocaboli.view();
+    list.setItems(std::max(0, FinePag[p] - first + 1), [&](int k) { return table[first + k]; });
     // A new page is seen from its first row; a search then places its own.
     list.showRow(0, RowPlace::Top);
 }
