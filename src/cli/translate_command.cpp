@@ -157,7 +157,7 @@ int translationThreads(const Arguments& a, std::FILE* in, bool live) {
     if (live || a.options.stems) return 1;
     if (a.threads > 0) return a.threads;
     struct stat st {};
-    const bool sized = a.input == "-" ? ::fstat(fileno(in), &st) == 0
+    const bool sized = a.input == "-" ? in && ::fstat(fileno(in), &st) == 0
                                       : ::stat(text::nativePath(a.input).c_str(), &st) == 0;
     if (!sized || !S_ISREG(st.st_mode)) return 1;
     return static_cast<int>(std::clamp<long>(

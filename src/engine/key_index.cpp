@@ -32,12 +32,15 @@ void KeyIndex::invalidate() {
     memoCount_ = 0;
 }
 
-bool KeyIndex::prepare(Random::Table table) {
+void KeyIndex::follow(Random::Table table) {
     // The generation and the count tell the same entries.
-    const int32_t count = table.count();
-    if (table.generation() != table_.generation() || count != count_) invalidate();
+    if (table.generation() != table_.generation() || table.count() != count_) invalidate();
     table_ = table;
-    count_ = count;
+    count_ = table.count();
+}
+
+bool KeyIndex::prepare(Random::Table table) {
+    follow(table);
     if (changed_) {
         changed_ = false;
         return false;
@@ -147,9 +150,7 @@ void KeyIndex::build() {
 }
 
 void KeyIndex::build(Random::Table table) {
-    if (table.generation() != table_.generation() || table.count() != count_) invalidate();
-    table_ = table;
-    count_ = table.count();
+    follow(table);
     changed_ = false;
     if (!built_) build();
 }

@@ -114,6 +114,8 @@ public:
     }
 
 private:
+    // The index is for `table` from now on; forgotten when its entries differ.
+    void follow(Random::Table table);
     void build();
 
     Random::Table table_;
