@@ -147,7 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (written != stream || !endsWhole(written) || (withList && !endsWhole(list))) std::abort();
     // With the layout kept, one line for each line of the text.
     if ((data[1] & 0x40) && !(data[0] & 0x20)) {
-        const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);
+        // A byte-order mark starts no line: a text of the mark alone is empty.
+        std::string_view text(reinterpret_cast<const char*>(data + 3), size - 3);
+        if (text.starts_with(quenlor::text::kUtf8Bom))
+            text.remove_prefix(quenlor::text::kUtf8Bom.size());
         size_t ends = 0;
         for (size_t at = 0; (at = written.find("\r\n", at)) != std::string::npos; at += 2) ++ends;
         if (ends != quenlor::text::splitLines(text).size()) std::abort();
